@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarnix {
+
+/// A file that could not be read or written. The message names the file and the reason.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The player's own folder: a flat set of named files that outlast the process.
+/// Failures throw FileError, and so does a name that is not a plain file name.
+class DataFolder {
+ public:
+  virtual ~DataFolder() = default;
+
+  static bool IsPlainName(std::string_view name);
+  /// Whether the engine or the host keeps, or may keep, a file of its own under this name.
+  static bool IsReservedName(std::string_view name);
+
+  static constexpr std::string_view kPreferencesFile = "preferences.json";
+  static constexpr std::string_view kAnalyticsFile = "analytics.jsonl";
+  static constexpr std::string_view kOlderAnalyticsFile = "analytics.old.jsonl";
+  static constexpr std::string_view kDeviceIdFile = "device_id";
+  static constexpr std::string_view kLockFile = "lock";
+
+  /// False for a name that is not plain.
+  virtual bool Exists(std::string_view name) const = 0;
+  /// Empty when there is no such file.
+  virtual std::optional<std::string> Read(std::string_view name) const = 0;
+
+  /// Leaves either the old file or the new one, whole, at whatever moment the process dies.
+  void Replace(std::string_view name, std::string_view bytes);
+
+  /// Takes the place of any file called `to` in one step.
+  virtual void Rename(std::string_view from, std::string_view to) = 0;
+  /// Never fails: a file that cannot be removed stays.
+  virtual void Remove(std::string_view name) noexcept = 0;
+
+ private:
+  /// Returns once the bytes are on the disk. A failure may leave part of them behind.
+  virtual void WriteAndSync(std::string_view name, std::string_view bytes) = 0;
+};
+
+/// The read-only files that ship with the game, by paths such as "config/player_config.json".
+class AssetFolder {
+ public:
+  virtual ~AssetFolder() = default;
+
+  /// Empty when there is no such asset.
+  virtual std::optional<std::string> Find(std::string_view path) const = 0;
+  /// The paths of all assets at any depth below a folder such as "art", sorted.
+  virtual std::vector<std::string> List(std::string_view folder) const = 0;
+
+  /// Throws FileError when there is no such asset.
+  std::string Read(std::string_view path) const;
+};
+
+}  // namespace quarnix

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace quarnix {
+
+class AnalyticsSink;
+class AssetFolder;
+class Clock;
+class DataFolder;
+class Haptics;
+class HttpClient;
+class InputSource;
+class Notifier;
+class UrlOpener;
+struct DeviceInfo;
+struct Settings;
+
+/// Everything that the game knows of the machine. Whoever makes the application fills in every port and
+/// keeps it alive for longer than the application. Ports are used from the main thread only.
+struct Ports {
+  const Settings* settings = nullptr;
+  const DeviceInfo* device = nullptr;
+  Clock* clock = nullptr;
+  DataFolder* data = nullptr;
+  const AssetFolder* assets = nullptr;
+  InputSource* input = nullptr;
+  HttpClient* http = nullptr;
+  Haptics* haptics = nullptr;
+  Notifier* notifier = nullptr;
+  UrlOpener* urlOpener = nullptr;
+  AnalyticsSink* analytics = nullptr;
+};
+
+}  // namespace quarnix
