@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/ports/Bitmap.h"
+
+namespace quarnix {
+
+/// The height of the typeface above and below its baseline, as shares of the text size.
+struct FontMetrics {
+  float ascent = 0, descent = 0;
+};
+
+/// A white letter and where its top left corner lies from the pen on the baseline.
+struct GlyphBitmap {
+  Bitmap bitmap;
+  int left = 0, top = 0;
+};
+
+/// Turns drawings, compressed pictures and letters into pixels.
+class Rasterizer {
+ public:
+  virtual ~Rasterizer() = default;
+
+  /// The drawing at the width and height that it states, or nothing if it cannot be read.
+  virtual std::optional<Bitmap> RasterizeSvg(std::string_view svg) = 0;
+
+  /// The pixels of a PNG or JPEG file, or nothing if it is neither or is damaged.
+  virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
+
+  virtual FontMetrics Metrics() = 0;
+
+  /// How far a letter moves the pen, as a share of the text size.
+  virtual float Advance(char32_t letter) = 0;
+
+  virtual GlyphBitmap RasterizeGlyph(char32_t letter, float pixelSize) = 0;
+};
+
+}  // namespace quarnix

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/ports/Display.h"
+
+struct SDL_Window;
+
+namespace quarnix {
+
+class SdlPainter;
+
+/// Paints into a window, between bars where the window is wider than 3:4.
+class WindowDisplay final : public Display {
+ public:
+  /// The window must outlive the display. Throws if it cannot be drawn into.
+  explicit WindowDisplay(SDL_Window* window);
+  ~WindowDisplay() override;
+
+  /// The screen pixel under a point in the window's own units, as mouse events give it.
+  Vec2 ToScreen(Vec2 windowPoint) const;
+
+  Vec2 Size() const override { return Viewport().Size(); }
+  bool ShowsEveryFrame() const override { return true; }
+  TextureId CreateTexture(int width, int height) override;
+  void UpdateTexture(TextureId texture, int x, int y, const Bitmap& bitmap) override;
+  void DestroyTexture(TextureId texture) override;
+  void Paint(Color background, std::span<const Vertex> vertices, std::span<const DrawBatch> batches) override;
+
+ private:
+  Rect Viewport() const;
+
+  SDL_Window* window_;
+  std::unique_ptr<SdlPainter> painter_;
+};
+
+/// Paints into memory, on request. It starts no video driver before it is first painted on.
+class OffscreenDisplay final : public Display {
+ public:
+  OffscreenDisplay(int width, int height);
+  ~OffscreenDisplay() override;
+
+  /// What was painted last.
+  const Bitmap& Pixels() const { return pixels_; }
+
+  /// Throws if the file cannot be written.
+  void SavePng(const std::filesystem::path& file) const;
+
+  Vec2 Size() const override { return {width_, height_}; }
+  bool ShowsEveryFrame() const override { return false; }
+  TextureId CreateTexture(int width, int height) override;
+  void UpdateTexture(TextureId texture, int x, int y, const Bitmap& bitmap) override;
+  void DestroyTexture(TextureId texture) override;
+  void Paint(Color background, std::span<const Vertex> vertices, std::span<const DrawBatch> batches) override;
+
+ private:
+  struct Device;
+
+  SdlPainter& Painter();
+
+  int width_, height_;
+  std::unique_ptr<Device> device_;
+  Bitmap pixels_;
+};
+
+}  // namespace quarnix
