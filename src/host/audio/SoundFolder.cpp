@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <fstream>
 
+#include "host/BuildFolders.h"
+
 namespace quarnix {
 
 std::filesystem::path SoundFolder::DefaultRoot() {
   std::error_code error;
   const auto beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "sounds";
-  return !error && std::filesystem::is_directory(beside, error) ? beside : QUARNIX_SOUND_DIR;
+  return !error && std::filesystem::is_directory(beside, error)
+             ? beside
+             : std::filesystem::path(BuildFolder()) / "sounds";
 }
 
 std::filesystem::path SoundFolder::PathOf(std::string_view sound) const {
