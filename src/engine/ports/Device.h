@@ -42,7 +42,7 @@ struct NotificationChannel {
 
 struct Notification {
   std::string channel, title, text;
-  /// Names of pictures in the asset folder "art/notifications".
+  /// Names of the pictures, for a system that lets a notification choose its own.
   std::string smallIcon, largeIcon;
   LocalTime time;
 };

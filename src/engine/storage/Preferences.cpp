@@ -1,0 +1,75 @@
+#include "engine/storage/Preferences.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/ports/Files.h"
+
+namespace quarnix {
+namespace {
+
+template <class T>
+bool Fits(double number) {
+  return number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
+}
+
+}  // namespace
+
+Preferences::Preferences(DataFolder& folder) : folder_(folder) {
+  try {
+    const auto stored = nlohmann::json::parse(folder_.Read(DataFolder::kPreferencesFile).value_or("{}"));
+    for (const auto& [key, value] : stored.get_ref<const nlohmann::json::object_t&>()) {
+      if (value.is_number_integer() && Fits<int>(value.get<double>())) values_[key] = value.get<int>();
+      if (value.is_number_float() && Fits<float>(value.get<double>())) values_[key] = value.get<float>();
+    }
+  } catch (const std::exception& error) {
+    LogError("Cannot read the preferences: {}", error.what());
+  }
+}
+
+template <class T>
+T Preferences::Get(std::string_view key, T fallback) const {
+  const auto entry = values_.find(key);
+  const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+  return value ? *value : fallback;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
+
+void Preferences::Set(std::string_view key, Value value) {
+  const auto entry = values_.find(key);
+  if (entry != values_.end() && entry->second == value) return;
+  values_[std::string(key)] = value;
+  changed_ = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
+
+void Preferences::DeleteAll() {
+  changed_ |= !values_.empty();
+  values_.clear();
+}
+
+void Preferences::Flush() {
+  if (!changed_) return;
+  try {
+    folder_.Replace(DataFolder::kPreferencesFile, ToJson());
+    changed_ = failing_ = false;
+  } catch (const FileError& error) {
+    if (!failing_) LogError("Cannot write the preferences: {}", error.what());
+    failing_ = true;
+  }
+}
+
+std::string Preferences::ToJson() const {
+  auto object = nlohmann::json::object();
+  for (const auto& [key, value] : values_) {
+    object[key] = std::visit([](auto number) { return nlohmann::json(number); }, value);
+  }
+  return object.dump();
+}
+
+}  // namespace quarnix

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/ports/Settings.h"
+#include "engine/storage/Preferences.h"
+#include "fakes/FakeFiles.h"
+
+namespace quarnix {
+namespace {
+
+using Step = MemoryDataFolder::Step;
+
+TEST(DataFolder, AFailedReplaceLeavesTheOldFileAndNothingElse) {
+  for (const Step step : {Step::Write, Step::Rename}) {
+    MemoryDataFolder folder;
+    folder.Replace("data.dat", "old");
+    folder.failingStep = step;
+    EXPECT_THROW(folder.Replace("data.dat", "the new save"), FileError);
+    EXPECT_EQ(folder.files, (FilesByName{{"data.dat", "old"}}));
+  }
+}
+
+TEST(Preferences, NumbersComeBackExactlyAndKeepTheirKind) {
+  MemoryDataFolder folder;
+  Preferences written(folder);
+  written.SetInt("count", -7);
+  written.SetFloat("whole", 3);
+  written.SetFloat("instant", 857206848.0f);
+  written.SetFloat("fraction", 0.1f);
+  written.SetInt("gone", 1);
+  written.DeleteKey("gone");
+  written.Flush();
+
+  const Preferences read(folder);
+  EXPECT_EQ(read.GetInt("count"), -7);
+  EXPECT_EQ(read.GetFloat("whole"), 3);
+  EXPECT_EQ(read.GetFloat("instant"), 857206848.0f);
+  EXPECT_EQ(read.GetFloat("fraction"), 0.1f);
+  EXPECT_EQ(read.GetInt("whole", 9), 9);
+  EXPECT_FALSE(read.GetFlag("count"));
+  EXPECT_FALSE(read.HasKey("gone"));
+}
+
+TEST(Preferences, OnlyChangesAreWrittenAndAFailedWriteIsTriedAgain) {
+  MemoryDataFolder folder;
+  Preferences preferences(folder);
+  preferences.SetInt("Sfx", 1);
+  folder.failingStep = Step::Write;
+  preferences.Flush();
+  folder.failingStep = Step::None;
+  preferences.Flush();
+  EXPECT_TRUE(Preferences(folder).GetFlag("Sfx"));
+
+  const int writes = folder.writes;
+  preferences.SetInt("Sfx", 1);
+  preferences.Flush();
+  EXPECT_EQ(folder.writes, writes);
+}
+
+TEST(Preferences, ADamagedFileCountsAsEmpty) {
+  for (const char* damaged :
+       {"", "{\"a\":", "[1]", "{\"a\":\"1\"}", "{\"a\":99999999999}", "{\"a\":1e300}"}) {
+    MemoryDataFolder folder;
+    folder.Replace(DataFolder::kPreferencesFile, damaged);
+    EXPECT_EQ(Preferences(folder).ToJson(), "{}") << damaged;
+  }
+}
+
+TEST(Settings, AnOverrideKeepsWhatItDoesNotNameAndMistakesAreRefused) {
+  Settings settings;
+  settings.Override(R"({"saveKey": "key", "cheatMenuDeviceIds": ["a", "b"]})");
+  settings.Override(R"({"cheatMenuDeviceIds": ["c"]})");
+  EXPECT_EQ(settings.saveKey, "key");
+  EXPECT_EQ(settings.cheatMenuDeviceIds, std::vector<std::string>{"c"});
+
+  for (const char* wrong :
+       {"{", "[]", R"({"savekey": "a"})", R"({"backEndHost": 5})", R"({"saveKey": ""})"}) {
+    EXPECT_THROW(Settings(settings).Override(wrong), std::runtime_error) << wrong;
+  }
+}
+
+}  // namespace
+}  // namespace quarnix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+#include "engine/ports/Files.h"
+
+namespace quarnix {
+
+using FilesByName = std::map<std::string, std::string, std::less<>>;
+
+class MemoryDataFolder final : public DataFolder {
+ public:
+  enum class Step { None, Read, Write, Rename };
+
+  FilesByName files;
+  /// This step throws from now on. A failing write leaves half of its bytes, as a full disk would.
+  Step failingStep = Step::None;
+  /// How many writes have been tried.
+  int writes = 0;
+
+  bool Exists(std::string_view name) const override { return files.contains(name); }
+  std::optional<std::string> Read(std::string_view name) const override;
+  void Rename(std::string_view from, std::string_view to) override;
+  void Remove(std::string_view name) noexcept override { files.erase(std::string(name)); }
+
+ private:
+  void WriteAndSync(std::string_view name, std::string_view bytes) override;
+  void Check(Step step, std::string_view name) const;
+};
+
+/// The shipped assets, with some added or replaced.
+class PatchedAssets final : public AssetFolder {
+ public:
+  explicit PatchedAssets(const AssetFolder& shipped) : shipped_(shipped) {}
+
+  FilesByName files;
+
+  std::optional<std::string> Find(std::string_view path) const override;
+  std::vector<std::string> List(std::string_view folder) const override;
+
+ private:
+  const AssetFolder& shipped_;
+};
+
+}  // namespace quarnix
