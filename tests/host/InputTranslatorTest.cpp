@@ -11,7 +11,7 @@ namespace {
 
 class InputTranslatorTest : public testing::Test {
  protected:
-  void Send(const SDL_Event& event) { translator.Translate(event, {100, 200}, {200, 400}); }
+  void Send(const SDL_Event& event) { translator.Translate(event, {100, 200}); }
 
   void Mouse(Uint32 type, Uint8 button, int x, int y, Uint32 mouse = 0) {
     SDL_Event event{.type = type};
@@ -49,7 +49,7 @@ class InputTranslatorTest : public testing::Test {
   }
 
   InputQueue queue;
-  InputTranslator translator{queue};
+  InputTranslator translator{queue, [](Vec2 point) { return point * 2.0f; }};
 };
 
 TEST_F(InputTranslatorTest, TheLeftButtonIsOneFingerAndTheRightTwoThatDoNotClick) {

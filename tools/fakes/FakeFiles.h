@@ -20,12 +20,36 @@ class MemoryDataFolder final : public DataFolder {
 
   bool Exists(std::string_view name) const override { return files.contains(name); }
   std::optional<std::string> Read(std::string_view name) const override;
+  void WriteAndSync(std::string_view name, std::string_view bytes) override;
   void Rename(std::string_view from, std::string_view to) override;
   void Remove(std::string_view name) noexcept override { files.erase(std::string(name)); }
 
  private:
-  void WriteAndSync(std::string_view name, std::string_view bytes) override;
   void Check(Step step, std::string_view name) const;
+};
+
+/// A process's way to a folder. Once it is severed, changes are lost, as those of a dead process would be.
+class SeverableDataFolder final : public DataFolder {
+ public:
+  explicit SeverableDataFolder(DataFolder& folder) : folder_(folder) {}
+
+  void Sever() { severed_ = true; }
+
+  bool Exists(std::string_view name) const override { return folder_.Exists(name); }
+  std::optional<std::string> Read(std::string_view name) const override { return folder_.Read(name); }
+  void WriteAndSync(std::string_view name, std::string_view bytes) override {
+    if (!severed_) folder_.WriteAndSync(name, bytes);
+  }
+  void Rename(std::string_view from, std::string_view to) override {
+    if (!severed_) folder_.Rename(from, to);
+  }
+  void Remove(std::string_view name) noexcept override {
+    if (!severed_) folder_.Remove(name);
+  }
+
+ private:
+  DataFolder& folder_;
+  bool severed_ = false;
 };
 
 /// The shipped assets, with some added or replaced.

@@ -38,14 +38,12 @@ class DataFolder {
   /// Leaves either the old file or the new one, whole, at whatever moment the process dies.
   void Replace(std::string_view name, std::string_view bytes);
 
+  /// The first step of Replace. It returns once the bytes are on the disk; a failure may leave some behind.
+  virtual void WriteAndSync(std::string_view name, std::string_view bytes) = 0;
   /// Takes the place of any file called `to` in one step.
   virtual void Rename(std::string_view from, std::string_view to) = 0;
   /// Never fails: a file that cannot be removed stays.
   virtual void Remove(std::string_view name) noexcept = 0;
-
- private:
-  /// Returns once the bytes are on the disk. A failure may leave part of them behind.
-  virtual void WriteAndSync(std::string_view name, std::string_view bytes) = 0;
 };
 
 /// The read-only files that ship with the game, by paths such as "config/player_config.json".

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "host/BuildFolders.h"
+
 namespace quarnix {
 namespace {
 
@@ -76,7 +78,7 @@ DiskAssetFolder::DiskAssetFolder(fs::path root) : root_(std::move(root)) {}
 fs::path DiskAssetFolder::DefaultRoot() {
   std::error_code error;
   const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
-  return !error && fs::is_directory(beside, error) ? beside : fs::path(QUARNIX_ASSET_DIR);
+  return !error && fs::is_directory(beside, error) ? beside : fs::path(SourceFolder()) / "assets";
 }
 
 std::optional<std::string> DiskAssetFolder::Find(std::string_view path) const {

@@ -20,11 +20,11 @@ class DiskDataFolder final : public DataFolder {
 
   bool Exists(std::string_view name) const override;
   std::optional<std::string> Read(std::string_view name) const override;
+  void WriteAndSync(std::string_view name, std::string_view bytes) override;
   void Rename(std::string_view from, std::string_view to) override;
   void Remove(std::string_view name) noexcept override;
 
  private:
-  void WriteAndSync(std::string_view name, std::string_view bytes) override;
   std::filesystem::path PathOf(std::string_view name) const;
 
   std::filesystem::path root_;

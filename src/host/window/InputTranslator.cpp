@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace quarnix {
 namespace {
@@ -36,12 +37,14 @@ std::optional<Key> KeyAt(int scancode) {
 
 }  // namespace
 
-void InputTranslator::Translate(const SDL_Event& event, Vec2 points, Vec2 pixels) {
-  const auto inPixels = [&](int x, int y) { return Vec2(x, y) * pixels / points; };
+InputTranslator::InputTranslator(InputQueue& queue, ToScreen toScreen)
+    : queue_(queue), toScreen_(std::move(toScreen)) {}
+
+void InputTranslator::Translate(const SDL_Event& event, Vec2 windowSize) {
   const auto touch = [&](Phase phase) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;
-    Touch({finger.touchId, finger.fingerId}, phase, Vec2(finger.x, finger.y) * pixels);
+    Touch({finger.touchId, finger.fingerId}, phase, toScreen_(Vec2(finger.x, finger.y) * windowSize));
   };
 
   // SDL reports every touch a second time as the mouse SDL_TOUCH_MOUSEID.
@@ -50,10 +53,10 @@ void InputTranslator::Translate(const SDL_Event& event, Vec2 points, Vec2 pixels
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID) return;
       return Click(event.button.button, event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up,
-                   inPixels(event.button.x, event.button.y));
+                   toScreen_({event.button.x, event.button.y}));
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-      return Click(SDL_BUTTON_LEFT, Phase::Move, inPixels(event.motion.x, event.motion.y));
+      return Click(SDL_BUTTON_LEFT, Phase::Move, toScreen_({event.motion.x, event.motion.y}));
     case SDL_FINGERDOWN:
       return touch(Phase::Down);
     case SDL_FINGERMOTION:

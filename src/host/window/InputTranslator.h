@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/ports/InputQueue.h"
@@ -13,10 +14,12 @@ namespace quarnix {
 /// the arrow keys and the keys in the places of W, A, S and D are the four directions.
 class InputTranslator {
  public:
-  explicit InputTranslator(InputQueue& queue) : queue_(queue) {}
+  /// Gives the display's pixel under a point in the window's own units.
+  using ToScreen = std::function<Vec2(Vec2)>;
 
-  /// On a dense display a window has more `pixels` than the `points` in which the mouse is reported.
-  void Translate(const SDL_Event& event, Vec2 points, Vec2 pixels);
+  InputTranslator(InputQueue& queue, ToScreen toScreen);
+
+  void Translate(const SDL_Event& event, Vec2 windowSize);
   /// Lets go of every finger and key, for when their release would go to another window.
   void ReleaseAll();
 
@@ -42,6 +45,7 @@ class InputTranslator {
   void Release(int scancode);
 
   InputQueue& queue_;
+  ToScreen toScreen_;
   std::vector<Finger> fingers_;
   std::vector<HeldKey> keys_;
 };

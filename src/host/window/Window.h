@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Math.h"
+
+struct SDL_Window;
+
+namespace quarnix {
+
+struct Bitmap;
+
+/// A resizable portrait window that fits the desktop. While it exists, SIGINT and SIGTERM ask it to close.
+class Window {
+ public:
+  /// Throws FatalError when there is no display.
+  explicit Window(const std::string& title);
+  ~Window();
+
+  SDL_Window* Handle() const;
+  /// In the desktop's units, which on a dense display are larger than pixels.
+  Vec2 Size() const;
+  void SetIcon(Bitmap icon);
+
+ private:
+  struct Handles;
+
+  std::unique_ptr<Handles> handles_;
+};
+
+}  // namespace quarnix

@@ -1,0 +1,84 @@
+#include "fakes/VirtualMachine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/scene/Application.h"
+#include "host/files/SettingsFile.h"
+
+namespace quarnix {
+
+void MemoryLog::Write(std::string_view line) {
+  lines.emplace_back(line);
+  if (echo) fmt::print(stderr, "{}\n", line);
+}
+
+int MemoryLog::Count(std::string_view text) const {
+  return int(
+      std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
+VirtualMachine::VirtualMachine() : VirtualMachine(Options()) {}
+
+VirtualMachine::VirtualMachine(const Options& options)
+    : settings(LoadSettings(assets, options.settingsFile)),
+      device{"playtest", "Virtual Machine", "Linux", QUARNIX_VERSION},
+      display(options.screenWidth, options.screenHeight),
+      disk_(options.dataFolder.empty() ? nullptr : std::make_unique<DiskDataFolder>(options.dataFolder)) {}
+
+VirtualMachine::~VirtualMachine() = default;
+
+Ports VirtualMachine::GetPorts() {
+  Ports ports;
+  ports.settings = &settings;
+  ports.device = &device;
+  ports.clock = &clock;
+  ports.data = connection_.get();
+  ports.assets = &assets;
+  ports.log = &log;
+  ports.input = &input;
+  ports.display = &display;
+  ports.rasterizer = &rasterizer;
+  ports.http = &http;
+  ports.haptics = &haptics;
+  ports.notifier = &notifier;
+  ports.urlOpener = &urlOpener;
+  ports.analytics = &analytics;
+  return ports;
+}
+
+void VirtualMachine::Launch(SceneCatalog scenes, std::uint64_t seed) {
+  if (IsRunning()) Fatal("the game is running already");
+  input.Clear();
+  connection_ = std::make_unique<SeverableDataFolder>(Data());
+  application_ = std::make_unique<Application>(GetPorts(), seed, std::move(scenes));
+}
+
+void VirtualMachine::Quit() {
+  if (!IsRunning()) Fatal("the game is not running");
+  application_->GoToBackground();
+  application_.reset();
+}
+
+void VirtualMachine::Kill() {
+  if (!IsRunning()) Fatal("the game is not running");
+  connection_->Sever();
+  application_.reset();
+}
+
+void VirtualMachine::Frame(double seconds) {
+  clock.Advance(seconds);
+  if (application_) application_->Frame();
+}
+
+void VirtualMachine::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+void VirtualMachine::Wait(double seconds) {
+  constexpr double kRoundingInFrames = 1e-3;
+  Frames(int(std::ceil(seconds / kFrameSeconds - kRoundingInFrames)));
+}
+
+}  // namespace quarnix

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/ports/InputQueue.h"
+#include "engine/ports/LogSink.h"
+#include "engine/ports/Ports.h"
+#include "engine/ports/Settings.h"
+#include "engine/scene/SceneCatalog.h"
+#include "fakes/FakeFiles.h"
+#include "fakes/FakeServices.h"
+#include "fakes/VirtualClock.h"
+#include "host/files/DiskFolders.h"
+#include "host/graphics/SdlDisplay.h"
+#include "host/graphics/SdlRasterizer.h"
+
+namespace quarnix {
+
+class Application;
+
+struct MemoryLog final : LogSink {
+  std::vector<std::string> lines;
+  /// Also writes each line to standard error.
+  bool echo = false;
+
+  void Write(std::string_view line) override;
+  /// How many lines contain the text.
+  int Count(std::string_view text) const;
+};
+
+/// A machine without a screen, a network or a will of its own, on which an application can be launched, run
+/// frame by frame, ended and launched again. Assets, text and pictures are real; the other ports are fakes
+/// that are open to inspection and outlast the application.
+class VirtualMachine {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  struct Options {
+    int screenWidth = 1080, screenHeight = 1920;
+    /// Empty keeps the files in `memory`.
+    std::filesystem::path dataFolder;
+    /// Empty for the shipped settings alone.
+    std::filesystem::path settingsFile;
+  };
+
+  VirtualMachine();
+  explicit VirtualMachine(const Options& options);
+  ~VirtualMachine();
+
+  /// Runs no frame yet.
+  void Launch(SceneCatalog scenes = {}, std::uint64_t seed = 1);
+  /// Ends the application as closing its window does: by way of the background.
+  void Quit();
+  /// Ends the application without notice. Nothing that it writes as it goes reaches the data folder.
+  void Kill();
+  bool IsRunning() const { return application_ != nullptr; }
+
+  /// Lets a frame's time pass and, if an application runs, runs the frame.
+  void Frame(double seconds = kFrameSeconds);
+  void Frames(int count);
+  /// As many whole frames as it takes to fill the time.
+  void Wait(double seconds);
+
+  DataFolder& Data() { return disk_ ? static_cast<DataFolder&>(*disk_) : memory; }
+
+  const DiskAssetFolder shippedAssets;
+  PatchedAssets assets{shippedAssets};
+  Settings settings;
+  DeviceInfo device;
+  VirtualClock clock;
+  MemoryDataFolder memory;
+  MemoryLog log;
+  InputQueue input;
+  SdlRasterizer rasterizer;
+  OffscreenDisplay display;
+  FakeHttpClient http;
+  FakeHaptics haptics;
+  FakeNotifier notifier;
+  FakeUrlOpener urlOpener;
+  FakeAnalytics analytics;
+
+ private:
+  Ports GetPorts();
+
+  std::unique_ptr<DiskDataFolder> disk_;
+  std::unique_ptr<SeverableDataFolder> connection_;
+  std::unique_ptr<Application> application_;
+};
+
+}  // namespace quarnix
