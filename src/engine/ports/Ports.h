@@ -10,6 +10,7 @@ class Display;
 class Haptics;
 class HttpClient;
 class InputSource;
+class LogSink;
 class Notifier;
 class Rasterizer;
 class UrlOpener;
@@ -32,6 +33,8 @@ struct Ports {
   Notifier* notifier = nullptr;
   UrlOpener* urlOpener = nullptr;
   AnalyticsSink* analytics = nullptr;
+  /// Optional.
+  LogSink* log = nullptr;
 };
 
 }  // namespace quarnix

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace quarnix {
+
+class Physics {
+ public:
+  void Step(float) {}
+};
+
+}  // namespace quarnix

@@ -1,0 +1,7 @@
+#include "scenes/GameScenes.h"
+
+namespace quarnix {
+
+SceneCatalog GameScenes() { return {}; }
+
+}  // namespace quarnix
