@@ -46,7 +46,7 @@ inline float HeadingOf(Vec3 direction) { return Degrees(std::atan2(direction.x, 
 
 /// `v` turned about the vertical axis, from +z towards +x.
 inline Vec3 Turned(Vec3 v, float degrees) {
-  if (degrees == 0) return v;
+  if (degrees == 0 || (v.x == 0 && v.z == 0)) return v;
   const Vec3 forward = DirectionOf(degrees);
   return {v.x * forward.z + v.z * forward.x, v.y, v.z * forward.z - v.x * forward.x};
 }

@@ -54,7 +54,7 @@ class Component : public Trackable {
   virtual void OnCollision(Collider& /*wall*/) {}
 
  private:
-  friend class Physics;
+  friend class ContactTracker;
   friend class RoutineScheduler;
   friend class Scene;
   friend class SceneObject;

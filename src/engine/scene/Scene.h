@@ -59,7 +59,6 @@ class Scene {
  private:
   friend class Application;
   friend class Component;
-  friend class Physics;
   friend class SceneObject;
 
   static SceneObject& ObjectOf(SceneObject& object) { return object; }
