@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/Atlas.h"
 #include "engine/graphics/Ink.h"
 #include "engine/graphics/Picture.h"
 #include "engine/math/Affine.h"
@@ -12,14 +13,7 @@
 
 namespace quarnix {
 
-class Atlas;
 class Font;
-
-/// Where a picture's pixels are kept.
-struct AtlasRegion {
-  TextureId texture = TextureId::None;
-  Rect uv;
-};
 
 struct TextInk {
   float size = 32;
@@ -73,11 +67,13 @@ class DrawList {
   void AddQuad(TextureId texture, const std::array<Vertex, 4>& corners);
   void AddQuad(const AtlasRegion& region, const Rect& rect, const Affine& toScreen, Pixel color);
 
+  Atlas& GetAtlas() { return atlas_; }
   std::span<const Vertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
   std::span<const DrawBatch> Batches() const { return batches_; }
 
  private:
   Vertex* NextQuad(TextureId texture);
+  AtlasRegion RegionOver(Picture picture, Vec2 size, const Affine& toScreen, Finish finish);
   bool Shows(const Rect& rect, const Affine& toScreen, const Ink& ink) const;
 
   Atlas& atlas_;

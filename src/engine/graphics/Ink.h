@@ -7,6 +7,7 @@ namespace quarnix {
 
 /// Which version of a picture is drawn.
 enum class Finish : std::uint8_t { Plain, Silhouette, Grey };
+inline constexpr std::size_t kFinishCount = 3;
 
 /// How a picture is put on the screen.
 struct Ink {

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/graphics/Ink.h"
+#include "engine/ports/Display.h"
+
+namespace quarnix {
+
+class Rasterizer;
+struct PictureData;
+
+/// Where a picture's pixels are kept.
+struct AtlasRegion {
+  TextureId texture = TextureId::None;
+  Rect uv;
+};
+
+/// A picture or a letter at one resolution.
+struct Raster {
+  AtlasRegion region;
+  Rect area;  ///< What it covers: of a picture from its pivot, of a letter of size 1 from the pen.
+  std::uint32_t epoch = 0;
+};
+
+/// Rasterises pictures and letters when they are first drawn and packs them into shared textures.
+/// Resolutions come in levels, each twice the last, so that a growing picture is made only a few times.
+class Atlas {
+ public:
+  static constexpr int kLevelCount = 6;
+
+  Atlas(Display& display, Rasterizer& rasterizer) : display_(display), rasterizer_(rasterizer) {}
+  Atlas(const Atlas&) = delete;
+  Atlas& operator=(const Atlas&) = delete;
+  ~Atlas() { Clear(); }
+
+  /// Starts afresh when the screen's size has changed or too much has piled up. Rasters stay valid
+  /// until the next call.
+  void BeginFrame(Vec2 screenSize);
+
+  /// The level that is sharp at `scale` screen pixels to one of the picture's.
+  int LevelFor(float scale) const {
+    int level = 0;
+    for (float sharpUpTo = lowestScale_ * kAllowedBlur; scale > sharpUpTo && level + 1 < kLevelCount;
+         sharpUpTo *= 2) {
+      ++level;
+    }
+    return level;
+  }
+  float ScaleOf(int level) const { return lowestScale_ * float(1 << level); }
+
+  const Raster& OfPicture(PictureData& picture, int level, Finish finish);
+  const Raster& OfLetter(char32_t letter, float pixelSize, float pixelGrow);
+  const AtlasRegion& White();
+
+ private:
+  static constexpr float kAllowedBlur = 1.15f;
+
+  /// A row of a page that is filled from the left.
+  struct Shelf {
+    TextureId page;
+    int x, y, height;
+  };
+
+  void Clear();
+  void RasterizeDrawing(const PictureData& picture, int level, Finish finish, Raster& raster);
+  const Raster& OfBitmap(PictureData& picture, Finish finish);
+  AtlasRegion Store(const Bitmap& bitmap);
+  AtlasRegion StoreAlone(const Bitmap& bitmap);
+  Shelf& ShelfFor(int width, int height);
+
+  Display& display_;
+  Rasterizer& rasterizer_;
+  float lowestScale_ = 0;
+  std::uint32_t epoch_ = 1;
+  std::vector<TextureId> pages_, looseTextures_;
+  std::vector<Shelf> shelves_;
+  int pageBottom_ = 0;
+  std::size_t storedPixels_ = 0, loosePixels_ = 0, firstFramePixels_ = 0;
+  std::unordered_map<std::uint64_t, Raster> letters_;
+  AtlasRegion white_;
+};
+
+}  // namespace quarnix

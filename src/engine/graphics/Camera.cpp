@@ -1,0 +1,49 @@
+#include "engine/graphics/Camera.h"
+
+#include "engine/graphics/Graphics.h"
+#include "engine/physics/Collider.h"
+
+namespace quarnix {
+
+Ref<Camera> Camera::Main() { return GetGraphics().MainCamera(); }
+
+void Camera::OnEnabled() { GetGraphics().SetMainCamera(*this); }
+
+Vec2 Camera::PixelSize() const { return GetGraphics().ScreenSize(); }
+
+WorldView Camera::View() const {
+  const Vec2 screen = PixelSize();
+  return {Position(), screen, screen.y / (2 * orthographicSize), std::sin(Radians(tilt)),
+          std::cos(Radians(tilt))};
+}
+
+Vec3 Camera::ScreenToGround(Vec2 pixel) const {
+  const Vec2 ground = View().Level(Vec3(0)).Inverse()(pixel);
+  return {ground.x, 0, -ground.y};
+}
+
+Vec2 Camera::WorldToViewport(Vec3 point) const {
+  const Vec2 share = WorldToScreen(point) / PixelSize();
+  return {share.x, 1 - share.y};
+}
+
+Vec3 BoxConfiner::Confine(Vec3 eye, const Camera& camera) const {
+  if (!volume) return eye;
+  const Vec2 view = camera.ViewSize();
+  const Vec3 lens(view.x, 0, view.y * std::sin(Radians(camera.tilt)));
+  const Vec3 centre = volume->Object().ToWorld(volume->center);
+  const Vec3 room = glm::max(volume->size * volume->Object().Scale() - lens, Vec3(0)) / 2.0f;
+  const Vec3 confined = glm::clamp(eye, centre - room, centre + room);
+  return {confined.x, eye.y, confined.z};
+}
+
+void FollowCamera::Follow(float seconds) { MoveBy(lag > 0 ? 1 - std::exp(-seconds / lag) : 1); }
+
+void FollowCamera::MoveBy(float share) {
+  Vec3 eye = Position();
+  if (target) eye = Lerp(eye, target->Position() - Forward() * distance, share);
+  if (confiner && confiner->IsEnabled()) eye = confiner->Confine(eye, *this);
+  Object().SetPosition(eye);
+}
+
+}  // namespace quarnix

@@ -1,0 +1,112 @@
+#include "host/graphics/SdlDisplay.h"
+
+#include <SDL_image.h>
+
+#include "host/graphics/SdlPainter.h"
+
+namespace quarnix {
+namespace {
+
+constexpr float kWidestAspect = 3.0f / 4;
+
+Vec2 OutputSize(SDL_Renderer* renderer) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  return {std::max(width, 1), std::max(height, 1)};
+}
+
+}  // namespace
+
+WindowDisplay::WindowDisplay(SDL_Window* window)
+    : window_(window), painter_(std::make_unique<SdlPainter>(window, SDL_RENDERER_PRESENTVSYNC)) {}
+
+WindowDisplay::~WindowDisplay() = default;
+
+Rect WindowDisplay::Viewport() const {
+  const Vec2 output = OutputSize(painter_->Renderer());
+  const float width = std::min(output.x, std::ceil(output.y * kWidestAspect));
+  const float left = std::floor((output.x - width) / 2);
+  return {{left, 0}, {left + width, output.y}};
+}
+
+Vec2 WindowDisplay::ToScreen(Vec2 windowPoint) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const Vec2 pixelsPerPoint =
+      OutputSize(painter_->Renderer()) / Vec2(std::max(width, 1), std::max(height, 1));
+  return windowPoint * pixelsPerPoint - Viewport().min;
+}
+
+TextureId WindowDisplay::CreateTexture(int width, int height) {
+  return painter_->CreateTexture(width, height);
+}
+
+void WindowDisplay::UpdateTexture(TextureId texture, int x, int y, const Bitmap& bitmap) {
+  painter_->UpdateTexture(texture, x, y, bitmap);
+}
+
+void WindowDisplay::DestroyTexture(TextureId texture) { painter_->DestroyTexture(texture); }
+
+void WindowDisplay::Paint(Color background, std::span<const Vertex> vertices,
+                          std::span<const DrawBatch> batches) {
+  painter_->Paint(Viewport(), background, vertices, batches);
+  SDL_RenderPresent(painter_->Renderer());
+}
+
+struct OffscreenDisplay::Device {
+  struct Video {
+    Video() {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("Cannot paint off screen");
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  };
+
+  Device(int width, int height)
+      : window(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN)), painter(window.get(), 0) {}
+
+  Video video;
+  SdlHandle<SDL_Window, SDL_DestroyWindow> window;
+  SdlPainter painter;
+};
+
+OffscreenDisplay::OffscreenDisplay(int width, int height) : width_(width), height_(height) {}
+OffscreenDisplay::~OffscreenDisplay() = default;
+
+SdlPainter& OffscreenDisplay::Painter() {
+  if (!device_) device_ = std::make_unique<Device>(width_, height_);
+  return device_->painter;
+}
+
+TextureId OffscreenDisplay::CreateTexture(int width, int height) {
+  return Painter().CreateTexture(width, height);
+}
+
+void OffscreenDisplay::UpdateTexture(TextureId texture, int x, int y, const Bitmap& bitmap) {
+  Painter().UpdateTexture(texture, x, y, bitmap);
+}
+
+void OffscreenDisplay::DestroyTexture(TextureId texture) { Painter().DestroyTexture(texture); }
+
+void OffscreenDisplay::Paint(Color background, std::span<const Vertex> vertices,
+                             std::span<const DrawBatch> batches) {
+  Painter().Paint({{0, 0}, Size()}, background, vertices, batches);
+  pixels_ = Bitmap(width_, height_);
+  if (SDL_RenderReadPixels(Painter().Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.pixels.data(),
+                           width_ * int(sizeof(Pixel))) != 0) {
+    ThrowSdlError("Cannot read the painted frame");
+  }
+  for (Pixel& pixel : pixels_.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+}
+
+void OffscreenDisplay::SavePng(const std::filesystem::path& file) const {
+  Bitmap frame = pixels_;
+  const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.width, frame.height,
+                                                              32, frame.width * int(sizeof(Pixel)),
+                                                              SDL_PIXELFORMAT_RGBA32));
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    ThrowSdlError("Cannot write " + file.string());
+}
+
+}  // namespace quarnix

@@ -1,0 +1,113 @@
+#include "host/graphics/SdlRasterizer.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/graphics/Retouch.h"
+#include "host/graphics/SdlHandle.h"
+
+namespace quarnix {
+namespace {
+
+using SdlFont = SdlHandle<TTF_Font, TTF_CloseFont>;
+using SdlStream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
+
+constexpr int kMeasuringSize = 1000;
+constexpr int kLongestDecodedSide = 4096;
+// Sizes are whole points, so at a quarter of 72 dots to the inch they come in quarter pixels.
+constexpr float kPointsPerPixel = 4;
+constexpr unsigned kDotsPerInch = 18;
+
+SdlStream StreamOf(std::string_view bytes) {
+  return SdlStream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
+}
+
+std::optional<Bitmap> ToBitmap(const SdlSurface& surface) {
+  if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
+  const SdlSurface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) return std::nullopt;
+  Bitmap bitmap(rgba->w, rgba->h);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch;
+    for (int x = 0; x < bitmap.width; ++x, source += sizeof(Pixel)) {
+      const auto premultiplied = [source](int channel) {
+        return std::uint8_t((source[channel] * source[3] + 127) / 255);
+      };
+      bitmap.At(x, y) = {premultiplied(0), premultiplied(1), premultiplied(2), source[3]};
+    }
+  }
+  return bitmap;
+}
+
+SdlFont OpenFont(const std::filesystem::path& file) {
+  SdlFont font(TTF_OpenFont(file.c_str(), kMeasuringSize));
+  if (!font) ThrowSdlError("Cannot read the font " + file.string());
+  TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+  return font;
+}
+
+}  // namespace
+
+struct SdlRasterizer::Typeface {
+  struct Library {
+    Library() {
+      if (TTF_Init() != 0) ThrowSdlError("Cannot start the font library");
+    }
+    ~Library() { TTF_Quit(); }
+  };
+
+  explicit Typeface(const std::filesystem::path& file) : measuring(OpenFont(file)), drawing(OpenFont(file)) {}
+
+  Library library;
+  SdlFont measuring, drawing;
+};
+
+SdlRasterizer::SdlRasterizer(const std::filesystem::path& fontFile)
+    : typeface_(std::make_unique<Typeface>(fontFile)) {}
+
+SdlRasterizer::~SdlRasterizer() = default;
+
+std::optional<Bitmap> SdlRasterizer::RasterizeSvg(std::string_view svg) {
+  const SdlStream stream = StreamOf(svg);
+  return stream ? ToBitmap(SdlSurface(IMG_LoadSVG_RW(stream.get()))) : std::nullopt;
+}
+
+std::optional<Bitmap> SdlRasterizer::Decode(std::string_view bytes) {
+  // The bytes may come from the network, so no other decoder gets to see them.
+  const SdlStream stream = StreamOf(bytes);
+  if (!stream) return std::nullopt;
+  const SdlSurface surface(IMG_isPNG(stream.get())   ? IMG_LoadPNG_RW(stream.get())
+                           : IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get())
+                                                     : nullptr);
+  if (surface && std::max(surface->w, surface->h) > kLongestDecodedSide) return std::nullopt;
+  return ToBitmap(surface);
+}
+
+FontMetrics SdlRasterizer::Metrics() {
+  TTF_Font* font = typeface_->measuring.get();
+  return {float(TTF_FontAscent(font)) / kMeasuringSize, float(-TTF_FontDescent(font)) / kMeasuringSize};
+}
+
+float SdlRasterizer::Advance(char32_t letter) {
+  int advance = 0;
+  TTF_GlyphMetrics32(typeface_->measuring.get(), letter, nullptr, nullptr, nullptr, nullptr, &advance);
+  return float(advance) / kMeasuringSize;
+}
+
+GlyphBitmap SdlRasterizer::RasterizeGlyph(char32_t letter, float pixelSize) {
+  TTF_Font* font = typeface_->drawing.get();
+  TTF_SetFontSizeDPI(font, int(std::lround(pixelSize * kPointsPerPixel)), kDotsPerInch, kDotsPerInch);
+  const auto cell = ToBitmap(SdlSurface(TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255})));
+  if (!cell) return {};
+
+  // The cell starts at the pen and the top of the line, unless the letter juts out of those.
+  int left = 0, top = 0;
+  TTF_GlyphMetrics32(font, letter, &left, nullptr, nullptr, &top, nullptr);
+  const Rect covered = CoveredArea(*cell);
+  return {CopyOf(*cell, covered), std::min(left, 0) + int(covered.min.x),
+          int(covered.min.y) - std::max(top, TTF_FontAscent(font))};
+}
+
+}  // namespace quarnix
