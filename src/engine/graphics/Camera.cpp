@@ -31,7 +31,7 @@ Vec3 BoxConfiner::Confine(Vec3 eye, const Camera& camera) const {
   if (!volume) return eye;
   const Vec2 view = camera.ViewSize();
   const Vec3 lens(view.x, 0, view.y * std::sin(Radians(camera.tilt)));
-  const Vec3 centre = volume->Object().ToWorld(volume->center);
+  const Vec3 centre = volume->Object().ToWorld(volume->centre);
   const Vec3 room = glm::max(volume->size * volume->Object().Scale() - lens, Vec3(0)) / 2.0f;
   const Vec3 confined = glm::clamp(eye, centre - room, centre + room);
   return {confined.x, eye.y, confined.z};

@@ -1,5 +1,7 @@
 #include "engine/graphics/Particles.h"
 
+#include <utility>
+
 #include "engine/graphics/DrawList.h"
 #include "engine/math/Random.h"
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Log.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/ports/Clock.h"
@@ -30,12 +31,14 @@ struct Application::Systems {
         looks(~seed),
         preferences(*ports.data),
         textResources(*ports.assets),
+        graphics(*ports.assets, *ports.display, *ports.rasterizer, nullptr),
         loader(std::move(scenes)),
         lastFrameTime(ports.clock->MonotonicSeconds()) {}
 
   Random rules, looks;
   Preferences preferences;
   TextResources textResources;
+  Graphics graphics;
   SceneLoader loader;
   Time time;
   Physics physics;
@@ -84,11 +87,14 @@ void Application::Frame() {
   scene.RunFrameSteps();
   systems.routines.ResumeDue();
   systems.tweens.Advance();
+  systems.graphics.Animate();
 
   // What woke during this frame is set up before it is first seen.
   scene.RunFirstFrameSteps();
   scene.RunAfterFrameSteps();
   scene.RunFirstFrameSteps();
+
+  if (ports_.display->ShowsEveryFrame()) systems.graphics.Paint();
 
   systems.routines.ResumeEndOfFrame();
   systems.routines.Sweep();
@@ -131,6 +137,7 @@ Scene& Application::GetScene() { return systems_->scene; }
 Time& Application::GetTime() { return systems_->time; }
 RoutineScheduler& Application::Routines() { return systems_->routines; }
 Tweens& Application::GetTweens() { return systems_->tweens; }
+Graphics& Application::GetGraphics() { return systems_->graphics; }
 Physics& Application::GetPhysics() { return systems_->physics; }
 Preferences& Application::GetPreferences() { return systems_->preferences; }
 TextResources& Application::GetTextResources() { return systems_->textResources; }

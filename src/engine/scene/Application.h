@@ -10,6 +10,7 @@
 
 namespace quarnix {
 
+class Graphics;
 class Physics;
 class Preferences;
 class Random;
@@ -49,6 +50,7 @@ class Application {
   Time& GetTime();
   RoutineScheduler& Routines();
   Tweens& GetTweens();
+  Graphics& GetGraphics();
   Physics& GetPhysics();
   Preferences& GetPreferences();
   TextResources& GetTextResources();
