@@ -53,6 +53,8 @@ Ports Desktop::GetPorts() {
   ports.input = &input_;
   ports.display = &display_;
   ports.rasterizer = &rasterizer_;
+  ports.sound = sound_.get();
+  ports.video = &video_;
   ports.http = &http_;
   ports.haptics = &haptics_;
   ports.notifier = &notifier_;

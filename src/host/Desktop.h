@@ -6,6 +6,7 @@
 #include "engine/ports/Ports.h"
 #include "engine/ports/Settings.h"
 #include "host/SystemClock.h"
+#include "host/audio/SdlSoundOutput.h"
 #include "host/files/DiskFolders.h"
 #include "host/graphics/SdlDisplay.h"
 #include "host/graphics/SdlRasterizer.h"
@@ -14,6 +15,7 @@
 #include "host/services/DesktopNotifier.h"
 #include "host/services/GamepadHaptics.h"
 #include "host/services/SystemUrlOpener.h"
+#include "host/video/TheoraDecoder.h"
 #include "host/window/InputTranslator.h"
 #include "host/window/Window.h"
 
@@ -56,6 +58,8 @@ class Desktop {
   WindowDisplay display_;
   InputQueue input_;
   InputTranslator translator_;
+  std::unique_ptr<SoundOutput> sound_ = OpenSoundOutput();
+  TheoraDecoder video_;
   GamepadHaptics haptics_;
   CurlHttpClient http_;
   DesktopNotifier notifier_;

@@ -40,6 +40,8 @@ Ports VirtualMachine::GetPorts() {
   ports.input = &input;
   ports.display = &display;
   ports.rasterizer = &rasterizer;
+  ports.sound = &sound;
+  ports.video = &video;
   ports.http = &http;
   ports.haptics = &haptics;
   ports.notifier = &notifier;

@@ -10,10 +10,12 @@
 #include "engine/scene/SceneCatalog.h"
 #include "fakes/FakeFiles.h"
 #include "fakes/FakeServices.h"
+#include "fakes/FakeSoundOutput.h"
 #include "fakes/VirtualClock.h"
 #include "host/files/DiskFolders.h"
 #include "host/graphics/SdlDisplay.h"
 #include "host/graphics/SdlRasterizer.h"
+#include "host/video/TheoraDecoder.h"
 
 namespace quarnix {
 
@@ -74,6 +76,8 @@ class VirtualMachine {
   InputQueue input;
   SdlRasterizer rasterizer;
   OffscreenDisplay display;
+  TheoraDecoder video;
+  FakeSoundOutput sound;
   FakeHttpClient http;
   FakeHaptics haptics;
   FakeNotifier notifier;

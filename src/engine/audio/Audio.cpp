@@ -15,6 +15,7 @@ Audio::~Audio() {
   for (const Channel& channel : channels_) {
     if (channel.voice.source) output_.Stop(NumberOf(channel));
   }
+  output_.SetPaused(false);
 }
 
 const AudioClipData& Audio::FindClip(std::string_view name) {

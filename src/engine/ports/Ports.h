@@ -13,7 +13,9 @@ class InputSource;
 class LogSink;
 class Notifier;
 class Rasterizer;
+class SoundOutput;
 class UrlOpener;
+class VideoDecoder;
 struct DeviceInfo;
 struct Settings;
 
@@ -28,6 +30,8 @@ struct Ports {
   InputSource* input = nullptr;
   Display* display = nullptr;
   Rasterizer* rasterizer = nullptr;
+  SoundOutput* sound = nullptr;
+  VideoDecoder* video = nullptr;
   HttpClient* http = nullptr;
   Haptics* haptics = nullptr;
   Notifier* notifier = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/audio/Audio.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/ports/Clock.h"
@@ -33,6 +34,7 @@ struct Application::Systems {
         textResources(*ports.assets),
         graphics(*ports.assets, *ports.display, *ports.rasterizer, nullptr),
         loader(std::move(scenes)),
+        audio(*ports.sound, time),
         lastFrameTime(ports.clock->MonotonicSeconds()) {}
 
   Random rules, looks;
@@ -44,6 +46,7 @@ struct Application::Systems {
   Physics physics;
   RoutineScheduler routines{time};
   Tweens tweens{time};
+  Audio audio;
   // Last, so that it goes first: components may use any other system until they are gone.
   Scene scene;
   double lastFrameTime;
@@ -115,6 +118,7 @@ void Application::StepPhysics() {
 
 void Application::GoToBackground() {
   if (std::exchange(systems_->inBackground, true)) return;
+  systems_->audio.SetPaused(true);
   systems_->scene.Announce(true);
   systems_->preferences.Flush();
 }
@@ -122,6 +126,7 @@ void Application::GoToBackground() {
 void Application::ReturnToForeground() {
   if (!std::exchange(systems_->inBackground, false)) return;
   systems_->lastFrameTime = ports_.clock->MonotonicSeconds();
+  systems_->audio.SetPaused(false);
   systems_->scene.Announce(false);
 }
 
@@ -139,6 +144,7 @@ RoutineScheduler& Application::Routines() { return systems_->routines; }
 Tweens& Application::GetTweens() { return systems_->tweens; }
 Graphics& Application::GetGraphics() { return systems_->graphics; }
 Physics& Application::GetPhysics() { return systems_->physics; }
+Audio& Application::GetAudio() { return systems_->audio; }
 Preferences& Application::GetPreferences() { return systems_->preferences; }
 TextResources& Application::GetTextResources() { return systems_->textResources; }
 Random& Application::RulesRandom() { return systems_->rules; }
@@ -152,6 +158,7 @@ Application& App() {
 bool IsAppRunning() { return runningApplication != nullptr; }
 Scene& CurrentScene() { return App().GetScene(); }
 Time& GetTime() { return App().GetTime(); }
+Audio& GetAudio() { return App().GetAudio(); }
 Random& RulesRandom() { return App().RulesRandom(); }
 Random& LooksRandom() { return App().LooksRandom(); }
 

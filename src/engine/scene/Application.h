@@ -11,6 +11,7 @@
 namespace quarnix {
 
 class Graphics;
+class Audio;
 class Physics;
 class Preferences;
 class Random;
@@ -52,6 +53,7 @@ class Application {
   Tweens& GetTweens();
   Graphics& GetGraphics();
   Physics& GetPhysics();
+  Audio& GetAudio();
   Preferences& GetPreferences();
   TextResources& GetTextResources();
   Random& RulesRandom();

@@ -1,0 +1,120 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "host/audio/SdlSoundOutput.h"
+#include "host/audio/SoundFolder.h"
+#include "host/files/DiskFolders.h"
+
+namespace quarnix {
+namespace {
+
+constexpr std::size_t kRate = 44100;
+
+/// The left channel of a rendered sound.
+std::vector<float> ReadSamples(const std::string& name) {
+  constexpr std::size_t kHeaderBytes = 44, kFrameBytes = 4;
+  const std::string bytes = ReadWholeFile(SoundFolder().PathOf(name)).value();
+  std::vector<float> samples;
+  for (std::size_t at = kHeaderBytes; at < bytes.size(); at += kFrameBytes) {
+    std::int16_t sample;
+    std::memcpy(&sample, &bytes[at], sizeof sample);
+    samples.push_back(float(sample) / INT16_MAX);
+  }
+  return samples;
+}
+
+float Peak(std::span<const float> samples) {
+  float peak = 0;
+  for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+  return peak;
+}
+
+/// The level in decibels of each whole stretch of `window` samples, or of a sound shorter than that.
+std::vector<double> Levels(std::span<const float> samples, std::size_t window) {
+  std::vector<double> levels;
+  window = std::min(window, samples.size());
+  for (; samples.size() >= window; samples = samples.subspan(window)) {
+    const double energy = std::inner_product(samples.data(), samples.data() + window, samples.data(), 1e-9);
+    levels.push_back(10 * std::log10(energy / double(window)));
+  }
+  return levels;
+}
+
+TEST(SoundsTest, EveryRecipeIsAudibleWithoutClippingOrClicking) {
+  int checked = 0;
+  for (const std::filesystem::path recipe : DiskAssetFolder().List("audio")) {
+    if (recipe.parent_path() != "audio" || recipe.extension() != ".json") continue;
+    const std::string name = recipe.stem();
+    SCOPED_TRACE(name);
+    const std::vector<float> samples = ReadSamples(name);
+    const double loudest = std::ranges::max(Levels(samples, kRate / 10));
+    EXPECT_GT(loudest, -30);
+    EXPECT_LT(loudest, -9);
+    EXPECT_LT(Peak(samples), 0.9f);
+    EXPECT_NEAR(std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size()), 0, 0.002);
+    if (!name.starts_with("music_")) {
+      EXPECT_LT(Peak(std::array{samples.front(), samples.back()}), 0.005f);
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+TEST(SoundsTest, MusicIsLongEvenAndLoopsWithoutASeam) {
+  for (const char* name : {"music_home", "music_battle_1", "music_battle_2", "music_boss"}) {
+    SCOPED_TRACE(name);
+    std::vector<float> samples = ReadSamples(name);
+    EXPECT_GE(samples.size(), 30 * kRate);
+    const auto [softest, loudest] = std::ranges::minmax(Levels(samples, 2 * kRate));
+    EXPECT_NEAR(loudest, -16.5, 2);
+    EXPECT_LT(loudest - softest, 7);
+
+    // The step from the last sample to the first is no larger than those that lead up to it.
+    const std::span ending = std::span(samples).last(kRate / 100);
+    std::vector<float> steps(ending.size());
+    std::adjacent_difference(ending.begin(), ending.end(), steps.begin());
+    EXPECT_LE(std::abs(samples.front() - samples.back()), Peak(std::span(steps).subspan(1)));
+    EXPECT_GT(Levels(std::span(samples).last(kRate / 20), kRate).front(), -40);
+  }
+}
+
+TEST(SdlSoundOutputTest, EveryChannelAtFullVolumeDoesNotClip) {
+  struct Ear {
+    std::atomic<float> peak = 0;
+    std::atomic<int> buffers = 0;
+  } ear;
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const auto output = OpenSoundOutput();
+  ASSERT_TRUE(output->Seconds("explosion"));
+  EXPECT_FALSE(output->Seconds("yodel"));
+  for (int channel = 0; channel < SoundOutput::kChannels; ++channel)
+    output->Play(channel, "explosion", 1, true);
+
+  const auto listen = [](void* listener, Uint8* stream, int bytes) {
+    Ear& ear = *static_cast<Ear*>(listener);
+    ear.peak = std::max<float>(ear.peak,
+                               Peak({reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)}));
+    ++ear.buffers;
+  };
+  Mix_SetPostMix(listen, &ear);
+  while (ear.buffers < 8) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Mix_SetPostMix(nullptr, nullptr);
+
+  EXPECT_GT(ear.peak, 0.9f);
+  EXPECT_LT(ear.peak, 1);
+}
+
+TEST(SdlSoundOutputTest, NoDeviceMeansSilence) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none", SDL_HINT_OVERRIDE);
+  const auto output = OpenSoundOutput();
+  EXPECT_NE(dynamic_cast<SilentSoundOutput*>(output.get()), nullptr);
+  EXPECT_GT(output->Seconds("music_home").value(), 30);
+}
+
+}  // namespace
+}  // namespace quarnix
