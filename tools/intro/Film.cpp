@@ -111,7 +111,7 @@ void DrawFlight(const Stage& view, float time) {
   const Stage stage = view.Camera(kCentre, 1, Shake(time, kShipHit, 26));
   DrawSky(stage, time);
   stage.Sprite("planets/chapter_6", {{420 - time * 30, 560 + time * 6}, 0.22f});
-  stage.Sprite("planets/chapter_4", {{900 - time * 210, 560 + time * 45}, 0.55f},
+  stage.Sprite("planets/chapter_4", {{960 - time * 90, 540 + time * 15}, 0.55f},
                Faded(1 - Share(time, kAmbush, 0.5f)));
   for (int i = 0; i < 26; ++i) {
     const float depth = 0.5f + Scatter(i, 2), across = Fraction(Scatter(i, 3) - time * depth * 0.9f);
@@ -134,8 +134,6 @@ void DrawFlight(const Stage& view, float time) {
 }
 
 constexpr Vec2 kHero{540, 1330};
-/// How much the ground is foreshortened.
-constexpr Vec2 kGround{1, 0.62f};
 
 /// One of the horde, which closes in on the hero until something kills it.
 struct Attacker {
@@ -162,7 +160,7 @@ void DrawAttacker(const Stage& stage, Attacker attacker, float time) {
   const float death = attacker.DeathTime();
   const float scale = (1.65f + (at.y - kHero.y) / 800) * Clamp01((at.y - kHorizon) / 70);
   const Mark mark{at, scale, 0, at.x > kHero.x};
-  const char* kind = kKinds[std::size_t(attacker.number) % kKinds.size()];
+  const char* kind = kKinds[std::size_t(Scatter(attacker.number, 1) * kKinds.size())];
 
   if (time < death) {
     stage.Figure(kind, "walk", time + Scatter(attacker.number, 0), mark);
@@ -238,7 +236,7 @@ void DrawTitle(const Stage& stage, float time) {
 
   const Stage planet = stage.Within({{540, 1860 + 260 * (1 - Settle(Share(age, 0, 0.6f)))}});
   planet.Sprite("planets/chapter_2", {{0, 0}, 2.3f});
-  constexpr std::array kOnlookers{std::pair{"aliens/gloop", -31.0f}, {"aliens/pincher", 31.0f}};
+  constexpr std::array kOnlookers{std::pair{"aliens/gloop", -31.0f}, std::pair{"aliens/pincher", 31.0f}};
   for (const auto& [kind, lean] : kOnlookers) {
     planet.Figure(kind, "walk", time,
                   {Towards(lean - 90) * 490.0f, 1.7f * Spring(Share(age, 1, 0.3f)), lean, lean > 0});

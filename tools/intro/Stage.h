@@ -8,6 +8,8 @@ namespace quarnix::intro {
 
 /// The film is laid out in the interface's pixels.
 inline constexpr Vec2 kStageSize{1080, 1920};
+/// How much the ground is foreshortened.
+inline constexpr Vec2 kGround{1, 0.62f};
 
 /// Where something stands, how large it is and how it leans.
 struct Mark {

@@ -172,7 +172,7 @@ void RigPlayer::Draw(DrawList& list, const Affine& toScreen, const Look& look) c
   bool outlineDue = look.outline.a > 0;
   for (std::size_t i = RigData::kFirstDrawn; i < rig.parts.size(); ++i) {
     if (rig.parts[i].isShadow) {
-      drawPart(i, kWhite, Finish::Plain);
+      if (look.castsShadow) drawPart(i, kWhite, Finish::Plain);
       continue;
     }
     if (std::exchange(outlineDue, false)) drawOutline();

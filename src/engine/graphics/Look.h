@@ -12,6 +12,8 @@ struct Look {
   /// Painted over it, as strongly as its alpha says.
   Color flash = kClear;
   Color outline = kClear;
+  /// False for a figure that is off the ground.
+  bool castsShadow = true;
 };
 
 /// An outline is the silhouette drawn at each of these offsets, in pixels of the picture.
