@@ -1,12 +1,18 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
 
 namespace quarnix {
+
+/// Where the one T is registered. T need not be complete.
+template <class T>
+struct SingletonSlot {
+  static Ref<T>& Get() { return App().Shared<SingletonSlot>().instance; }
+
+  Ref<T> instance;
+};
 
 /// The base of a component that exists once and is reached through `T::Instance()`. Among the objects that
 /// wake together, all singletons are registered first, then created, and only then is anything else created.
@@ -22,18 +28,14 @@ class SceneSingleton : public Base {
     return instance;
   }
   /// For callers that can do without.
-  static Ref<T> Find() { return App().Shared<Slot>().instance; }
+  static Ref<T> Find() { return SingletonSlot<T>::Get(); }
 
  protected:
   virtual void OnRegistration() {}
 
  private:
-  struct Slot {
-    Ref<T> instance;
-  };
-
   bool RegisterSingleton() final {
-    Ref<T>& instance = App().Shared<Slot>().instance;
+    Ref<T>& instance = SingletonSlot<T>::Get();
     if (instance) {
       this->Object().SetActive(false);
       this->Object().Destroy();
