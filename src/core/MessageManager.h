@@ -5,10 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "data/config/SkillType.h"
 #include "engine/scene/SceneSingleton.h"
 
 namespace quarnix {
+
+enum class SkillType;
 
 enum class YuxoMessageType {
   OnPlayButtonClicked = 1,

@@ -1,7 +1,9 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/MainScene.h"
+
 namespace quarnix {
 
-SceneCatalog GameScenes() { return {}; }
+SceneCatalog GameScenes() { return {{"Main", BuildMainScene}}; }
 
 }  // namespace quarnix

@@ -1,0 +1,51 @@
+#include "core/SGameInstance.h"
+
+#include "core/GameEvent.h"
+#include "engine/ports/Device.h"
+#include "engine/storage/Preferences.h"
+
+namespace quarnix {
+namespace {
+
+constexpr std::string_view NUMBER_OF_UPPED_USER_LEVEL = "NumberOfUppedUserLevel";
+constexpr std::string_view GAME_STATE_DATA_SAVED = "GameStateDataSaved";
+
+struct LastRun {
+  bool startWithTrial = false;
+};
+
+template <class Registry>
+auto* Lookup(const Registry& registry, const SceneObject& object) {
+  const auto found = registry.find(&object);
+  return found == registry.end() ? nullptr : found->second.Get();
+}
+
+}  // namespace
+
+void SGameInstance::OnCreated() {
+  gameEvent = std::make_shared<GameEvent>();
+  createControllers(*this);
+  Log("Device id: {}", App().GetPorts().device->id);
+}
+
+void SGameInstance::OnFirstFrame() { startControllers(*this); }
+
+void SGameInstance::OnBackground() {}
+
+bool SGameInstance::StartWithTrial() { return App().Shared<LastRun>().startWithTrial; }
+void SGameInstance::SetStartWithTrial(bool isTrial) { App().Shared<LastRun>().startWithTrial = isTrial; }
+
+int SGameInstance::NumberOfLevel() { return Prefs().GetInt(NUMBER_OF_UPPED_USER_LEVEL); }
+void SGameInstance::SetNumberOfLevel(int levels) { Prefs().SetInt(NUMBER_OF_UPPED_USER_LEVEL, levels); }
+
+bool SGameInstance::IsGameStateDataSaved() { return Prefs().GetFlag(GAME_STATE_DATA_SAVED); }
+void SGameInstance::SetIsGameStateDataSaved(bool isSaved) { Prefs().SetFlag(GAME_STATE_DATA_SAVED, isSaved); }
+
+SAlien* SGameInstance::GetAlienReference(const SceneObject& object) const {
+  return Lookup(alienDictionary_, object);
+}
+SExpItem* SGameInstance::GetExpReference(const SceneObject& object) const {
+  return Lookup(expDictionary_, object);
+}
+
+}  // namespace quarnix

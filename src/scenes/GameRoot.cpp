@@ -1,0 +1,23 @@
+#include "scenes/GameRoot.h"
+
+#include "core/GameEvent.h"
+#include "engine/scene/Scene.h"
+
+namespace quarnix {
+namespace {
+
+/// The order matters: a controller may use those before it, and listeners are called in the order of adding.
+void CreateControllers([[maybe_unused]] SGameInstance& game) {}
+
+void StartControllers([[maybe_unused]] SGameInstance& game) {}
+
+}  // namespace
+
+Ref<SGameInstance> BuildGameRoot(Scene& scene) {
+  auto game = scene.Create("GameInstance").Add<SGameInstance>();
+  game->createControllers = CreateControllers;
+  game->startControllers = StartControllers;
+  return game;
+}
+
+}  // namespace quarnix

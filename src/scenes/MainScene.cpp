@@ -1,0 +1,17 @@
+#include "scenes/MainScene.h"
+
+#include "core/MessageManager.h"
+#include "core/SCoroutineController.h"
+#include "scenes/GameRoot.h"
+
+namespace quarnix {
+
+void BuildMainScene(Scene& scene) {
+  // Singletons are created in the order in which they stand here, and the root needs those before it.
+  scene.Create("CoroutineController").Add<SCoroutineController>();
+  scene.Create("MessageManager").Add<MessageManager>();
+
+  [[maybe_unused]] MainScene main{scene, BuildGameRoot(scene)};
+}
+
+}  // namespace quarnix

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/SGameInstance.h"
+#include "engine/scene/Scene.h"
+
+namespace quarnix {
+
+/// The game scene while it is being built: the places where each feature hangs its own part of it.
+struct MainScene {
+  Scene& scene;
+  Ref<SGameInstance> game;
+};
+
+/// The scene "Main", which holds both the home screen and the battle.
+void BuildMainScene(Scene& scene);
+
+}  // namespace quarnix
