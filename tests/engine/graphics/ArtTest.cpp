@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/RigData.h"
+#include "engine/graphics/PixelPicture.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "support/PaintTest.h"
+#include "support/TemporaryFolder.h"
+
+namespace quarnix {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Keeps count of what the atlas asks of a display.
+struct CountingDisplay final : Display {
+  Vec2 size{540, 960};
+  int created = 0, alive = 0, uploads = 0;
+  Bitmap lastUpload;
+
+  Vec2 Size() const override { return size; }
+  bool ShowsEveryFrame() const override { return false; }
+  TextureId CreateTexture(int, int) override {
+    ++alive;
+    return TextureId(++created);
+  }
+  void UpdateTexture(TextureId, int, int, const Bitmap& bitmap) override {
+    ++uploads;
+    lastUpload = bitmap;
+  }
+  void DestroyTexture(TextureId) override { --alive; }
+  void Paint(Color, std::span<const Vertex>, std::span<const DrawBatch>) override {}
+};
+
+class ArtTest : public PaintTest {
+ protected:
+  CountingDisplay counter;
+  std::function<void(DrawList&)> draw;
+  Graphics graphics{assets, counter, rasterizer, [this](DrawList& list) { draw(list); }};
+};
+
+TEST_F(ArtTest, EveryShippedDrawingAndClipLoadsAndShowsSomething) {
+  const auto expectPixels = [&](Picture picture, std::string_view what) {
+    draw = [&](DrawList& list) { list.Draw(picture, Affine::Of({270, 480}, 0, Vec2(0.25f))); };
+    counter.lastUpload = {};
+    graphics.Paint();
+    EXPECT_TRUE(std::ranges::any_of(counter.lastUpload.pixels, [](Pixel pixel) { return pixel.a > 0; }))
+        << picture.Name() << ' ' << what;
+  };
+  const std::vector<std::string> paths = assets.List("art");
+  ASSERT_FALSE(paths.empty());
+  for (const std::filesystem::path path : paths) {
+    const std::string text = assets.Read(path.string());
+    if (path.extension() == ".json") {
+      EXPECT_NO_THROW(ParseClips(text)) << path;
+    }
+    if (path.extension() != ".svg") continue;
+    const std::string name = path.lexically_relative("art").replace_extension();
+    expectPixels(graphics.Art().Load(name), "as a whole");
+    if (text.find("data-clips") == std::string::npos) continue;
+    for (const RigData::Part& part : graphics.Rigs().Load(name).Data()->parts) {
+      if (part.picture) expectPixels(part.picture, part.name);
+    }
+  }
+}
+
+TEST_F(ArtTest, AMissingOrMalformedPictureFailsByName) {
+  assets.files["art/test/unclosed.svg"] = R"(<svg width="8" height="8" viewBox="0 0 8 8"><g></svg>)";
+  assets.files["art/test/sizeless.svg"] = R"(<svg viewBox="0 0 8 8"></svg>)";
+  AddDrawing("test/half_a_pivot", Vec2(8), "", R"(data-pivot="4")");
+  for (const char* name : {"test/nowhere", "test/unclosed", "test/sizeless", "test/half_a_pivot"}) {
+    EXPECT_THAT([name] { Picture{name}; }, ThrowsMessage<std::runtime_error>(HasSubstr(name)));
+  }
+}
+
+TEST_F(ArtTest, RasterisesOnlyWhatIsDrawnAtTheSizeInUse) {
+  Square("F00");
+  const Picture picture = graphics.Art().Load("test/F00");
+  EXPECT_EQ(counter.created, 0);
+
+  float scale = 0.5f;
+  draw = [&](DrawList& list) { list.Draw(picture, Affine::Of({100, 100}, 0, Vec2(scale))); };
+  graphics.Paint();
+  EXPECT_EQ(counter.lastUpload.width, 48 + 2);
+  for (scale = 0.3f; scale < 1; scale += 0.01f) graphics.Paint();
+  EXPECT_EQ(counter.uploads, 2) << "a growing picture is made again only when it doubles";
+
+  counter.size = {810, 1440};
+  scale = 0.75f;
+  graphics.Paint();
+  EXPECT_EQ(counter.lastUpload.width, 72 + 2);
+  EXPECT_EQ(counter.alive, 1);
+}
+
+TEST_F(ArtTest, LetsGoOfPicturesThatHaveGoneOutOfUse) {
+  counter.size = {1080, 1920};
+  for (int i = 0; i < 30; ++i) {
+    const std::string name = fmt::format("test/backdrop_{}", i);
+    AddDrawing(name, counter.size, "");
+    draw = [&](DrawList& list) { list.Draw(graphics.Art().Load(name), {}); };
+    graphics.Paint();
+    ASSERT_LE(counter.alive, 9);
+  }
+}
+
+TEST_F(ArtTest, ShowsChangingPixelsAndDecodesWhatItWrote) {
+  PixelPicture video;
+  EXPECT_FALSE(video.GetPicture());
+  const Ref<SpriteRenderer> sprite = Spawn<SpriteRenderer>();
+  for (const auto& [pixel, expected] : {std::pair{Pixel{255, 0, 0, 255}, "F00"}, {{0, 0, 255, 255}, "00F"}}) {
+    std::ranges::fill(video.Edit(16, 16).pixels, pixel);
+    sprite->picture = video.GetPicture();
+    Paint();
+    EXPECT_EQ(At(0, 0), expected);
+  }
+
+  const TemporaryFolder folder;
+  display.SavePng(folder.Path() / "frame.png");
+  const std::string png = *DiskAssetFolder(folder.Path()).Find("frame.png");
+  sprite->picture = Picture::Decode(png);
+  sprite->Object().SetPosition({1, 0, 0});
+  Paint();
+  EXPECT_EQ(sprite->picture.Size(), display.Size());
+  EXPECT_EQ(At(96, 0), "00F");
+  EXPECT_FALSE(Picture::Decode(png.substr(0, 100)));
+  EXPECT_FALSE(Picture::Decode(""));
+  EXPECT_FALSE(Picture::Decode(assets.Read("art/pickups/coin.svg")));
+}
+
+}  // namespace
+}  // namespace quarnix
