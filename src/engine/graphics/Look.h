@@ -14,6 +14,7 @@ struct Look {
   Color outline = kClear;
   /// False for a figure that is off the ground.
   bool castsShadow = true;
+  bool grey = false;
 };
 
 /// An outline is the silhouette drawn at each of these offsets, in pixels of the picture.

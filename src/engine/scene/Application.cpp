@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/Log.h"
-#include "engine/graphics/Graphics.h"
 #include "engine/audio/Audio.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/ports/Clock.h"
@@ -16,6 +16,7 @@
 #include "engine/storage/TextResources.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/WidgetSystem.h"
 
 namespace quarnix {
 namespace {
@@ -32,8 +33,9 @@ struct Application::Systems {
         looks(~seed),
         preferences(*ports.data),
         textResources(*ports.assets),
-        graphics(*ports.assets, *ports.display, *ports.rasterizer, nullptr),
+        graphics(*ports.assets, *ports.display, *ports.rasterizer, [this](DrawList& list) { widgets.Draw(list); }),
         loader(std::move(scenes)),
+        widgets(*ports.display),
         audio(*ports.sound, time),
         lastFrameTime(ports.clock->MonotonicSeconds()) {}
 
@@ -44,6 +46,7 @@ struct Application::Systems {
   SceneLoader loader;
   Time time;
   Physics physics;
+  WidgetSystem widgets;
   RoutineScheduler routines{time};
   Tweens tweens{time};
   Audio audio;
@@ -84,6 +87,7 @@ void Application::Frame() {
   const double now = ports_.clock->MonotonicSeconds();
   systems.time.BeginFrame(now - std::exchange(systems.lastFrameTime, now));
 
+  while (const std::optional<InputEvent> input = ports_.input->Next()) systems.widgets.Handle(*input);
   ports_.http->Poll();
   scene.RunFirstFrameSteps();
   StepPhysics();
@@ -119,6 +123,7 @@ void Application::StepPhysics() {
 void Application::GoToBackground() {
   if (std::exchange(systems_->inBackground, true)) return;
   systems_->audio.SetPaused(true);
+  systems_->widgets.CancelInput();
   systems_->scene.Announce(true);
   systems_->preferences.Flush();
 }
@@ -145,6 +150,7 @@ Tweens& Application::GetTweens() { return systems_->tweens; }
 Graphics& Application::GetGraphics() { return systems_->graphics; }
 Physics& Application::GetPhysics() { return systems_->physics; }
 Audio& Application::GetAudio() { return systems_->audio; }
+WidgetSystem& Application::GetWidgets() { return systems_->widgets; }
 Preferences& Application::GetPreferences() { return systems_->preferences; }
 TextResources& Application::GetTextResources() { return systems_->textResources; }
 Random& Application::RulesRandom() { return systems_->rules; }

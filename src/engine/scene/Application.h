@@ -20,6 +20,7 @@ class Scene;
 class TextResources;
 class Time;
 class Tweens;
+class WidgetSystem;
 
 /// One life of the game, from launch to exit. Only one runs at a time, and App() gives it.
 /// Destroying it gives the game no notice beyond the components' disabling and destruction steps.
@@ -54,6 +55,7 @@ class Application {
   Graphics& GetGraphics();
   Physics& GetPhysics();
   Audio& GetAudio();
+  WidgetSystem& GetWidgets();
   Preferences& GetPreferences();
   TextResources& GetTextResources();
   Random& RulesRandom();

@@ -36,6 +36,8 @@ class Component : public Trackable {
   void StopAllCoroutines() { ++routineEpoch_; }
 
  protected:
+  /// As it is added to its object, awake or not. For the engine's own components.
+  virtual void OnAttached() {}
   /// The first time that the object is active, whether or not the component is enabled.
   virtual void OnCreated() {}
   virtual void OnEnabled() {}

@@ -50,6 +50,7 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component& attached = *components_.emplace_back(std::move(component));
+  attached.OnAttached();
   scene_.Register(attached);
   scene_.Refresh(attached);
 }

@@ -13,6 +13,7 @@ namespace quarnix {
 
 class Component;
 class Scene;
+class Widget;
 
 /// A named node of the scene's tree: a placement, components that give it behaviour, and children.
 class SceneObject final : public Trackable {
@@ -119,6 +120,7 @@ class SceneObject final : public Trackable {
 
  private:
   friend class Scene;
+  friend class Widget;
 
   template <class T>
   void Collect(std::vector<Ref<T>>& all) const {
@@ -137,6 +139,8 @@ class SceneObject final : public Trackable {
   bool underConstruction_ = false, doomed_ = false, kept_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<SceneObject*> children_;
+  /// Kept at hand because every layout asks for it.
+  Widget* widget_ = nullptr;
   Scene& scene_;
   std::string_view tag_;
   std::string name_;

@@ -1,0 +1,114 @@
+#include "engine/widgets/WidgetSystem.h"
+
+#include <ranges>
+#include <tuple>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/scene/Application.h"
+#include "engine/widgets/Arranger.h"
+#include "engine/widgets/Canvas.h"
+
+namespace quarnix {
+
+WidgetSystem& GetWidgets() { return App().GetWidgets(); }
+
+bool ShownWidget::Contains(Vec2 pixel, float margin) const {
+  if (!appearance.clip.Contains(pixel) || appearance.toScreen.Determinant() == 0) return false;
+  return Insets(-margin).Inside(appearance.Area()).Contains(appearance.toScreen.Inverse()(pixel));
+}
+
+Vec2 WidgetSystem::ScreenSize() const { return glm::max(display_.Size(), Vec2(1)); }
+
+void WidgetSystem::Handle(const InputEvent& event) {
+  if (const auto* pointer = std::get_if<PointerInput>(&event)) router_.Handle(*pointer);
+  if (const auto* typed = std::get_if<TextInput>(&event)) router_.Type(typed->text);
+  if (const auto* key = std::get_if<KeyInput>(&event)) {
+    if (size_t(key->key) < heldDirections_.size()) heldDirections_[size_t(key->key)] = key->down;
+    if (key->down) router_.Press(key->key);
+  }
+}
+
+void WidgetSystem::CancelInput() {
+  heldDirections_ = {};
+  router_.CancelAll();
+}
+
+Vec2 WidgetSystem::KeyDirection() const {
+  const auto held = [this](Key key) { return heldDirections_[size_t(key)] ? 1.0f : 0.0f; };
+  return Normalized(Vec2(held(Key::Right) - held(Key::Left), held(Key::Up) - held(Key::Down)));
+}
+
+void WidgetSystem::Draw(DrawList& list) {
+  for (const auto& [widget, appearance] : LayOut()) {
+    if (appearance.alpha <= 0 || appearance.clip.IsEmpty()) continue;
+    list.PushClip(appearance.clip);
+    widget->Paint(list, appearance);
+    list.PopClip();
+  }
+}
+
+Widget* WidgetSystem::HitAmong(std::span<const ShownWidget> shown, Vec2 pixel) {
+  for (const ShownWidget& candidate : shown | std::views::reverse) {
+    Widget& widget = *candidate.widget;
+    if (!candidate.appearance.takesTaps || !candidate.Contains(pixel, widget.tapMargin)) continue;
+    if (widget.blocksTaps || PointerRouter::HasPointerHandler(widget.Object())) return &widget;
+  }
+  return nullptr;
+}
+
+std::span<const ShownWidget> WidgetSystem::LayOut() {
+  layers_.clear();
+  for (Canvas* canvas : canvases_) AddLayer(*canvas);
+  std::ranges::sort(layers_, {}, [](const Layer& layer) {
+    return std::tuple(layer.order, -layer.distance, layer.arrival);
+  });
+
+  shown_.clear();
+  for (const Layer& layer : layers_) Collect(*layer.top, AppearanceOf(*layer.top));
+  return shown_;
+}
+
+void WidgetSystem::AddLayer(Canvas& canvas) {
+  const Canvas* outermost = &canvas;
+  for (const Widget* above = canvas.GetWidget().ParentWidget(); above; above = above->ParentWidget()) {
+    if (above->canvas_) outermost = above->canvas_;
+  }
+  if (outermost != &canvas && !canvas.overrideSorting) return;
+  layers_.push_back({&canvas.GetWidget(), canvas.sortingOrder, outermost->planeDistance, layers_.size()});
+}
+
+Appearance WidgetSystem::AppearanceOf(Widget& widget) const {
+  Appearance above{.toScreen = widget.Settle(), .clip = {Vec2(0), ScreenSize()}};
+  for (const Widget* parent = widget.ParentWidget(); parent; parent = parent->ParentWidget())
+    Inherit(above, *parent);
+  return Within(above, widget);
+}
+
+void WidgetSystem::Inherit(Appearance& appearance, const Widget& widget) {
+  appearance.alpha *= Clamp01(widget.alpha_);
+  appearance.greyed |= widget.greyed_;
+  appearance.takesTaps &= widget.takesTaps;
+}
+
+Appearance WidgetSystem::Within(Appearance parent, const Widget& widget) {
+  Inherit(parent, widget);
+  parent.toScreen = parent.toScreen * widget.ToParent();
+  parent.size = widget.slot_.Size();
+  return parent;
+}
+
+void WidgetSystem::Collect(Widget& widget, Appearance appearance) {
+  shown_.push_back({&widget, appearance});
+  if (widget.masks) appearance.clip = appearance.clip.Intersection(appearance.ScreenRect());
+  appearance.masked |= widget.masks;
+  Arranger(widget).ArrangeAll();
+  for (SceneObject* object : widget.Object().Children()) {
+    if (!object->IsActive() || object->IsBeingDestroyed()) continue;
+    Widget& child = Widget::Of(*object);
+    const Canvas* canvas = child.canvas_;
+    if (!canvas || (canvas->IsEnabled() && !canvas->overrideSorting))
+      Collect(child, Within(appearance, child));
+  }
+}
+
+}  // namespace quarnix

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/widgets/PointerRouter.h"
+#include "engine/widgets/Widget.h"
+
+namespace quarnix {
+
+class Display;
+
+struct ShownWidget {
+  Widget* widget = nullptr;
+  Appearance appearance;
+
+  /// Whether the pixel lies on the part of the widget that no mask hides, or within `margin` of it.
+  bool Contains(Vec2 pixel, float margin = 0) const;
+};
+
+/// Paints the canvases that are shown and hands input to their widgets. It lays them out only when a picture
+/// or a hit is needed, and never looks at a hidden one.
+class WidgetSystem {
+ public:
+  explicit WidgetSystem(const Display& display) : display_(display) {}
+
+  void Handle(const InputEvent& event);
+  /// Lifts every finger without a click and lets go of every key.
+  void CancelInput();
+  void Draw(DrawList& list);
+
+  Vec2 ScreenSize() const;
+  int FingersDown() const { return router_.FingersDown(); }
+  /// Where the held direction keys point, with y up: a unit vector or zero.
+  Vec2 KeyDirection() const;
+  SceneObject* Selected() const { return router_.Selected(); }
+  void Select(SceneObject* object) { router_.Select(object); }
+
+  /// Lays out everything that is shown and lists it in painting order. The list holds until anything changes.
+  std::span<const ShownWidget> LayOut();
+  /// The widget that a finger at this pixel would land on.
+  Widget* HitAt(Vec2 pixel) { return HitAmong(LayOut(), pixel); }
+  static Widget* HitAmong(std::span<const ShownWidget> shown, Vec2 pixel);
+
+ private:
+  friend class Canvas;
+
+  /// A tree of widgets that is sorted as one.
+  struct Layer {
+    Widget* top = nullptr;
+    int order = 0;
+    float distance = 0;
+    size_t arrival = 0;
+  };
+
+  void Show(Canvas& canvas) { canvases_.push_back(&canvas); }
+  void Hide(Canvas& canvas) { std::erase(canvases_, &canvas); }
+  void AddLayer(Canvas& canvas);
+  Appearance AppearanceOf(Widget& widget) const;
+  static void Inherit(Appearance& appearance, const Widget& widget);
+  static Appearance Within(Appearance parent, const Widget& widget);
+  void Collect(Widget& widget, Appearance appearance);
+
+  const Display& display_;
+  PointerRouter router_{*this};
+  std::array<bool, 4> heldDirections_{};
+  /// In the order in which they were shown.
+  std::vector<Canvas*> canvases_;
+  std::vector<Layer> layers_;
+  std::vector<ShownWidget> shown_;
+};
+
+/// The widget system of the running application.
+WidgetSystem& GetWidgets();
+
+}  // namespace quarnix
