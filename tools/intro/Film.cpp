@@ -79,9 +79,11 @@ void DrawShip(const Stage& ship, float time) {
     ship.Sprite("effects/glow", {{-300, 2}, 3.2f}, Light(0.7f, kSky));
     ship.Sprite("intro/exhaust", {{-250, 2}, 0.95f + 0.12f * std::sin(time * 47)});
   }
+  const Mark canopy{{36, -74}, 0.96f};
+  ship.Sprite("effects/glow", {canopy.at - Vec2(0, 50), 2.2f}, Light(1, kSky));
   ship.Figure("hero/astronaut", During(time, kAmbush + 0.2f, 2) ? "hit" : "idle", Fraction(time * 2) / 2,
               {{34, 22}, 1.6f}, false);
-  ship.Sprite("intro/canopy", {{36, -74}, 0.96f});
+  ship.Sprite("intro/canopy", canopy);
   ship.Sprite("intro/ship", {});
 }
 
@@ -181,19 +183,25 @@ void DrawAttacker(const Stage& stage, Attacker attacker, float time) {
   }
 }
 
+void DrawGuardians(const Stage& stage, float time, bool nearSide) {
+  if (time < kFight) return;
+  const float size = Spring(Share(time, kFight, 0.3f));
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 offset = Towards(time * 400 + 90 * float(i)) * kGround * size * 190.0f;
+    if ((offset.y > 0) == nearSide)
+      stage.Sprite("projectiles/guardian", {kHero - Vec2(0, 80) + offset, size, time * 900});
+  }
+}
+
 void DrawHero(const Stage& stage, float time) {
   constexpr float kDropSeconds = 0.6f;
   const float drop = Share(time, kLanding, kDropSeconds);
   const Vec2 at = Lerp(Vec2(290, 860), kHero, drop) - Vec2(0, 330 * std::sin(drop * kPi));
   const bool looksLeft = time > 5 && Fraction(time * (time < kFight ? 1.2f : 2)) < 0.5f;
   const char* clip = drop < 1 ? "fly" : time < kFight ? "idle" : "run";
+  DrawGuardians(stage, time, /*nearSide=*/false);
   stage.Figure("hero/astronaut", clip, time, {at, 1.3f + drop * 0.9f, 0, looksLeft}, drop == 1);
-
-  const float orbit = 190 * Spring(Share(time, kFight, 0.3f));
-  for (int i = 0; time > kFight && i < 4; ++i) {
-    const Vec2 offset = Towards(time * 400 + 90 * float(i)) * kGround * orbit;
-    stage.Sprite("projectiles/guardian", {kHero - Vec2(0, 80) + offset, orbit / 190, time * 900});
-  }
+  DrawGuardians(stage, time, /*nearSide=*/true);
 }
 
 void DrawStand(const Stage& view, float time) {

@@ -12,7 +12,7 @@
 namespace quarnix::intro {
 namespace {
 
-constexpr int kWidth = 576, kHeight = 1024, kFramesPerSecond = 24, kQuality = 22;
+constexpr int kWidth = 576, kHeight = 1024, kFramesPerSecond = 24, kQuality = 24;
 
 void Shoot(const std::filesystem::path& file) {
   VirtualMachine machine({.screenWidth = kWidth, .screenHeight = kHeight});
