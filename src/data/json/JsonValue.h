@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarnix {
+
+/// A value within a parsed JSON text. Asking it for something that it is not throws a `DataError`.
+class JsonValue {
+ public:
+  static JsonValue Parse(std::string_view text);
+
+  bool IsNull() const;
+  bool AsBool() const;
+  int AsInt() const;
+  float AsFloat() const;
+  double AsDouble() const;
+  const std::string& AsText() const;
+
+  std::size_t Length() const;
+  JsonValue Entry(std::size_t index) const;
+  std::optional<JsonValue> Member(std::string_view key) const;
+
+ private:
+  explicit JsonValue(std::shared_ptr<const nlohmann::json> node) : node_(std::move(node)) {}
+
+  /// Shares the ownership of the whole document.
+  std::shared_ptr<const nlohmann::json> node_;
+};
+
+/// Each appends the value as compact JSON.
+void WriteJson(std::string& out, bool value);
+void WriteJson(std::string& out, int value);
+void WriteJson(std::string& out, float value);
+void WriteJson(std::string& out, double value);
+void WriteJson(std::string& out, const std::string& value);
+
+}  // namespace quarnix
