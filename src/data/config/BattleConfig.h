@@ -66,6 +66,7 @@ struct MinimumAlienConfig {
   /// Seconds between spawns.
   float spawnSpeed = 0;
   int amountOfAliensPerSpawn = 0;
+  /// Pairs of a minute and the least number of aliens from then on.
   std::vector<IntList> minimumNumberOfAliensByMinutes;
 
   QUARNIX_FIELDS(spawnSpeed, amountOfAliensPerSpawn, minimumNumberOfAliensByMinutes)
@@ -83,7 +84,8 @@ struct BossConfig {
                  bossCollisionDamageMultiple, miniBossDamageMultiple)
 };
 
-/// The rates of the `ItemType`s from an amount on, written as "100_30 50 20".
+/// What an item chest drops while at least `amount` aliens are alive, written as "amount_rates". The rates
+/// are the percents of health, magnet, Amaterasu, dynamite, snowflake, coin bag, big coin bag and coin.
 struct ItemRates {
   int amount = 0;
   IntList rates;

@@ -12,7 +12,7 @@ enum class SceneType { Unlimited, WidthLimited, HeightLimited, SquareArea };
 /// The `chapterType` of the daily challenge's chapter, which is played in the square arena.
 inline constexpr int kChallengeChapterType = -1;
 
-/// The pickups of which a run gives only so many, in the order of their rates in the item table.
+/// The pickups of which a run gives only so many.
 enum class ItemType { SnowFlake, Dynamite, Amateratsu, Magnet, Health };
 
 enum class SkillChestRewardType { Skill, Coin };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "data/config/Enums.h"
 
@@ -45,6 +46,20 @@ inline constexpr std::array kSkillTypes{
     SkillType::MaxHealth,       SkillType::Recovery,      SkillType::Wing,      SkillType::Magent,
     SkillType::Influence,       SkillType::Cooldown,      SkillType::Duration,  SkillType::Velocity,
     SkillType::Damage};
+
+constexpr bool IsActiveSkill(SkillType type) { return ToInt(type) >= 100 && ToInt(type) < 200; }
+constexpr int RowOf(SkillType type) { return ToInt(type) - (IsActiveSkill(type) ? 100 : 200); }
+
+constexpr std::string_view NameOf(SkillType type) {
+  constexpr std::string_view kNamesByRow[] = {
+      "Guardian", "Ball",      "Drill",        "WhiteDrone",      "BlackDrone",
+      "Thunder",  "Boomerang", "Hammer",       "ExplosionRocket", "MagneticField",
+      "Crown",    "Armor",     "MaxHealth",    "Recovery",        "Wing",
+      "Magent",   "Influence", "Cooldown",     "Duration",        "Velocity",
+      "Damage",   "Dagger",    "FlamingLasso", "ShotGun",         "ChaosMeteor"};
+  const int row = RowOf(type);
+  return row >= 0 && row < std::ssize(kNamesByRow) ? kNamesByRow[row] : "None";
+}
 
 /// The highest ordinary level. One more is the evolution.
 inline constexpr int kMaxSkillLevel = 5;

@@ -1,0 +1,55 @@
+#include "data/SDataController.h"
+
+#include "data/save/GameData.h"
+#include "data/save/SaveCodec.h"
+#include "data/save/SaveFile.h"
+#include "engine/ports/Settings.h"
+
+namespace quarnix {
+namespace {
+
+LocalTime Now() { return App().GetPorts().clock->LocalNow(); }
+
+}  // namespace
+
+SDataController::SDataController() = default;
+SDataController::~SDataController() = default;
+
+void SDataController::OnRegistration() {
+  const Ports& ports = App().GetPorts();
+  file_ = std::make_unique<SaveFile>(*ports.data, ports.settings->saveKey);
+}
+
+void SDataController::LoadData() {
+  if (auto loaded = file_->Load(Now())) {
+    Adopt(std::move(loaded));
+  } else {
+    ResetData();
+  }
+}
+
+void SDataController::ResetData() { Adopt(NewGameData(App().GetTextResources(), Now())); }
+
+void SDataController::Adopt(std::shared_ptr<GameData> data) {
+  if (gameData_) replacedTrees_.push_back(gameData_);
+  gameData_ = std::move(data);
+}
+
+void SDataController::SaveData() { file_->Write(*gameData_); }
+
+const std::shared_ptr<GameStateData>& SDataController::GetGameStateData() const {
+  return gameData_->gameStateData;
+}
+PlayerData& SDataController::GetPlayerData() const { return gameData_->playerData; }
+TalentData& SDataController::GetTalentData() const { return gameData_->talentData; }
+AdsControllerData& SDataController::GetAdsControllerData() const { return gameData_->adsControllerData; }
+
+bool SDataController::FirstTimeOpen() const { return gameData_->firstTimeOpen; }
+void SDataController::SetFirstTimeOpen(bool value) { gameData_->firstTimeOpen = value; }
+
+Collectible& SDataController::GetCollectibleByType(CollectibleType type) const {
+  return gameData_->GetCollectible(type);
+}
+int& SDataController::Balance(CollectibleType type) const { return GetCollectibleByType(type).amount; }
+
+}  // namespace quarnix

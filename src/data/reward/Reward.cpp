@@ -1,0 +1,96 @@
+#include "data/reward/Reward.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "core/BehaviourUtility.h"
+#include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/icons/IconManager.h"
+#include "data/save/GameData.h"
+
+namespace quarnix {
+namespace {
+
+const IconManager& Icons() { return *SGameInstance::Instance()->iconManager; }
+const EquipmentIconManager& EquipmentIcons() { return *SGameInstance::Instance()->equipmentIconManager; }
+EquipmentCollection& Owned() { return SDataController::Instance()->GetGameData().equipments; }
+
+/// A balance stops at the largest number instead of turning negative.
+void AddTo(int& balance, int amount) {
+  using Limits = std::numeric_limits<int>;
+  balance = static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{balance} + amount, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+Picture Collectible::GetIcon() const { return Icons().GetCollectibleIcon(id); }
+Picture Collectible::GetBackground() const { return Icons().GetCollectibleBackground(id); }
+void Collectible::Store() { AddTo(SDataController::Instance()->GetCollectibleByType(id).amount, amount); }
+
+std::string_view Equipment::GetEquipmentRarity(int tier) {
+  constexpr std::string_view kFirstRarities[] = {"Normal", "Good", "Better"};
+  if (tier < 1 || tier >= kGodTier) return "God";
+  if (tier >= kLegendTier) return "Legend";
+  return tier >= kEpicTier ? "Epic" : kFirstRarities[tier - 1];
+}
+
+int Equipment::GetBaseTier() const {
+  if (tier < kEpicTier || tier >= kGodTier) return tier;
+  return tier < kLegendTier ? kEpicTier : kLegendTier;
+}
+
+float Equipment::GetPower() const {
+  const SDataFactory& tables = *SDataFactory::Instance();
+  return tables.GetBasePower(category, tier) +
+         tables.GetUpgradePower(category, tier) * static_cast<float>(level - 1);
+}
+
+Picture Equipment::GetIcon() const { return EquipmentIcons().GetEquipmentIcon(type, tier); }
+Picture Equipment::GetBackground() const { return EquipmentIcons().GetEquipmentBackground(tier); }
+Picture Equipment::GetIconCategory() const { return EquipmentIcons().GetEquipmentCategoryIcon(category); }
+Picture Equipment::GetBackgroundCategory() const { return EquipmentIcons().GetCategoryBackground(tier); }
+
+void Equipment::Store() { Owned().collection.push_back(shared_from_this()); }
+
+void Equipment::Remove() {
+  // The list may be the last owner, and must not destroy the item in the middle of this call.
+  const std::shared_ptr<Equipment> self = weak_from_this().lock();
+  if (std::erase(Owned().equiping, self) == 0) std::erase(Owned().collection, self);
+}
+
+std::string EquipmentBlueprint::IDString() const { return "2 " + std::to_string(ToInt(category)); }
+Picture EquipmentBlueprint::GetIcon() const { return EquipmentIcons().GetBlueprintIcon(category); }
+Picture EquipmentBlueprint::GetBackground() const {
+  return Icons().GetCollectibleBackground(CollectibleType::ShoeBlueprint);
+}
+void EquipmentBlueprint::Store() { AddTo(Owned().Blueprint(category).amount, amount); }
+
+Picture EquipmentMaterial::GetIcon() const { return EquipmentIcons().GetIconMaterial(category, tier); }
+void EquipmentMaterial::Store() { AddTo(Owned().Material(category, tier).amount, amount); }
+void EquipmentMaterial::Remove() { --Owned().Material(category, tier).amount; }
+
+RewardList Reward::ToDisplayableRewards() const {
+  RewardList rewards = BehaviourUtility::ToIRewardList(collectibles);
+  rewards.insert(rewards.end(), equipments.begin(), equipments.end());
+  rewards.insert(rewards.end(), blueprints.begin(), blueprints.end());
+  return rewards;
+}
+
+Reward Reward::Clone() const {
+  Reward copy{collectibles, {}, {}};
+  for (const auto& item : equipments) copy.equipments.push_back(item->Clone());
+  for (const auto& blueprint : blueprints) {
+    copy.blueprints.push_back(std::make_shared<EquipmentBlueprint>(blueprint->category, blueprint->amount));
+  }
+  return copy;
+}
+
+void CollectibleRewardResolver::ResolveRewards(const RewardList& rewards) const {
+  for (const auto& reward : rewards) reward->Store();
+}
+
+}  // namespace quarnix

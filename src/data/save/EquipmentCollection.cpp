@@ -1,0 +1,109 @@
+#include "data/save/EquipmentCollection.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "data/json/DataError.h"
+
+namespace quarnix {
+namespace {
+
+constexpr int kMaterialTiers[] = {kEpicTier, kLegendTier};
+constexpr int kUnlistedIndex = -1;
+
+std::size_t PositionOf(EquipmentCategory category) { return ToIndex(category) - 1; }
+
+/// The game finds a counter by its position, so a counter takes its identity from the place where it stands.
+template <class Counters>
+void RepairCounters(Counters& counters, const Counters& fresh) {
+  counters.resize(fresh.size());
+  for (std::size_t i = 0; i < fresh.size(); ++i) {
+    if (!counters[i]) counters[i] = fresh[i];
+    counters[i]->category = fresh[i]->category;
+    counters[i]->tier = fresh[i]->tier;
+    counters[i]->amount = std::max(counters[i]->amount, 0);
+  }
+}
+
+}  // namespace
+
+EquipmentCollection::EquipmentCollection() {
+  for (const EquipmentCategory category : kEquipmentCategories) {
+    blueprints.push_back(std::make_shared<EquipmentBlueprint>(category, 0));
+  }
+}
+
+EquipmentCollection::MaterialList EquipmentCollection::InstantiateMaterialList() {
+  MaterialList counters;
+  for (const int tier : kMaterialTiers) {
+    for (const EquipmentCategory category : kEquipmentCategories) {
+      counters.push_back(std::make_shared<EquipmentMaterial>(category, tier, 0));
+    }
+  }
+  return counters;
+}
+
+EquipmentCollection::MaterialList& EquipmentCollection::Materials() {
+  if (materials.empty()) materials = InstantiateMaterialList();
+  return materials;
+}
+
+EquipmentBlueprint& EquipmentCollection::Blueprint(EquipmentCategory category) {
+  return *blueprints.at(PositionOf(category));
+}
+
+EquipmentMaterial& EquipmentCollection::Material(EquipmentCategory category, int tier) {
+  return *Materials().at(PositionOf(category) + (tier == kEpicTier ? 0 : kEquipmentCategories.size()));
+}
+
+std::shared_ptr<Equipment> EquipmentCollection::GetEquipingWeapon() const {
+  const auto weapon = std::ranges::find(equiping, EquipmentCategory::Weapon, &Equipment::category);
+  return weapon == equiping.end() ? nullptr : *weapon;
+}
+
+EquipmentCollection::MaterialList EquipmentCollection::GetListOfMaterialInstances(EquipmentCategory category,
+                                                                                  int tier) {
+  MaterialList units;
+  if (tier != kEpicTier && tier != kLegendTier) return units;
+  for (int left = Material(category, tier).amount; left > 0; --left) {
+    units.push_back(std::make_shared<EquipmentMaterial>(category, tier, 1));
+    units.back()->index = kUnlistedIndex;
+  }
+  return units;
+}
+
+EquipmentCollection::MaterialList EquipmentCollection::GetListOfAllMaterialInstances() {
+  MaterialList all;
+  for (const auto& counter : Materials()) {
+    const MaterialList units = GetListOfMaterialInstances(counter->category, counter->tier);
+    all.insert(all.end(), units.begin(), units.end());
+  }
+  return all;
+}
+
+void EquipmentCollection::Repair() {
+  std::set<EquipmentCategory> worn;
+  for (const auto& item : std::exchange(equiping, {})) {
+    RepairItem(*item);
+    item->isEquip = worn.insert(item->category).second;
+    (item->isEquip ? equiping : collection).push_back(item);
+  }
+  for (const auto& item : collection) {
+    RepairItem(*item);
+    item->isEquip = false;
+  }
+  RepairCounters(blueprints, EquipmentCollection().blueprints);
+  if (!materials.empty()) RepairCounters(materials, InstantiateMaterialList());
+}
+
+void RepairItem(Equipment& item) {
+  if (!std::ranges::binary_search(kEquipmentTypes, item.type)) {
+    throw DataError("type", std::to_string(ToInt(item.type)) + " is no kind of item");
+  }
+  item.category = CategoryOf(item.type);
+  item.level = std::max(item.level, 1);
+  item.tier = std::max(item.tier, 1);
+}
+
+}  // namespace quarnix

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data/json/Fields.h"
+#include "data/reward/Equipment.h"
+
+namespace quarnix {
+
+/// The items, blueprints and materials that the player owns.
+class EquipmentCollection {
+ public:
+  using MaterialList = std::vector<std::shared_ptr<EquipmentMaterial>>;
+
+  EquipmentCollection();
+
+  /// The twelve counters: Epic of each category, then Legend. They are made when first asked for.
+  MaterialList& Materials();
+
+  /// The saved counters themselves.
+  EquipmentBlueprint& Blueprint(EquipmentCategory category);
+  EquipmentMaterial& Material(EquipmentCategory category, int tier);
+
+  /// Empty when no weapon is worn.
+  std::shared_ptr<Equipment> GetEquipingWeapon() const;
+
+  /// A counter as so many new single units, which the merge screen lists beside the items.
+  MaterialList GetListOfMaterialInstances(EquipmentCategory category, int tier);
+  MaterialList GetListOfAllMaterialInstances();
+
+  /// Mends what is plain to mend in a collection that was read from a file, and throws a `DataError` for the
+  /// rest.
+  void Repair();
+
+  /// The worn items, at most one of each category.
+  EquipmentList equiping;
+  /// The bag.
+  EquipmentList collection;
+  /// One counter for each category, in order.
+  std::vector<std::shared_ptr<EquipmentBlueprint>> blueprints;
+
+  QUARNIX_FIELDS(equiping, collection, blueprints, materials)
+
+ private:
+  static MaterialList InstantiateMaterialList();
+
+  MaterialList materials;
+};
+
+/// Sets an item's category from its type and lifts its level and tier to 1. An unknown type throws a
+/// `DataError`.
+void RepairItem(Equipment& item);
+
+}  // namespace quarnix

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "data/config/SkillType.h"
+#include "data/json/Fields.h"
+#include "data/reward/Reward.h"
+
+namespace quarnix {
+
+struct SkillData {
+  SkillType skillType = SkillType::None;
+  int level = 0;
+
+  QUARNIX_FIELDS(skillType, level)
+};
+
+/// The record of one run, from which it can be resumed.
+struct GameStateData {
+  int CollectingCoins() const { return reward.collectibles[0].amount; }
+  void SetCollectingCoins(int coins) { reward.collectibles[0].amount = coins; }
+  int UserExp() const { return reward.collectibles[1].amount; }
+  void SetUserExp(int exp) { reward.collectibles[1].amount = exp; }
+
+  /// Null when the run has no such skill. The pointer holds until `skillDatas` next changes.
+  SkillData* GetSkillData(SkillType skillType);
+  void RemoveSkill(SkillType skillType);
+  void SaveEvent(int eventID) { savedEvents.push_back(eventID); }
+
+  std::vector<SkillData> skillDatas;
+  /// What the run has gathered. Its first two collectibles are always the coins and the account experience.
+  Reward reward{{{CollectibleType::Coin, 0}, {CollectibleType::UserExp, 0}}, {}, {}};
+  int playerLevel = 1;
+  float currentExp = 0;
+  /// 0 stands for full health.
+  float playerHealth = 0;
+  int totalDefeatedAliens = 0;
+  int totalDefeatedBosses = 0;
+  int currentChapter = 0;
+  int currentTotalSeconds = 0;
+  /// The last timeline step that was applied, and the last whose boss warning was shown.
+  int currentTimelineIndex = -1;
+  int currentTimelineIndex3 = -1;
+  /// Aliens per spawn.
+  int numberOfAliensSpawned = 1;
+  /// Refreshes of the level-up offer, and the ads watched towards the next one.
+  int numberOfRefreshTime = 0;
+  int numberOfRefreshAds = 0;
+  bool isLevelUpEventOccur = false;
+  bool isCoinChestCollected = false;
+  bool isResumeFromLastPlay = false;
+  /// Deaths so far.
+  int dieTime = 0;
+  /// The timeline events that a resumed run must replay.
+  std::vector<int> savedEvents;
+
+  QUARNIX_FIELDS(skillDatas, reward, playerLevel, currentExp, playerHealth, totalDefeatedAliens,
+                 totalDefeatedBosses, currentChapter, currentTotalSeconds, currentTimelineIndex,
+                 currentTimelineIndex3, numberOfAliensSpawned, numberOfRefreshTime, numberOfRefreshAds,
+                 isLevelUpEventOccur, isCoinChestCollected, isResumeFromLastPlay, dieTime, savedEvents)
+};
+
+}  // namespace quarnix

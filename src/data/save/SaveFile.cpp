@@ -1,0 +1,56 @@
+#include "data/save/SaveFile.h"
+
+#include <fmt/format.h>
+
+#include "core/Utils.h"
+#include "data/save/SaveCodec.h"
+#include "engine/Log.h"
+#include "engine/ports/Files.h"
+
+namespace quarnix {
+
+std::shared_ptr<GameData> SaveFile::Load(LocalTime now) {
+  jsonOnDisk_.clear();
+  if (!folder_.Exists(kName)) return nullptr;
+  Log("file exist");
+  try {
+    std::string json = Utils::XOROperator(folder_.Read(kName).value_or(""), key_);
+    auto data = SaveFromJson(json, now);
+    jsonOnDisk_ = std::move(json);
+    return data;
+  } catch (const std::runtime_error& error) {
+    LogError("The save cannot be read: {}", error.what());
+  }
+
+  holdsDamagedFile_ = true;
+  try {
+    SetDamagedFileAside();
+  } catch (const FileError& error) {
+    LogError("The damaged save cannot be set aside: {}", error.what());
+  }
+  return nullptr;
+}
+
+void SaveFile::Write(const GameData& data) {
+  std::string json = SaveToJson(data);
+  if (json == jsonOnDisk_) return;
+  try {
+    if (holdsDamagedFile_) SetDamagedFileAside();
+    folder_.Replace(kName, Utils::XOROperator(json, key_));
+    jsonOnDisk_ = std::move(json);
+  } catch (const FileError& error) {
+    LogError("The save cannot be written: {}", error.what());
+  }
+}
+
+void SaveFile::SetDamagedFileAside() {
+  for (int number = 1; folder_.Exists(kName); ++number) {
+    const std::string name = fmt::format("{}.damaged-{}", kName, number);
+    if (folder_.Exists(name)) continue;
+    folder_.Rename(kName, name);
+    Log("The damaged save is kept as {}", name);
+  }
+  holdsDamagedFile_ = false;
+}
+
+}  // namespace quarnix

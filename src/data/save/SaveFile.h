@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/ports/Clock.h"
+
+namespace quarnix {
+
+class DataFolder;
+struct GameData;
+
+/// The save on disk: its JSON, scrambled with a key. Failures are logged and never cost the player a file.
+class SaveFile {
+ public:
+  static constexpr std::string_view kName = "data.dat";
+
+  SaveFile(DataFolder& folder, std::string key) : folder_(folder), key_(std::move(key)) {}
+
+  /// Whether the save, or a damaged one that was set aside, may bear this name.
+  static bool OwnsName(std::string_view name) { return name.starts_with(kName); }
+
+  /// Null when there is no file, or a damaged one, which is then set aside.
+  std::shared_ptr<GameData> Load(LocalTime now);
+
+  /// Does nothing when the file already holds this save.
+  void Write(const GameData& data);
+
+ private:
+  void SetDamagedFileAside();
+
+  DataFolder& folder_;
+  std::string key_;
+  std::string jsonOnDisk_;
+  /// A damaged file still bears the save's name, and must not be written over.
+  bool holdsDamagedFile_ = false;
+};
+
+}  // namespace quarnix
