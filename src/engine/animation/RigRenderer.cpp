@@ -30,7 +30,7 @@ float RigRenderer::Reach() const { return rig.GetRig() ? rig.GetRig().Data()->re
 
 void RigRenderer::Draw(DrawList& list, const WorldView& view) const {
   const Vec2 scale = Vec2(Object().Scale()) * Vec2(flipX ? -1 : 1, 1) / kPixelsPerUnit;
-  rig.Draw(list, view.Upright(Position()) * Affine::Of({0, 0}, -Object().Roll(), scale), GetLook());
+  rig.Draw(list, view.Upright(Position()) * Affine::Of({0, 0}, ScreenTurn(), scale), GetLook());
 }
 
 }  // namespace quarnix

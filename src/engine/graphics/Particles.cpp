@@ -21,7 +21,7 @@ float Ramp(float value, float length) { return length > 0 ? Clamp01(value / leng
 
 void ParticleEmitter::Add(const ParticleStyle& style) {
   const float streaming = style.rate > 0 ? style.rate * std::min(style.lifetime.max, style.duration) + 2 : 0;
-  kinds_.emplace_back().style = style;
+  kinds_.push_back({.style = style, .emitting = std::ranges::any_of(kinds_, &Kind::emitting)});
   if (std::isfinite(streaming))
     kinds_.back().particles.reserve(std::size_t(style.burst) + std::size_t(streaming));
 }

@@ -32,6 +32,8 @@ class Renderer : public Component {
   void OnDisabled() override;
 
   Look GetLook() const { return {color, flash, outline}; }
+  /// Degrees clockwise, from the rolls of the object and its ancestors.
+  float ScreenTurn() const;
 
  private:
   friend class Graphics;
