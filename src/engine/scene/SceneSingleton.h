@@ -20,6 +20,8 @@ struct SingletonSlot {
 template <class T, class Base = Component>
 class SceneSingleton : public Base {
  public:
+  using Base::Base;
+
   /// Logs an error when there is none.
   static Ref<T> Instance() {
     Ref<T> instance = Find();
