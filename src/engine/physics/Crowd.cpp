@@ -12,6 +12,7 @@ constexpr float kGoldenAngle = 137.5f;
 }  // namespace
 
 void Crowd::Separate() {
+  KeepWithinLimits();
   FindPairs();
   for (int pass = 0; pass < kPasses; ++pass) {
     for (const Pair& pair : pairs_) {
@@ -31,6 +32,17 @@ void Crowd::Separate() {
       a -= push * pair.shareOfA;
       b += push * (1 - pair.shareOfA);
     }
+    KeepWithinLimits();
+  }
+}
+
+void Crowd::KeepWithinLimits() {
+  for (Limit& limit : limits) {
+    Vec2& centre = members[limit.member].centre;
+    const float depth = limit.offset - glm::dot(centre, limit.normal);
+    if (depth <= 0) continue;
+    centre += limit.normal * depth;
+    limit.wasHit = true;
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace quarnix {
 
-/// Pushes overlapping circles apart.
+/// Pushes overlapping circles apart, within their limits.
 class Crowd {
  public:
   struct Member {
@@ -19,7 +19,16 @@ class Crowd {
     std::uint32_t layerBit, meets;
   };
 
+  /// Keeps a member's centre on the side of a line that `normal` points to.
+  struct Limit {
+    int member;
+    Vec2 normal;
+    float offset;
+    bool wasHit = false;
+  };
+
   std::vector<Member> members;
+  std::vector<Limit> limits;
 
   void Separate();
 
@@ -32,6 +41,7 @@ class Crowd {
   };
 
   void FindPairs();
+  void KeepWithinLimits();
 
   Grid grid_;
   std::vector<Grid::Circle> circles_;

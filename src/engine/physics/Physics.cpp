@@ -7,6 +7,8 @@ namespace {
 
 /// Below this many searchers, trying everything is quicker than building a grid.
 constexpr size_t kFewestForGrid = 4;
+/// More than a crowd can push one of its members in a step.
+constexpr float kWallMargin = 1.5f;
 
 std::uint32_t BitOf(Layer layer) { return 1u << int(layer); }
 
@@ -93,9 +95,35 @@ void Physics::MoveBodies(float seconds) {
 }
 
 void Physics::SeparateSolids() {
+  GatherSolids();
+  for (const Solid& wall : walls_) AddLimits(wall);
+  crowd_.Separate();
+
+  for (size_t i = 0; i < spheres_.size(); ++i) {
+    const Crowd::Member& member = crowd_.members[i];
+    if (member.inverseMass == 0) continue;
+    Vec3& centre = spheres_[i].shape->centre;
+    const Vec3 settled(member.centre.x, centre.y, member.centre.y);
+    spheres_[i].collider->Object().Translate(settled - centre);
+    centre = settled;
+  }
+  for (size_t i = 0; i < crowd_.limits.size(); ++i) {
+    const Crowd::Limit& limit = crowd_.limits[i];
+    if (!limit.wasHit) continue;
+    Collider& sphere = *spheres_[limit.member].collider;
+    const Vec3 normal(limit.normal.x, 0, limit.normal.y);
+    Vec3& velocity = sphere.body_->velocity;
+    velocity -= normal * std::min(glm::dot(velocity, normal), 0.0f);
+    contacts_.Touching(sphere, *wallOfLimit_[i]);
+  }
+}
+
+void Physics::GatherSolids() {
   spheres_.clear();
   walls_.clear();
+  wallOfLimit_.clear();
   crowd_.members.clear();
+  crowd_.limits.clear();
   for (LayerMembers& layer : layers_) {
     if (layer.triggerCount == int(layer.colliders.size())) continue;
     const std::span<Shape> shapes = ShapesOf(layer);
@@ -109,41 +137,27 @@ void Physics::SeparateSolids() {
                                 BitOf(collider.layer_), layer.meets});
     }
   }
-
-  crowd_.Separate();
-
-  for (size_t i = 0; i < spheres_.size(); ++i) {
-    Crowd::Member& member = crowd_.members[i];
-    if (member.inverseMass == 0) continue;
-    for (const Solid& wall : walls_) {
-      if (member.meets & BitOf(wall.collider->layer_)) StopAtWall(spheres_[i], member.centre, wall);
-    }
-    Vec3& centre = spheres_[i].shape->centre;
-    const Vec3 settled(member.centre.x, centre.y, member.centre.y);
-    spheres_[i].collider->Object().Translate(settled - centre);
-    centre = settled;
-  }
 }
 
-void Physics::StopAtWall(const Solid& sphere, Vec2& centre, const Solid& wall) {
+void Physics::AddLimits(const Solid& wall) {
   const Shape& box = *wall.shape;
-  const Vec2 reach = OnGround(box.halfSize) + sphere.shape->radius;
-  Vec2 now = box.ToOwnAxes(centre - OnGround(box.centre));
-  if (std::abs(now.x) >= reach.x || std::abs(now.y) >= reach.y) return;
+  const std::uint32_t wallBit = BitOf(wall.collider->layer_);
+  for (int i = 0; i < int(spheres_.size()); ++i) {
+    const Crowd::Member& member = crowd_.members[i];
+    if (member.inverseMass == 0 || !(member.meets & wallBit)) continue;
+    const Vec2 reach = OnGround(box.halfSize) + member.radius;
+    const Vec2 now = box.ToOwnAxes(member.centre - OnGround(box.centre));
+    const Vec2 gap = glm::abs(now) - reach;
+    if (std::max(gap.x, gap.y) > kWallMargin) continue;
 
-  // It goes back out by the side that it came from, however deep the crowd has pressed it in.
-  Body& body = *sphere.collider->body_;
-  const Vec2 before = box.ToOwnAxes(OnGround(sphere.shape->centre - body.lastMove_ - box.centre));
-  const Vec2 clearance = glm::abs(before) - reach;
-  const int axis = clearance.x > clearance.y ? 0 : 1;
-  now[axis] = std::copysign(reach[axis], before[axis]);
-  centre = OnGround(box.centre) + box.FromOwnAxes(now);
-
-  Vec2 velocity = box.ToOwnAxes(OnGround(body.velocity));
-  if (velocity[axis] * before[axis] < 0) velocity[axis] = 0;
-  velocity = box.FromOwnAxes(velocity);
-  body.velocity = {velocity.x, body.velocity.y, velocity.y};
-  contacts_.Touching(*sphere.collider, *wall.collider);
+    // A body stays on the side that it came from, however hard it is driven or pressed.
+    const Vec2 before = now - box.ToOwnAxes(OnGround(spheres_[i].collider->body_->lastMove_));
+    const int axis = std::abs(before.x) - reach.x > std::abs(before.y) - reach.y ? 0 : 1;
+    if (gap[1 - axis] > 0) continue;
+    const Vec2 normal = (axis == 0 ? box.Right() : box.forward) * std::copysign(1.0f, before[axis]);
+    crowd_.limits.push_back({i, normal, glm::dot(OnGround(box.centre), normal) + reach[axis]});
+    wallOfLimit_.push_back(wall.collider);
+  }
 }
 
 void Physics::FindTriggerContacts(LayerMembers& few, LayerMembers& many) {

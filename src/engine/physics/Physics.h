@@ -50,7 +50,8 @@ class Physics {
 
   void MoveBodies(float seconds);
   void SeparateSolids();
-  void StopAtWall(const Solid& sphere, Vec2& centre, const Solid& wall);
+  void GatherSolids();
+  void AddLimits(const Solid& wall);
   void FindTriggerContacts(LayerMembers& few, LayerMembers& many);
   std::span<Shape> ShapesOf(LayerMembers& layer);
   const Grid& GridOf(LayerMembers& layer);
@@ -63,6 +64,7 @@ class Physics {
 
   // Kept only for their memory.
   std::vector<Solid> spheres_, walls_;
+  std::vector<Collider*> wallOfLimit_;
   std::vector<Grid::Circle> circles_;
   std::vector<std::pair<float, int>> hits_;
 };

@@ -20,9 +20,8 @@ struct Shape {
   static Shape Box(Vec3 centre, Vec3 size, float heading);
 
   Vec2 Right() const { return {forward.y, -forward.x}; }
-  /// A ground offset in the box's own axes, and back.
+  /// A ground offset in the box's own axes.
   Vec2 ToOwnAxes(Vec2 offset) const { return {glm::dot(offset, Right()), glm::dot(offset, forward)}; }
-  Vec2 FromOwnAxes(Vec2 offset) const { return Right() * offset.x + forward * offset.y; }
   /// What it covers of the ground, as x and z.
   Rect Footprint() const;
 };
