@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+
+#include "fakes/VirtualMachine.h"
+#include "playtest/Screen.h"
+#include "scenes/GameScenes.h"
+
+namespace quarnix {
+
+/// Plays the real game on a virtual machine, as a player would: by what is on the screen.
+/// A step that cannot be taken, or an expectation that does not hold, throws FatalError.
+class Playtest : public VirtualMachine {
+ public:
+  static constexpr double kPatienceSeconds = 60;
+
+  explicit Playtest(std::uint64_t seed = 1, const Options& options = {},
+                    std::function<SceneCatalog()> scenes = GameScenes);
+
+  /// Runs the first frame too. Each launch draws a seed of its own from the playtest's.
+  void Launch();
+  void Background();
+  void Foreground();
+
+  /// These three prepare the next launch. The patches are JSON merge patches.
+  void PatchSave(std::string_view patch);
+  void PatchTable(std::string_view name, std::string_view patch);
+  void SetPreference(std::string_view key, std::variant<int, float> value);
+
+  /// Runs frames until the condition holds. False if it has not after that many seconds.
+  bool WaitUntil(const std::function<bool()>& condition, double seconds = kPatienceSeconds);
+  void WaitFor(std::string_view text);
+
+  /// Targets are found by Screen::Locate. Points and offsets are pixels, y down.
+  void Tap(std::string_view target);
+  void TapAt(Vec2 point);
+  void TapWithTwoFingers();
+  /// The finger rests before it lifts, so that what was dragged does not fly on.
+  void Drag(std::string_view target, Vec2 offset);
+  void DragFrom(Vec2 point, Vec2 offset);
+  /// Keeps a thumb on the stick until it is released. (1, 0) is fully right and (0, 1) fully up.
+  /// The game feels it in the next frame.
+  void HoldStick(Vec2 direction);
+  void ReleaseStick();
+  void Type(std::string_view text);
+
+  void Expect(std::string_view text) const;
+  void ExpectNo(std::string_view text) const;
+  void ExpectSave(std::string_view pointer, std::string_view json);
+
+  /// What the files hold now, which is not always what the game holds in memory.
+  std::string SaveJson();
+  std::string PreferencesJson();
+
+  void Shot(const std::filesystem::path& file);
+
+ private:
+  void RequireForeground() const;
+  void RequireStopped() const;
+
+  std::function<SceneCatalog()> scenes_;
+  std::uint64_t nextSeed_;
+  /// Where the thumb came down on the stick.
+  std::optional<Vec2> stickOrigin_;
+};
+
+}  // namespace quarnix

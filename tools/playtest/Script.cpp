@@ -1,0 +1,130 @@
+#include "playtest/Script.h"
+
+#include <fmt/format.h>
+
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "engine/Log.h"
+#include "host/services/AnalyticsFile.h"
+#include "playtest/Arguments.h"
+#include "playtest/Playtest.h"
+
+namespace quarnix {
+namespace {
+
+constexpr std::size_t kLogTailLines = 12;
+
+std::string ToJson(const std::vector<std::string>& texts) {
+  return nlohmann::json(texts).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string Describe(Playtest& game, std::string_view subject) {
+  if (subject == "save") return game.SaveJson();
+  if (subject == "prefs") return game.PreferencesJson();
+  if (subject == "texts") return ToJson(Screen::Texts());
+  if (subject == "buttons") return ToJson(Screen::Buttons());
+  if (subject != "events") Fatal("print takes save, prefs, texts, buttons or events");
+  std::vector<std::string> events;
+  for (const AnalyticsEvent& event : game.analytics.events) events.push_back(ToJson(event));
+  return fmt::format("[{}]", fmt::join(events, ","));
+}
+
+Vec2 LastTwoNumbers(Arguments& arguments) {
+  const double y = ParseNumber(arguments.LastWord());
+  return {ParseNumber(arguments.LastWord()), y};
+}
+
+struct Line {
+  Playtest& game;
+  Arguments arguments;
+  std::ostream& out;
+};
+
+struct Step {
+  std::string_view name;
+  void (*take)(Line&);
+};
+
+constexpr Step kSteps[] = {
+    {"launch", [](Line& line) { line.game.Launch(); }},
+    {"background", [](Line& line) { line.game.Background(); }},
+    {"foreground", [](Line& line) { line.game.Foreground(); }},
+    {"quit", [](Line& line) { line.game.Quit(); }},
+    {"kill", [](Line& line) { line.game.Kill(); }},
+    {"clock",
+     [](Line& line) {
+       line.game.clock.SetLocalNow(ParseClock(line.arguments.Word(), line.game.clock.LocalNow()));
+     }},
+    {"save", [](Line& line) { line.game.PatchSave(line.arguments.Rest()); }},
+    {"table",
+     [](Line& line) {
+       const std::string_view name = line.arguments.Word();
+       line.game.PatchTable(name, line.arguments.Rest());
+     }},
+    {"pref",
+     [](Line& line) {
+       const std::string_view number = line.arguments.LastWord(), key = line.arguments.Rest();
+       if (number.find('.') == number.npos) return line.game.SetPreference(key, ParseInteger(number));
+       line.game.SetPreference(key, float(ParseNumber(number)));
+     }},
+    {"wait", [](Line& line) { line.game.Wait(ParseNumber(line.arguments.Word())); }},
+    {"wait-for", [](Line& line) { line.game.WaitFor(line.arguments.Rest()); }},
+    {"tap", [](Line& line) { line.game.Tap(line.arguments.Rest()); }},
+    {"two-fingers", [](Line& line) { line.game.TapWithTwoFingers(); }},
+    {"drag",
+     [](Line& line) {
+       const Vec2 offset = LastTwoNumbers(line.arguments);
+       line.game.Drag(line.arguments.Rest(), offset);
+     }},
+    {"stick",
+     [](Line& line) {
+       line.game.HoldStick(LastTwoNumbers(line.arguments));
+       line.game.Frame();
+     }},
+    {"type", [](Line& line) { line.game.Type(line.arguments.Rest()); }},
+    {"expect", [](Line& line) { line.game.Expect(line.arguments.Rest()); }},
+    {"expect-no", [](Line& line) { line.game.ExpectNo(line.arguments.Rest()); }},
+    {"expect-save",
+     [](Line& line) {
+       const std::string_view pointer = line.arguments.Word();
+       line.game.ExpectSave(pointer, line.arguments.Rest());
+     }},
+    {"print", [](Line& line) { line.out << Describe(line.game, line.arguments.Word()) << std::endl; }},
+    {"shot", [](Line& line) { line.game.Shot(line.arguments.Rest()); }},
+};
+
+void Take(Line line) {
+  const std::string_view name = line.arguments.Word();
+  const auto step = std::ranges::find(kSteps, name, &Step::name);
+  if (step == std::end(kSteps)) Fatal("there is no step \"{}\"", name);
+  step->take(line);
+  if (!line.arguments.IsEmpty()) Fatal("\"{}\" is one argument too many", line.arguments.Rest());
+}
+
+std::string LogTail(const MemoryLog& log) {
+  std::string tail;
+  for (const std::string& line : std::span(log.lines).last(std::min(kLogTailLines, log.lines.size()))) {
+    tail += "\n    " + line;
+  }
+  return tail;
+}
+
+}  // namespace
+
+void RunScript(Playtest& playtest, std::istream& script, std::ostream& out) {
+  std::string text;
+  for (int number = 1; std::getline(script, text); ++number) {
+    const Arguments arguments(text);
+    if (arguments.IsEmpty() || Arguments(text).Word().starts_with('#')) continue;
+    try {
+      Take({playtest, arguments, out});
+    } catch (const std::exception& error) {
+      Fatal("line {}: {}\n  {}\n  on screen: {}\n  end of the log:{}", number, text, error.what(),
+            ToJson(Screen::Texts()), LogTail(playtest.log));
+    }
+  }
+}
+
+}  // namespace quarnix

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace quarnix {
+
+class Playtest;
+
+/// Takes the steps of a script, one to a line; docs/playtest.md lists them. What they print goes to `out`.
+/// At the first step that fails it throws FatalError with the line, the reason, the texts on screen and the
+/// end of the log.
+void RunScript(Playtest& playtest, std::istream& script, std::ostream& out);
+
+}  // namespace quarnix

@@ -1,0 +1,80 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "engine/Log.h"
+#include "playtest/Playtest.h"
+#include "playtest/Script.h"
+
+namespace quarnix {
+namespace {
+
+/// The options that every command takes.
+struct Setup {
+  std::uint64_t seed = 1;
+  VirtualMachine::Options machine;
+  bool quiet = false;
+
+  std::unique_ptr<Playtest> Make() const {
+    auto playtest = std::make_unique<Playtest>(seed, machine);
+    playtest->log.echo = !quiet;
+    return playtest;
+  }
+};
+
+void AddOptions(CLI::App& program, Setup& setup) {
+  program.add_option("--seed", setup.seed, "The same seed plays the same game")->capture_default_str();
+  program
+      .add_option("--data-dir", setup.machine.dataFolder, "Keep the files here instead of starting afresh")
+      ->type_name("DIR");
+  program
+      .add_option("--settings", setup.machine.settingsFile,
+                  "A JSON file whose values replace the shipped settings")
+      ->type_name("FILE");
+  program.add_flag("--quiet", setup.quiet, "Leave the game's log out of standard error");
+  const auto setScreen = [&setup](const std::pair<int, int>& size) {
+    std::tie(setup.machine.screenWidth, setup.machine.screenHeight) = size;
+  };
+  program
+      .add_option_function<std::pair<int, int>>("--screen", setScreen, "In pixels; 1080x1920 unless given")
+      ->delimiter('x')
+      ->check(CLI::Range(16, 8192).description(""))
+      ->type_name("WxH");
+}
+
+void AddScriptCommand(CLI::App& program, const Setup& setup) {
+  CLI::App* command = program.add_subcommand("script", "Take the steps of a script");
+  const CLI::Option* file = command->add_option("FILE", "The script, or - for standard input")->required();
+  command->callback([&setup, file] {
+    const auto name = file->as<std::string>();
+    if (name == "-") return RunScript(*setup.Make(), std::cin, std::cout);
+    std::ifstream script(name);
+    if (!script || std::filesystem::is_directory(name)) Fatal("cannot read {}", name);
+    RunScript(*setup.Make(), script, std::cout);
+  });
+}
+
+}  // namespace
+}  // namespace quarnix
+
+int main(int argc, char** argv) try {
+  using namespace quarnix;
+
+  Setup setup;
+  CLI::App program("Plays Quarnix without a window, on a virtual clock.", "quarnix-playtest");
+  program.require_subcommand(1)->fallthrough();
+  AddOptions(program, setup);
+  AddScriptCommand(program, setup);
+  try {
+    program.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return program.exit(help);
+  }
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "quarnix-playtest: {}\n", error.what());
+  return EXIT_FAILURE;
+}
