@@ -1,0 +1,125 @@
+"""The programs as a player meets them, on a real X display: window_test.py GAME PROBE, under xvfb-run."""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+GAME, PROBE = sys.argv[1:3]
+PATIENCE_SECONDS = 60
+RED, BLUE, BLACK = (255, 0, 0), (0, 0, 255), (0, 0, 0)
+ENVIRONMENT = {**os.environ, "SDL_AUDIODRIVER": "none"}
+
+
+def output_of(*command):
+    return subprocess.run([str(word) for word in command], capture_output=True, check=False).stdout
+
+
+def xdotool(*arguments):
+    return output_of("xdotool", *arguments).decode().strip()
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def eventually(self, what, condition):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not (result := condition()):
+            self.assertLess(time.monotonic(), deadline, f"gave up waiting for {what}")
+            time.sleep(0.02)
+        return result
+
+    def start(self, *command):
+        """Returns the process and its window."""
+        process = self.enterContext(subprocess.Popen(command, env=ENVIRONMENT))
+        self.addCleanup(process.kill)
+
+        def window():
+            self.assertIsNone(process.poll(), "the program ended")
+            return xdotool("search", "--onlyvisible", "--pid", process.pid)
+
+        return process, window
+
+
+class StartUp(ProgramTest):
+    def assert_refused(self, reason, *arguments, program=GAME, environment=ENVIRONMENT):
+        result = subprocess.run(
+            [program, *arguments], env=environment, capture_output=True, text=True, timeout=PATIENCE_SECONDS
+        )
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, rf"\Aquarnix: .*{reason}.*\n\Z")
+
+    def test_help_and_version(self):
+        self.assertIn(b"--data-dir", output_of(GAME, "--help"))
+        self.assertRegex(output_of(GAME, "--version"), rb"Quarnix \d+\.\d+")
+
+    def test_each_obstacle_gives_one_clear_line(self):
+        data = ["--data-dir", self.folder / "data"]
+        self.assert_refused("--fly", "--fly")
+        self.assert_refused("cannot write to the data folder", "--data-dir", "/proc/quarnix")
+        self.assert_refused("cannot read .*nowhere.json", *data, "--settings", self.folder / "nowhere.json")
+        self.assert_refused("no display", *data, environment={})
+        self.assert_refused("cannot open the display", *data, environment={"DISPLAY": "/nowhere:0"})
+        (self.folder / "assets").mkdir()
+        self.assert_refused("missing asset", *data, program=shutil.copy(GAME, self.folder))
+
+    def test_the_game_runs_without_sound_and_keeps_a_second_copy_out(self):
+        game, window = self.start(GAME, "--data-dir", self.folder)
+        self.eventually("the window", window)
+        self.assert_refused("another copy", "--data-dir", self.folder)
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+
+
+class RealWindow(ProgramTest):
+    def setUp(self):
+        super().setUp()
+        self.probe, window = self.start(PROBE, self.folder)
+        # The window is made anew when the renderer is, so it is the right one only once a frame has run.
+        self.await_preference("Started", 1)
+        self.window = self.eventually("the window", window)
+
+    def preference(self, key):
+        file = self.folder / "preferences.json"
+        return json.loads(file.read_text()).get(key) if file.exists() else None
+
+    def await_preference(self, key, value):
+        self.eventually(f"{key} to be {value}", lambda: self.preference(key) == value)
+
+    def await_colours(self, colours):
+        def colour_at(x, y):
+            return tuple(output_of("import", "-window", self.window, "-crop", f"1x1+{x}+{y}", "-depth", 8, "rgb:-"))
+
+        self.eventually(colours, lambda: all(colour_at(*point) == colour for point, colour in colours.items()))
+
+    def test_a_drag_moves_the_picture_between_the_bars_of_a_wide_window(self):
+        xdotool("windowmove", self.window, 0, 0, "windowsize", self.window, 800, 400)
+        self.await_colours({(400, 200): RED, (300, 100): BLUE, (240, 200): BLACK, (560, 200): BLACK})
+        xdotool("mousemove", 400, 200, "mousedown", 1, "mousemove", 350, 150, "mousemove", 300, 100, "mouseup", 1)
+        self.await_colours({(300, 100): RED, (400, 200): BLUE})
+
+    def test_losing_the_focus_is_going_to_the_background(self):
+        xdotool("windowfocus", "--sync", self.window)
+        root = xdotool("search", "--maxdepth", 0, "--name", "")
+        xdotool("mousemove", 0, 0, "windowfocus", root)
+        self.await_preference("InBackground", 1)
+        xdotool("windowfocus", self.window)
+        self.await_preference("InBackground", 0)
+
+    def test_an_interrupt_goes_to_the_background_and_then_quits(self):
+        self.probe.send_signal(signal.SIGINT)
+        self.assertEqual(self.probe.wait(PATIENCE_SECONDS), 0)
+        self.assertEqual(self.preference("InBackground"), 1)
+
+
+if __name__ == "__main__":
+    # A shell's background job ignores SIGINT, and so would the programs that this one starts.
+    signal.signal(signal.SIGINT, signal.default_int_handler)
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:])
