@@ -51,22 +51,30 @@ Ports VirtualMachine::GetPorts() {
 }
 
 void VirtualMachine::Launch(SceneCatalog scenes, std::uint64_t seed) {
-  if (IsRunning()) Fatal("the game is running already");
+  RequireStopped();
   input.Clear();
   connection_ = std::make_unique<SeverableDataFolder>(Data());
   application_ = std::make_unique<Application>(GetPorts(), seed, std::move(scenes));
 }
 
 void VirtualMachine::Quit() {
-  if (!IsRunning()) Fatal("the game is not running");
+  RequireRunning();
   application_->GoToBackground();
   application_.reset();
 }
 
 void VirtualMachine::Kill() {
-  if (!IsRunning()) Fatal("the game is not running");
+  RequireRunning();
   connection_->Sever();
   application_.reset();
+}
+
+void VirtualMachine::RequireRunning() const {
+  if (!IsRunning()) Fatal("the game is not running");
+}
+
+void VirtualMachine::RequireStopped() const {
+  if (IsRunning()) Fatal("the game is running");
 }
 
 void VirtualMachine::Frame(double seconds) {

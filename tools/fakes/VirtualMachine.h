@@ -84,6 +84,10 @@ class VirtualMachine {
   FakeUrlOpener urlOpener;
   FakeAnalytics analytics;
 
+ protected:
+  void RequireRunning() const;
+  void RequireStopped() const;
+
  private:
   Ports GetPorts();
 

@@ -8,6 +8,8 @@
 
 namespace quarnix {
 
+class FloatingStick;
+
 /// Plays the real game on a virtual machine, as a player would: by what is on the screen.
 /// A step that cannot be taken, or an expectation that does not hold, throws FatalError.
 class Playtest : public VirtualMachine {
@@ -56,12 +58,12 @@ class Playtest : public VirtualMachine {
 
  private:
   void RequireForeground() const;
-  void RequireStopped() const;
 
   std::function<SceneCatalog()> scenes_;
   std::uint64_t nextSeed_;
-  /// Where the thumb came down on the stick.
-  std::optional<Vec2> stickOrigin_;
+  Ref<FloatingStick> heldStick_;
+  /// Where the thumb came down.
+  Vec2 stickOrigin_{0};
 };
 
 }  // namespace quarnix

@@ -1,0 +1,143 @@
+#include "playtest/Playtest.h"
+
+#include "engine/Log.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/FloatingStick.h"
+
+namespace quarnix {
+namespace {
+
+using Phase = PointerInput::Phase;
+
+constexpr int kIndexFinger = 0, kMiddleFinger = 1, kThumb = 2;
+/// So short that a button on a popup that is still opening does not slide from under the finger.
+constexpr double kPressSeconds = 0.001;
+constexpr int kDragFrames = 12, kRestFrames = 12;
+
+}  // namespace
+
+Playtest::Playtest(std::uint64_t seed, const Options& options, std::function<SceneCatalog()> scenes)
+    : VirtualMachine(options), scenes_(std::move(scenes)), nextSeed_(seed) {}
+
+void Playtest::Launch() {
+  constexpr std::uint64_t kSeedStride = std::uint64_t{1} << 32;
+  VirtualMachine::Launch(scenes_(), std::exchange(nextSeed_, nextSeed_ + kSeedStride));
+  heldStick_ = nullptr;
+  Frame();
+}
+
+void Playtest::Background() {
+  RequireForeground();
+  ReleaseStick();
+  App().GoToBackground();
+}
+
+void Playtest::Foreground() {
+  if (!IsRunning() || !App().IsInBackground()) Fatal("the game is not in the background");
+  App().ReturnToForeground();
+  Frame();
+}
+
+bool Playtest::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (const double end = clock.MonotonicSeconds() + seconds; !condition(); Frame()) {
+    if (clock.MonotonicSeconds() >= end) return false;
+  }
+  return true;
+}
+
+void Playtest::WaitFor(std::string_view text) {
+  RequireForeground();
+  if (!WaitUntil([text] { return Screen::Shows(text); }))
+    Fatal("\"{}\" did not appear within {} s", text, kPatienceSeconds);
+}
+
+void Playtest::Tap(std::string_view target) {
+  RequireForeground();
+  TapAt(Screen::Locate(target));
+}
+
+void Playtest::TapAt(Vec2 point) {
+  RequireForeground();
+  input.Push(PointerInput{Phase::Down, kIndexFinger, point});
+  Frame(kPressSeconds);
+  input.Push(PointerInput{Phase::Up, kIndexFinger, point});
+  Frame(kFrameSeconds - kPressSeconds);
+}
+
+void Playtest::TapWithTwoFingers() {
+  RequireForeground();
+  ReleaseStick();
+  for (const Phase phase : {Phase::Down, Phase::Cancel}) {
+    for (const int finger : {kIndexFinger, kMiddleFinger})
+      input.Push(PointerInput{phase, finger, display.Size() / 2.0f});
+    Frame();
+  }
+}
+
+void Playtest::Drag(std::string_view target, Vec2 offset) {
+  RequireForeground();
+  DragFrom(Screen::Locate(target), offset);
+}
+
+void Playtest::DragFrom(Vec2 point, Vec2 offset) {
+  RequireForeground();
+  input.Push(PointerInput{Phase::Down, kIndexFinger, point});
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    Frame();
+    input.Push(PointerInput{Phase::Move, kIndexFinger, point + offset * (float(frame) / kDragFrames)});
+  }
+  Frames(kRestFrames);
+  input.Push(PointerInput{Phase::Up, kIndexFinger, point + offset});
+  Frame();
+}
+
+void Playtest::HoldStick(Vec2 direction) {
+  RequireForeground();
+  if (!heldStick_ || !heldStick_->IsHeld()) {
+    ReleaseStick();
+    const Ref<FloatingStick> stick = CurrentScene().Find<FloatingStick>();
+    if (!stick) Fatal("there is no stick");
+    stickOrigin_ = Screen::Locate(stick->Object());
+    heldStick_ = stick;
+    input.Push(PointerInput{Phase::Down, kThumb, stickOrigin_});
+  }
+  const Vec2 lean = Vec2(direction.x, -direction.y) * heldStick_->ScreenRadius();
+  input.Push(PointerInput{Phase::Move, kThumb, stickOrigin_ + lean});
+}
+
+void Playtest::ReleaseStick() {
+  input.Push(PointerInput{Phase::Cancel, kThumb, stickOrigin_});
+  heldStick_ = nullptr;
+}
+
+void Playtest::Type(std::string_view text) {
+  RequireForeground();
+  input.Push(TextInput{std::string(text)});
+  for (const bool down : {true, false}) input.Push(KeyInput{Key::Enter, down});
+  Frame();
+}
+
+void Playtest::Expect(std::string_view text) const {
+  if (!Screen::Shows(text)) Fatal("no visible label contains \"{}\"", text);
+}
+
+void Playtest::ExpectNo(std::string_view text) const {
+  RequireRunning();
+  if (Screen::Shows(text)) Fatal("a visible label contains \"{}\"", text);
+}
+
+void Playtest::Shot(const std::filesystem::path& file) {
+  RequireRunning();
+  GetGraphics().Paint();
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  display.SavePng(file);
+}
+
+void Playtest::RequireForeground() const {
+  RequireRunning();
+  if (App().IsInBackground()) Fatal("the game is in the background");
+}
+
+}  // namespace quarnix
