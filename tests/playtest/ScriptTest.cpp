@@ -89,7 +89,7 @@ TEST_F(ScriptTest, ATapFindsWhatAPlayerWouldMean) {
     Run("tap " + target);
     EXPECT_EQ(game.log.lines, std::vector{"tapped " + button}) << target;
   }
-  EXPECT_EQ(Run("print buttons"), "[\"Claim\"]\n");
+  EXPECT_EQ(Run("print buttons"), "[\"Popup/Confirm: Claim\"]\n");
 }
 
 TEST_F(ScriptTest, AFailureTellsTheLineTheReasonTheScreenAndTheLog) {
@@ -150,6 +150,28 @@ TEST_F(ScriptTest, AShotIsAPictureOfTheScreen) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(Vec2(picture->width, picture->height), game.display.Size());
   EXPECT_GT(std::ranges::count(picture->pixels, Pixel{255, 255, 255, 255}), 0);
+}
+
+TEST(Playtest, TheStickStaysHeldThroughATapAndIsTakenAgainOnceTheGameLetsGo) {
+  Ref<FloatingStick> stick;
+  const auto build = [&stick](Scene& scene) {
+    const Ref<Canvas> canvas = AddCanvas(scene.Create("Battle"));
+    stick = canvas->Object().AddChild("Stick").Add<FloatingStick>("effects/stick_base", "effects/stick_knob");
+    AddLoggingButton(canvas, "Pause", "Pause");
+  };
+  Playtest game(1, {.screenWidth = 540, .screenHeight = 960}, [&] {
+    return SceneCatalog{{"Battle", build}};
+  });
+  game.Launch();
+  game.HoldStick({0.5f, 0.25f});
+  game.Tap("Pause");
+  EXPECT_EQ(game.log.Count("tapped Pause"), 1);
+  EXPECT_LT(glm::distance(stick->Direction(), Vec2(0.5f, 0.25f)), 1e-3f);
+
+  stick->Release();
+  game.HoldStick({-1, 0});
+  game.Frame();
+  EXPECT_LT(glm::distance(stick->Direction(), Vec2(-1, 0)), 1e-3f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/FloatingStick.h"
 
 namespace quarnix {
@@ -103,7 +104,7 @@ void Playtest::HoldStick(Vec2 direction) {
     heldStick_ = stick;
     input.Push(PointerInput{Phase::Down, kThumb, stickOrigin_});
   }
-  const Vec2 lean = Vec2(direction.x, -direction.y) * heldStick_->ScreenRadius();
+  const Vec2 lean = Vec2(direction.x, -direction.y) * heldStick_->reach * DesignScale();
   input.Push(PointerInput{Phase::Move, kThumb, stickOrigin_ + lean});
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/Ref.h"
 #include "fakes/VirtualMachine.h"
 #include "playtest/Screen.h"
 #include "scenes/GameScenes.h"

@@ -5,30 +5,21 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/scene/Ref.h"
 
 namespace quarnix {
 
 class SceneObject;
 
-/// The running application's interface as a player sees it. With no application running it is empty.
+/// The running application's interface in a player's words. With no application running it is empty.
 namespace Screen {
-
-struct Tappable {
-  Ref<SceneObject> object;
-  /// Its first label or, without one, "Parent/Name".
-  std::string name;
-  /// A pixel at which a finger reaches it.
-  Vec2 point;
-};
 
 /// The visible labels in painting order, without colour tags and with line breaks as spaces.
 /// A label behind a popup counts; one that is faded out, masked or off the screen does not.
 std::vector<std::string> Texts();
 bool Shows(std::string_view text);
 
-/// Whatever a tap would set off now.
-std::vector<Tappable> Tappables();
+/// Whatever a tap would set off now, each as "Parent/Name" followed by any text on it.
+std::vector<std::string> Buttons();
 
 /// A pixel at which a finger reaches the target: a label that reads exactly so, else an object of that name,
 /// else a label that contains it. "Shop/Buy" looks below an object named "Shop", and "Buy#2" takes the

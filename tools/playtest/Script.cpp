@@ -20,17 +20,11 @@ std::string ToJson(const std::vector<std::string>& texts) {
   return nlohmann::json(texts).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::vector<std::string> ButtonNames() {
-  std::vector<std::string> names;
-  for (const Screen::Tappable& tappable : Screen::Tappables()) names.push_back(tappable.name);
-  return names;
-}
-
 std::string Describe(Playtest& game, std::string_view subject) {
   if (subject == "save") return game.SaveJson();
   if (subject == "prefs") return game.PreferencesJson();
   if (subject == "texts") return ToJson(Screen::Texts());
-  if (subject == "buttons") return ToJson(ButtonNames());
+  if (subject == "buttons") return ToJson(Screen::Buttons());
   if (subject != "events") Fatal("print takes save, prefs, texts, buttons or events");
   std::vector<std::string> events;
   for (const AnalyticsEvent& event : game.analytics.events) events.push_back(ToJson(event));

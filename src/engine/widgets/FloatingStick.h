@@ -21,6 +21,7 @@ class FloatingStick : public Widget, public TapHandler, public DragHandler {
 
   /// With y up and at most 1 long.
   Vec2 Direction() const { return direction_; }
+  bool IsHeld() const { return holder_ != Holder::Nobody; }
   /// Lets go until the next press.
   void Release();
   /// The ring, in the middle of which a press is sure to reach the stick while it rests.
