@@ -106,7 +106,7 @@ TEST_F(ScriptTest, StepsThatCannotBeTakenFail) {
     EXPECT_THAT(FailureOf(step), HasSubstr(std::string("line 1: ") + step));
   }
   Run("save {}\nlaunch");
-  for (const char* step : {"launch", "foreground", "save {}", "tap Ghost", "tap Confirm", "tap Claim#4",
+  for (const char* step : {"launch", "foreground", "save {}", "tap Ghost", "tap Confirm", "tap Claim#5",
                            "expect Ghost", "expect-no Claim", "wait-for Ghost", "wait", "wait 1 2",
                            "stick 1 0", "expect-save /firstTimeOpen true", "expect-save /nowhere null"}) {
     EXPECT_THAT(FailureOf(step), HasSubstr(std::string("line 1: ") + step));
