@@ -1,13 +1,16 @@
 #include "scenes/GameRoot.h"
 
 #include "core/GameEvent.h"
+#include "core/sound/VibrationController.h"
 #include "engine/scene/Scene.h"
 
 namespace quarnix {
 namespace {
 
 /// The order matters: a controller may use those before it, and listeners are called in the order of adding.
-void CreateControllers([[maybe_unused]] SGameInstance& game) {}
+void CreateControllers(SGameInstance& game) {
+  game.vibrationController = std::make_shared<VibrationController>();
+}
 
 void StartControllers([[maybe_unused]] SGameInstance& game) {}
 

@@ -3,6 +3,7 @@
 #include "core/MessageManager.h"
 #include "core/SCoroutineController.h"
 #include "scenes/GameRoot.h"
+#include "scenes/Sounds.h"
 
 namespace quarnix {
 
@@ -10,6 +11,7 @@ void BuildMainScene(Scene& scene) {
   // Singletons are created in the order in which they stand here, and the root needs those before it.
   scene.Create("CoroutineController").Add<SCoroutineController>();
   scene.Create("MessageManager").Add<MessageManager>();
+  BuildSoundController(scene);
 
   [[maybe_unused]] MainScene main{scene, BuildGameRoot(scene)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything that the builder of a screen may need. Behaviour includes only what it uses.
+#include "engine/widgets/AnimatedViews.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Carousel.h"
@@ -11,5 +12,5 @@
 #include "engine/widgets/NumberField.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/VideoPlayer.h"
 #include "engine/widgets/VirtualList.h"
-#include "engine/widgets/AnimatedViews.h"
