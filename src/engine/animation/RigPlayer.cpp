@@ -176,7 +176,7 @@ void RigPlayer::Draw(DrawList& list, const Affine& toScreen, const Look& look) c
       continue;
     }
     if (std::exchange(outlineDue, false)) drawOutline();
-    drawPart(i, look.tint.WithAlpha(1), Finish::Plain);
+    drawPart(i, look.tint.WithAlpha(1), look.grey ? Finish::Grey : Finish::Plain);
     if (look.flash.a > 0) drawPart(i, look.flash, Finish::Silhouette);
   }
 }

@@ -62,19 +62,24 @@ void Image::Paint(DrawList& list, const Appearance& appearance) {
 
 void Spotlight::Paint(DrawList& list, const Appearance& appearance) {
   constexpr int kSides = 72;
+  constexpr float kSoftEdge = 2;
   const Rect hole = appearance.ScreenRect();
   const Vec2 centre = hole.Centre(), radii = hole.Size() / 2.0f;
   const float beyondScreen = glm::length(radii) + glm::length(centre) + 2 * glm::length(list.Clip().max);
   const AtlasRegion white = list.RegionOf({}, 1);
   const Pixel color = Ink{appearance.Faded(GetColor())}.ToPixel();
-  const auto corner = [&](int side, Vec2 reach) {
+  const auto corner = [&](int side, Vec2 reach, Pixel shade) {
     const float angle = 2 * kPi * float(side % kSides) / kSides;
-    return Vertex{centre + Vec2(std::cos(angle), std::sin(angle)) * reach, color, white.uv.Centre()};
+    return Vertex{centre + Vec2(std::cos(angle), std::sin(angle)) * reach, shade, white.uv.Centre()};
   };
-  for (int side = 0; side < kSides; ++side) {
-    list.AddQuad(white.texture, {corner(side, radii), corner(side, Vec2(beyondScreen)),
-                                 corner(side + 1, Vec2(beyondScreen)), corner(side + 1, radii)});
-  }
+  const auto ring = [&](Vec2 inner, Pixel innerShade, Vec2 outer) {
+    for (int side = 0; side < kSides; ++side) {
+      list.AddQuad(white.texture, {corner(side, inner, innerShade), corner(side, outer, color),
+                                   corner(side + 1, outer, color), corner(side + 1, inner, innerShade)});
+    }
+  };
+  ring(glm::max(radii - kSoftEdge, 0.0f), {}, radii);
+  ring(radii, color, Vec2(beyondScreen));
 }
 
 Ref<Image> AddImage(ObjectHandle parent, Picture picture, const Box& box) {

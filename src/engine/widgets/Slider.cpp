@@ -8,12 +8,17 @@ void Slider::SetFillImage(Ref<Image> image) {
 }
 
 void Slider::SetValue(float value) {
-  value_ = std::clamp(value, 0.0f, max_);
+  value_ = std::clamp(value, min_, std::max(min_, max_));
   if (fill_) fill_->SetShare({Fraction(), 1});
 }
 
+void Slider::SetMinValue(float min) {
+  min_ = min;
+  SetValue(value_);
+}
+
 void Slider::SetMaxValue(float max) {
-  max_ = std::max(max, 0.0f);
+  max_ = max;
   SetValue(value_);
 }
 

@@ -4,7 +4,7 @@
 
 namespace quarnix {
 
-/// A track with a fill that shows a value between zero and a maximum.
+/// A track with a fill that shows a value between a minimum and a maximum.
 class Slider : public Image {
  public:
   using Image::Image;
@@ -14,15 +14,17 @@ class Slider : public Image {
   void SetFillImage(Ref<Image> image);
 
   float Value() const { return value_; }
-  /// Clamped to the maximum of the moment, so set that first.
+  /// Clamped to the range of the moment, so set that first.
   void SetValue(float value);
+  float MinValue() const { return min_; }
+  void SetMinValue(float min);
   float MaxValue() const { return max_; }
   void SetMaxValue(float max);
-  float Fraction() const { return max_ > 0 ? value_ / max_ : 0; }
+  float Fraction() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0; }
 
  private:
   Ref<Image> fill_;
-  float value_ = 0, max_ = 1;
+  float value_ = 0, min_ = 0, max_ = 1;
 };
 
 /// The fill lies `inset` inside the track. Further children, such as a label, are painted over both.

@@ -17,7 +17,7 @@ void VirtualList::OnAttached() {
 }
 
 void VirtualList::SetCount(int count) {
-  count_ = count;
+  if (std::exchange(count_, count) == 0) ScrollToItem(0);
   Refresh();
 }
 
@@ -29,10 +29,14 @@ void VirtualList::Refresh() {
 }
 
 void VirtualList::JumpTo(float index) {
+  ScrollToItem(index);
+  PlaceCells();
+}
+
+void VirtualList::ScrollToItem(float index) {
   SizeContent();
   const float fromStart = reversed ? Along(Content().Size()) - CentreOf(index) : CentreOf(index);
   SetScroll(fromStart - Along(Size()) / 2);
-  PlaceCells();
 }
 
 void VirtualList::SizeContent() {

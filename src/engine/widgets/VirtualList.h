@@ -63,6 +63,7 @@ class VirtualList : public ScrollView, public TapHandler {
   void OnPointerDown(const Pointer&) override { onPointerDown(); }
   bool IsTappable() const override { return false; }
 
+  void ScrollToItem(float index);
   void SizeContent();
   void PlaceCells();
   void PlaceCell(ListCell& cell, int index);

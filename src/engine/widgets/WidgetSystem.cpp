@@ -12,9 +12,11 @@ namespace quarnix {
 
 WidgetSystem& GetWidgets() { return App().GetWidgets(); }
 
-bool ShownWidget::Contains(Vec2 pixel, float margin) const {
+bool ShownWidget::Contains(Vec2 pixel, Vec2 margin) const {
   if (!appearance.clip.Contains(pixel) || appearance.toScreen.Determinant() == 0) return false;
-  return Insets(-margin).Inside(appearance.Area()).Contains(appearance.toScreen.Inverse()(pixel));
+  return Insets(-margin.x, -margin.y)
+      .Inside(appearance.Area())
+      .Contains(appearance.toScreen.Inverse()(pixel));
 }
 
 Vec2 WidgetSystem::ScreenSize() const { return glm::max(display_.Size(), Vec2(1)); }
@@ -50,7 +52,9 @@ void WidgetSystem::Draw(DrawList& list) {
 Widget* WidgetSystem::HitAmong(std::span<const ShownWidget> shown, Vec2 pixel) {
   for (const ShownWidget& candidate : shown | std::views::reverse) {
     Widget& widget = *candidate.widget;
-    if (!candidate.appearance.takesTaps || !candidate.Contains(pixel, widget.tapMargin)) continue;
+    // A button that gives way must not slip from under the finger.
+    const Vec2 given = candidate.appearance.size * std::max(1 / widget.pressScale_ - 1, 0.0f) / 2.0f;
+    if (!candidate.appearance.takesTaps || !candidate.Contains(pixel, given + widget.tapMargin)) continue;
     if (widget.blocksTaps || PointerRouter::HasPointerHandler(widget.Object())) return &widget;
   }
   return nullptr;
@@ -69,6 +73,7 @@ std::span<const ShownWidget> WidgetSystem::LayOut() {
 }
 
 void WidgetSystem::AddLayer(Canvas& canvas) {
+  if (canvas.Object().IsBeingDestroyed()) return;
   const Canvas* outermost = &canvas;
   for (const Widget* above = canvas.GetWidget().ParentWidget(); above; above = above->ParentWidget()) {
     if (above->canvas_) outermost = above->canvas_;

@@ -16,7 +16,7 @@ struct ShownWidget {
   Appearance appearance;
 
   /// Whether the pixel lies on the part of the widget that no mask hides, or within `margin` of it.
-  bool Contains(Vec2 pixel, float margin = 0) const;
+  bool Contains(Vec2 pixel, Vec2 margin = Vec2(0)) const;
 };
 
 /// Paints the canvases that are shown and hands input to their widgets. It lays them out only when a picture

@@ -1,0 +1,189 @@
+#include "support/WidgetTest.h"
+
+namespace quarnix {
+namespace {
+
+constexpr Vec2 kMiddle{540, 960};
+
+class InputTest : public WidgetTest {
+ protected:
+  /// A button that adds its name to `clicks`.
+  Ref<Button> AddButton(ObjectHandle parent, std::string name, const Box& box = {.size = {300, 100}}) {
+    Ref<Button> button = MakeButton(AddGroup(parent, name, box));
+    AddLabel(button, name);
+    button->onClick.Add(button, [this, name] { clicks += name; });
+    return button;
+  }
+
+  Ref<FloatingStick> AddStick() {
+    auto stick =
+        canvas->Object().AddChild("Stick").Add<FloatingStick>("effects/stick_base", "effects/stick_knob");
+    stick->onPressed.Add(stick, [this] { ++presses; });
+    return stick;
+  }
+
+  void SetKey(Key key, bool down) {
+    input.Push(KeyInput{key, down});
+    Frame();
+  }
+
+  std::string clicks;
+  int presses = 0;
+};
+
+TEST_F(InputTest, OnlyAPressLiftedOnALiveButtonClicks) {
+  const auto button = AddButton(canvas, "A");
+  const std::function<void()> spoilers[] = {
+      [&] { Touch(Phase::Up, {0, 0}); },       [&] { Touch(Phase::Cancel, kMiddle); },
+      [&] { button->SetInteractable(false); }, [&] { button->SetVisible(false); },
+      [&] { canvas->SetInteractable(false); }, [&] { App().GoToBackground(), App().ReturnToForeground(); },
+  };
+  for (const auto& spoil : spoilers) {
+    Touch(Phase::Down, kMiddle);
+    spoil();
+    Touch(Phase::Up, kMiddle);
+    button->SetInteractable(true);
+    button->SetVisible(true);
+    canvas->SetInteractable(true);
+    Wait(0.2);
+    EXPECT_EQ(button->GetWidget().ScreenRect().Size(), Vec2(300, 100));
+  }
+  EXPECT_EQ(clicks, "");
+
+  Touch(Phase::Down, kMiddle, 0);
+  Touch(Phase::Down, kMiddle, 1);
+  EXPECT_EQ(GetWidgets().FingersDown(), 2);
+  Touch(Phase::Up, kMiddle, 1);
+  Touch(Phase::Up, kMiddle, 0);
+  EXPECT_EQ(clicks, "A");
+}
+
+TEST_F(InputTest, APressAtTheVeryEdgeClicksThoughTheButtonGivesWay) {
+  AddButton(canvas, "A");
+  const Vec2 edge = kMiddle + Vec2(148, 0);
+  Touch(Phase::Down, edge);
+  Wait(0.3);
+  Touch(Phase::Up, edge);
+  EXPECT_EQ(clicks, "A");
+}
+
+TEST_F(InputTest, AHandlerMayDestroyItsOwnScreen) {
+  const auto events = AddGroup(canvas, "Area")->Object().Add<PointerEvents>();
+  events->onDown.Add(events, [this] { canvas->Object().Destroy(); });
+  events->onClick.Add(events, [this] { clicks = "late"; });
+  Drag(kMiddle, {100, 0});
+  EXPECT_FALSE(canvas);
+  EXPECT_EQ(clicks, "");
+}
+
+TEST_F(InputTest, TheTopCanvasTakesTheTapAndALiftedOneRisesAboveAPopup) {
+  const auto popup = AddCanvas(Create("Popup"));
+  const auto bar = AddCanvas(AddButton(canvas, "Bar"));
+  AddBackdrop(popup, kBlack);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks, "");
+  EXPECT_TRUE(VisibleLabels().at(0).covered);
+  EXPECT_TRUE(Tappables().empty());
+  EXPECT_FALSE(TapPointOf(bar->Object()));
+
+  bar->SetSorting(true, 4);
+  EXPECT_EQ(Tappables().at(0).text, "Bar");
+  Tap(TapPointOf(VisibleLabels().at(0).label->Object()).value());
+  EXPECT_EQ(clicks, "Bar");
+
+  bar->SetSorting(false, 4);
+  canvas->planeDistance = 8;
+  Tap(kMiddle);
+  EXPECT_EQ(clicks, "BarBar");
+}
+
+TEST_F(InputTest, ScrollingCancelsTheClickAndAMaskHidesFromTaps) {
+  const auto view = AddScrollView(canvas, Axis::Vertical, 0, {.size = {300, 200}});
+  for (const char* name : {"A", "B", "C", "D"}) AddButton(view->Content(), name);
+  Tap(kMiddle + Vec2(0, 150));
+  EXPECT_EQ(VisibleLabels().size(), 2u);
+  Drag(kMiddle + Vec2(0, 50), {0, -100}, 0.5);
+  EXPECT_EQ(clicks, "");
+
+  Drag(kMiddle + Vec2(0, 50), {0, 5});
+  EXPECT_EQ(clicks, "C");
+}
+
+TEST_F(InputTest, TheStickFloatsToTheFingerAndIgnoresASecond) {
+  const auto stick = AddStick();
+  Touch(Phase::Down, {200, 500});
+  EXPECT_EQ(stick->Base().ScreenRect().Centre(), Vec2(200, 500));
+  Touch(Phase::Move, {200 + stick->reach / 2, 500});
+  EXPECT_EQ(stick->Direction(), Vec2(0.5f, 0));
+
+  Touch(Phase::Down, kMiddle, 1);
+  Touch(Phase::Move, {0, 0}, 1);
+  Touch(Phase::Up, {0, 0}, 1);
+  Touch(Phase::Move, {200, 0});
+  EXPECT_EQ(stick->Direction(), Vec2(0, 1));
+  Touch(Phase::Up, {200, 0});
+  EXPECT_EQ(stick->Direction(), Vec2(0));
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(InputTest, KeysMoveTheStickUnlessAPopupCoversIt) {
+  const auto stick = AddStick();
+  const auto backdrop = AddBackdrop(canvas, kBlack);
+  SetKey(Key::Left, true);
+  EXPECT_EQ(presses, 0);
+
+  backdrop->SetVisible(false);
+  SetKey(Key::Up, true);
+  EXPECT_EQ(stick->Direction(), Normalized(Vec2(-1, 1)));
+  EXPECT_EQ(presses, 1);
+
+  App().GoToBackground();
+  App().ReturnToForeground();
+  Frame();
+  EXPECT_EQ(stick->Direction(), Vec2(0));
+}
+
+TEST_F(InputTest, AFieldTakesDigitsUntilATapElsewhere) {
+  const auto face = AddGroup(canvas, "Field", {.size = {300, 100}});
+  const auto label = AddLabel(face, "");
+  const auto field = face->Object().Add<NumberField>(label, "Amount");
+  int entered = 0;
+  field->onEndEdit.Add(field, [&](int value) { entered = value; });
+  EXPECT_EQ(label->Text(), "Amount");
+
+  Tap(face);
+  input.Push(TextInput{"12a-3999999999999"});
+  SetKey(Key::Backspace, true);
+  Tap(Vec2(0));
+  input.Push(TextInput{"7"});
+  Frame();
+  EXPECT_EQ(entered, 12399999);
+  EXPECT_EQ(label->Text(), "12399999");
+}
+
+TEST_F(InputTest, ADropdownOpensOnTheScreenAndClosesOnAChoice) {
+  const auto face = AddGroup(canvas, "Choice", {.anchor = Anchor::Bottom, .size = {300, 100}});
+  const auto dropdown = face->Object().Add<Dropdown>(
+      AddLabel(face, ""), std::vector<std::string>{"One", "Two", "Three"}, Picture());
+  int chosen = -1;
+  dropdown->onValueChanged.Add(dropdown, [&](int value) { chosen = value; });
+  Tap(face);
+  ASSERT_EQ(Tappables().back().text, "Three");
+  Tap(Tappables().back().point);
+  EXPECT_EQ(chosen, 2);
+  ASSERT_EQ(VisibleLabels().size(), 1u);
+  EXPECT_EQ(VisibleLabels()[0].text, "Three");
+}
+
+TEST_F(InputTest, AToggleShowsItsMarkAndReportsOnlyTaps) {
+  const auto toggle = AddGroup(canvas, "Switch")->Object().Add<Toggle>();
+  toggle->onMark = AddGroup(toggle, "Mark");
+  toggle->onValueChanged.Add(toggle, [this](bool on) { clicks += on ? "on" : "off"; });
+  toggle->SetOn(true);
+  Tap(toggle);
+  EXPECT_EQ(clicks, "off");
+  EXPECT_FALSE(toggle->onMark->IsVisible());
+}
+
+}  // namespace
+}  // namespace quarnix
