@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/graphics/Graphics.h"
 #include "engine/scene/Application.h"
 #include "host/ThisDevice.h"
 #include "host/files/SettingsFile.h"
@@ -90,6 +91,10 @@ void Desktop::Handle(const SDL_Event& event, Application& application) {
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         application.ReturnToForeground();
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (application.IsInBackground()) application.GetGraphics().Paint();
         break;
       default:
         break;

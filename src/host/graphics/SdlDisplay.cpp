@@ -67,7 +67,7 @@ struct OffscreenDisplay::Device {
       : window(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN)), painter(window.get(), 0) {}
 
   Video video;
-  SdlHandle<SDL_Window, SDL_DestroyWindow> window;
+  Owned<SDL_Window, SDL_DestroyWindow> window;
   SdlPainter painter;
 };
 

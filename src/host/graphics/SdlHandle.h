@@ -2,21 +2,14 @@
 
 #include <SDL.h>
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "host/Owned.h"
+
 namespace quarnix {
 
-/// Owns something of SDL's that `Free` releases.
-template <class T, void (*Free)(T*)>
-struct SdlDeleter {
-  void operator()(T* resource) const { Free(resource); }
-};
-template <class T, void (*Free)(T*)>
-using SdlHandle = std::unique_ptr<T, SdlDeleter<T, Free>>;
-
-using SdlSurface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
+using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 [[noreturn]] inline void ThrowSdlError(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());

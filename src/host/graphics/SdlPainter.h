@@ -27,8 +27,8 @@ class SdlPainter {
  private:
   void DrawQuads(SDL_Texture* texture, std::span<const Vertex> vertices);
 
-  SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-  std::map<TextureId, SdlHandle<SDL_Texture, SDL_DestroyTexture>> textures_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  std::map<TextureId, Owned<SDL_Texture, SDL_DestroyTexture>> textures_;
   std::uint32_t lastTexture_ = 0;
   /// The software renderer cannot blend premultiplied colours, so it is given straight ones.
   bool straightAlpha_ = false;

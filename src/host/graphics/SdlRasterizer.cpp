@@ -11,8 +11,8 @@
 namespace quarnix {
 namespace {
 
-using SdlFont = SdlHandle<TTF_Font, TTF_CloseFont>;
-using SdlStream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
+using SdlFont = Owned<TTF_Font, TTF_CloseFont>;
+using SdlStream = Owned<SDL_RWops, SDL_RWclose>;
 
 constexpr int kMeasuringSize = 1000;
 constexpr int kLongestDecodedSide = 4096;
