@@ -1,6 +1,7 @@
 #include "host/graphics/SdlDisplay.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
+#include <png.h>
 
 #include "host/graphics/SdlPainter.h"
 
@@ -101,12 +102,14 @@ void OffscreenDisplay::Paint(Color background, std::span<const Vertex> vertices,
 }
 
 void OffscreenDisplay::SavePng(const std::filesystem::path& file) const {
-  Bitmap frame = pixels_;
-  const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.width, frame.height,
-                                                              32, frame.width * int(sizeof(Pixel)),
-                                                              SDL_PIXELFORMAT_RGBA32));
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
-    ThrowSdlError("Cannot write " + file.string());
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = png_uint_32(pixels_.width),
+                  .height = png_uint_32(pixels_.height),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+  if (!png_image_write_to_file(&image, file.c_str(), 0, pixels_.pixels.data(), 0, nullptr)) {
+    throw std::runtime_error("Cannot write " + file.string() + ": " + image.message);
+  }
 }
 
 }  // namespace quarnix
