@@ -18,7 +18,8 @@ void RigView::Paint(DrawList& list, const Appearance& appearance) {
   const Vec2 scales = appearance.size / FigureSize();
   const float scale = std::min(scales.x, scales.y);
   const Affine fitted = Affine::Of(appearance.size / 2.0f - rig.Bounds().Centre() * scale, 0, Vec2(scale));
-  rig.Draw(list, appearance.toScreen * fitted, {.tint = appearance.Faded(GetColor()), .grey = appearance.greyed});
+  rig.Draw(list, appearance.toScreen * fitted,
+           {.tint = appearance.Faded(GetColor()), .grey = appearance.greyed});
 }
 
 void ParticleView::OnEnabled() {

@@ -32,7 +32,8 @@ class ParticleView : public Widget {
   TimeBase time = TimeBase::Real;
   bool playOnEnable = true;
 
-  explicit ParticleView(const ParticleStyle& style, const Box& box = {.floating = true}) : Widget(box), emitter(style) {}
+  explicit ParticleView(const ParticleStyle& style, const Box& box = {.floating = true})
+      : Widget(box), emitter(style) {}
 
  private:
   void OnEnabled() override;
