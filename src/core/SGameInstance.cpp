@@ -1,6 +1,7 @@
 #include "core/SGameInstance.h"
 
 #include "core/GameEvent.h"
+#include "data/SDataController.h"
 #include "engine/ports/Device.h"
 #include "engine/storage/Preferences.h"
 
@@ -30,7 +31,7 @@ void SGameInstance::OnCreated() {
 
 void SGameInstance::OnFirstFrame() { startControllers(*this); }
 
-void SGameInstance::OnBackground() {}
+void SGameInstance::OnBackground() { DataController().SaveData(); }
 
 bool SGameInstance::StartWithTrial() { return App().Shared<LastRun>().startWithTrial; }
 void SGameInstance::SetStartWithTrial(bool isTrial) { App().Shared<LastRun>().startWithTrial = isTrial; }

@@ -2,7 +2,9 @@
 
 #include "core/GameEvent.h"
 #include "core/sound/VibrationController.h"
+#include "data/reward/Reward.h"
 #include "engine/scene/Scene.h"
+#include "scenes/IconCatalogs.h"
 
 namespace quarnix {
 namespace {
@@ -18,6 +20,8 @@ void StartControllers([[maybe_unused]] SGameInstance& game) {}
 
 Ref<SGameInstance> BuildGameRoot(Scene& scene) {
   auto game = scene.Create("GameInstance").Add<SGameInstance>();
+  game->iconManager = BuildIconManager();
+  game->equipmentIconManager = BuildEquipmentIconManager();
   game->createControllers = CreateControllers;
   game->startControllers = StartControllers;
   return game;

@@ -2,6 +2,7 @@
 
 #include "core/MessageManager.h"
 #include "core/SCoroutineController.h"
+#include "scenes/DataHolders.h"
 #include "scenes/GameRoot.h"
 #include "scenes/Sounds.h"
 
@@ -9,6 +10,7 @@ namespace quarnix {
 
 void BuildMainScene(Scene& scene) {
   // Singletons are created in the order in which they stand here, and the root needs those before it.
+  BuildDataHolders(scene);
   scene.Create("CoroutineController").Add<SCoroutineController>();
   scene.Create("MessageManager").Add<MessageManager>();
   BuildSoundController(scene);

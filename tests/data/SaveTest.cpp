@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "core/Utils.h"
+#include "data/save/SaveCodec.h"
+#include "support/DataTest.h"
+
+namespace quarnix {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Step = MemoryDataFolder::Step;
+
+class SaveTest : public DataTest {
+ protected:
+  std::string Scrambled(std::string_view text) const { return Utils::XOROperator(text, settings.saveKey); }
+
+  void LaunchOn(std::string_view json) {
+    memory.files["data.dat"] = Scrambled(json);
+    Restart();
+  }
+
+  void SaveCoins(int coins) {
+    DataController().SetCoin(coins);
+    DataController().SaveData();
+  }
+};
+
+TEST_F(SaveTest, TheFileIsScrambledCompactJsonInTheOrderOfTheRecords) {
+  EXPECT_FALSE(memory.Exists("data.dat"));
+  Save().equipments.collection.push_back(std::make_shared<Equipment>(EquipmentType::MarsBelt, 5, 2));
+  DataController().SaveData();
+
+  const std::string json = Scrambled(memory.files.at("data.dat"));
+  EXPECT_THAT(json,
+              StartsWith(R"({"equipments":{"equiping":[],"collection":[{"category":3,"type":3012,"level":5,)"
+                         R"("tier":2,"index":0,"newlyAdded":true,"isEquip":false,"isEvolable":false}],)"));
+  EXPECT_THAT(json, HasSubstr(R"("isEvolable":false,"amount":0}],"materials":[]},"gameStateData":{)"));
+  EXPECT_THAT(json, HasSubstr(R"("lockStates":[{"id":2,"notificationEnable":false,"lockState":1}])"));
+  EXPECT_THAT(json, EndsWith(R"("currentRewardsToday":0,"challengesDaily":[]})"));
+}
+
+TEST_F(SaveTest, ARestartBringsBackWhatWasSaved) {
+  Save().ResetGameStateData(7);
+  Save().gameStateData->currentExp = 0.1f;
+  Save().gameStateData->skillDatas.push_back({SkillType::Thunder, 6});
+  Save().playerData.name = "Zoë \"🚀\"";
+  Save().offlineEarningData.timeStartAfk = 157'766'400.123456;
+  Save().equipments.Material(EquipmentCategory::Belt, kLegendTier).amount = 3;
+  Save().shopData.GetDailyEquipmentData(2).price = 99;
+  Save().shopData.AddPurchasedID("gems");
+  Save().tutorialData.SetTutorialOfType(TutorialType::LevelUpSkill, true);
+  Save().ratingData.isPopupInteraced = true;
+  SaveCoins(1234);
+  const std::string before = SaveToJson(Save());
+
+  Restart();
+  EXPECT_EQ(SaveToJson(Save()), before);
+  EXPECT_EQ(Save().gameStateData->currentExp, 0.1f);
+  EXPECT_EQ(Save().playerData.name, "Zoë \"🚀\"");
+  EXPECT_EQ(Save().offlineEarningData.timeStartAfk, 157'766'400.123456);
+  EXPECT_EQ(DataController().Coin(), 1234);
+  EXPECT_FALSE(Save().ratingData.isPopupInteraced);
+}
+
+TEST_F(SaveTest, GoingToTheBackgroundSavesButAnUnchangedSaveIsNotWrittenAgain) {
+  DataController().SetGem(77);
+  App().GoToBackground();
+  Restart();
+  EXPECT_EQ(DataController().Gem(), 77);
+
+  const int writes = memory.writes;
+  DataController().SaveData();
+  EXPECT_EQ(memory.writes, writes);
+}
+
+TEST_F(SaveTest, AWriteThatFailsAtAnyStepLeavesTheOldSaveAndIsTriedAgain) {
+  for (const Step step : {Step::Write, Step::Rename}) {
+    SaveCoins(1);
+    const FilesByName before = memory.files;
+    memory.failingStep = step;
+    SaveCoins(2);
+    EXPECT_EQ(memory.files, before);
+
+    memory.failingStep = Step::None;
+    DataController().SaveData();
+    Restart();
+    EXPECT_EQ(DataController().Coin(), 2);
+  }
+  EXPECT_EQ(log.Count("The save cannot be written"), 2);
+}
+
+TEST_F(SaveTest, EachDamagedSaveIsKeptUnderANameOfItsOwn) {
+  const int startingCoins = DataController().Coin();
+  const std::string_view cases[] = {"",
+                                    "null",
+                                    "[]",
+                                    R"({"lastestUnlockedChapter":)",
+                                    R"({"lastestUnlockedChapter":"two"})",
+                                    R"({"playerData":{"level":3000000000}})",
+                                    R"({"equipments":{"collection":[{"type":42}]}})",
+                                    R"({"equipments":{"equiping":[null]}})",
+                                    R"({"gameStateData":{"reward":{"blueprints":[{"category":0}]}}})"};
+  int number = 0;
+  for (const std::string_view json : cases) {
+    LaunchOn(json);
+    EXPECT_EQ(DataController().Coin(), startingCoins) << json;
+    DataController().SaveData();
+    EXPECT_EQ(memory.Read("data.dat.damaged-" + std::to_string(++number)), Scrambled(json)) << json;
+  }
+}
+
+TEST_F(SaveTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
+  const std::string noise = "\xFF\x80\xE2\x28 noise \xF0";
+  memory.files["data.dat"] = noise;
+  memory.failingStep = Step::Rename;
+  Restart();
+  memory.failingStep = Step::None;
+  SaveCoins(5);
+
+  EXPECT_EQ(memory.Read("data.dat.damaged-1"), noise);
+  Restart();
+  EXPECT_EQ(DataController().Coin(), 5);
+}
+
+TEST_F(SaveTest, MissingKeysTakeTheirDefaults) {
+  LaunchOn(R"({"playerData":{"level":4},"shopData":null,"aKeyOfALaterVersion":1})");
+  EXPECT_EQ(Save().playerData.level, 4);
+  EXPECT_EQ(Save().playerData.name, "Player");
+  EXPECT_EQ(Save().piggyBankData.lastestAccumulatedDay, Utils::DayOfYear(Now()));
+  EXPECT_EQ(Save().shopData.limitedTimeOfferData.lastDay, Utils::DayOfYear(Now()) - 500);
+  EXPECT_EQ(DataController().Coin(), 0);
+  EXPECT_EQ(Save().collectibles.size(), 1u);
+}
+
+TEST_F(SaveTest, EquipmentIsRepaired) {
+  LaunchOn(R"({"equipments":{"equiping":[{"category":0,"type":1016,"level":0},{"type":1000,"isEquip":true}],
+      "blueprints":[{"category":0,"amount":8}],"materials":[{"amount":2}]}})");
+  EquipmentCollection& owned = Save().equipments;
+  EXPECT_EQ(owned.GetEquipingWeapon()->type, EquipmentType::FlamingLasso);
+  EXPECT_EQ(owned.GetEquipingWeapon()->level, 1);
+  EXPECT_TRUE(owned.GetEquipingWeapon()->isEquip);
+  EXPECT_FALSE(owned.collection.at(0)->isEquip);
+  EXPECT_EQ(owned.Blueprint(EquipmentCategory::Weapon).amount, 8);
+  EXPECT_EQ(owned.Blueprint(EquipmentCategory::Shoes).category, EquipmentCategory::Shoes);
+  EXPECT_EQ(owned.Materials().size(), 12u);
+  EXPECT_EQ(owned.GetListOfAllMaterialInstances().size(), 2u);
+}
+
+TEST_F(SaveTest, ShortListsAndWildIndexesAreRepaired) {
+  LaunchOn(R"({"gameStateData":{"reward":{"collectibles":[{"id":2,"amount":1},{"id":1,"amount":40}]},
+      "skillDatas":[{"skillType":115,"level":1},{"skillType":100,"level":99}]},
+      "passData":{"receiveData":{"rewardFree":[true]}},"piggyBankData":{"currentPiggySize":9},
+      "stateAchievement":[1,7],"achievementData":{"levelReward":[3]},"challengesDaily":[1,15,20,30],
+      "currentChallengeDifficult":-1,"shopData":{"dailyEquipmentDatas":[null,{"equipment":{"type":0}}]}})");
+  const GameStateData& run = *Save().gameStateData;
+  EXPECT_THAT(run.reward.collectibles,
+              ElementsAre(Collectible(CollectibleType::Coin, 40), Collectible(CollectibleType::UserExp, 0),
+                          Collectible(CollectibleType::Gem, 1)));
+  ASSERT_EQ(run.skillDatas.size(), 1u);
+  EXPECT_EQ(run.skillDatas[0].level, 6);
+  EXPECT_EQ(Save().passData.receiveData.rewardFree.size(), 50u);
+  EXPECT_TRUE(Save().passData.receiveData.rewardFree[0]);
+  EXPECT_EQ(Save().piggyBankData.currentPiggySize, PiggySize::XXL);
+  EXPECT_EQ(std::ranges::count(Save().stateAchievement, LockState::NotAvailableYet), 13);
+  EXPECT_EQ(Save().achievementData.levelReward.front(), 3);
+  EXPECT_EQ(Save().achievementData.levelReward.back(), 1);
+  EXPECT_TRUE(Save().challengesDaily.empty());
+  EXPECT_EQ(Save().currentChallengeDifficult, Difficult::EASY);
+  EXPECT_EQ(Save().shopData.GetDailyEquipmentData(1).equipment->type, EquipmentType::StiflingDagger);
+
+  LaunchOn(R"({"passData":{"receiveData":{"rewardFree":[true],"rewardGold":[]}}})");
+  EXPECT_EQ(Save().passData.receiveData.rewardFree, std::vector(50, false));
+}
+
+TEST_F(SaveTest, ListsGrowWhenTheyAreAsked) {
+  EXPECT_EQ(Save().GetDailyQuestLockState(DailyQuestType{10}), LockState::NotAvailableYet);
+  EXPECT_EQ(Save().stateDailyQuest.at(9), LockState::Unlocked);
+  EXPECT_FALSE(Save().redDotNotificationData.GetCondition(ConditionType::OfflineEarning));
+  EXPECT_TRUE(Save().redDotNotificationData.GetCondition(ConditionType::DailyShopGem));
+}
+
+TEST_F(SaveTest, AnOpenedFunctionIsAnnouncedOnce) {
+  FunctionLockSateData& locks = Save().functionLockSateData;
+  EXPECT_EQ(locks.GetFunctionLockState(FunctionType::Trial), LockState::NotAvailableYet);
+  locks.SetFunctionState(FunctionType::Shop, LockState::Available);
+
+  std::vector<FunctionType> functions;
+  EXPECT_TRUE(locks.HasUnlockedFunctionToNotify(functions));
+  EXPECT_THAT(functions, ElementsAre(FunctionType::Shop));
+  EXPECT_FALSE(locks.HasUnlockedFunctionToNotify(functions));
+}
+
+TEST_F(SaveTest, TheUserTierRisesWithTheAdsWatched) {
+  for (const auto& [ads, tier] : {std::pair{0, 1}, {1, 2}, {5, 2}, {6, 3}, {20, 3}, {21, 4}}) {
+    EXPECT_EQ(AdsControllerData{.totalWatchedAds = ads}.GetUserTier(), tier) << ads;
+  }
+}
+
+}  // namespace
+}  // namespace quarnix
