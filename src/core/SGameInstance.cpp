@@ -1,5 +1,6 @@
 #include "core/SGameInstance.h"
 
+#include "core/BehaviourUtility.h"
 #include "core/GameEvent.h"
 #include "data/SDataController.h"
 #include "engine/ports/Device.h"
@@ -24,6 +25,7 @@ auto* Lookup(const Registry& registry, const SceneObject& object) {
 }  // namespace
 
 void SGameInstance::OnCreated() {
+  BehaviourUtility::SetTimeScale(*this, 1);
   gameEvent = std::make_shared<GameEvent>();
   createControllers(*this);
   Log("Device id: {}", App().GetPorts().device->id);

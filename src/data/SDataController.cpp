@@ -8,7 +8,9 @@
 namespace quarnix {
 namespace {
 
-LocalTime Now() { return App().GetPorts().clock->LocalNow(); }
+std::shared_ptr<GameData> NewSave() {
+  return NewGameData(App().GetTextResources(), App().GetPorts().clock->LocalNow());
+}
 
 }  // namespace
 
@@ -21,14 +23,14 @@ void SDataController::OnRegistration() {
 }
 
 void SDataController::LoadData() {
-  if (auto loaded = file_->Load(Now())) {
-    Adopt(std::move(loaded));
+  if (auto data = NewSave(); file_->Load(*data)) {
+    Adopt(std::move(data));
   } else {
     ResetData();
   }
 }
 
-void SDataController::ResetData() { Adopt(NewGameData(App().GetTextResources(), Now())); }
+void SDataController::ResetData() { Adopt(NewSave()); }
 
 void SDataController::Adopt(std::shared_ptr<GameData> data) {
   if (gameData_) replacedTrees_.push_back(gameData_);

@@ -11,6 +11,7 @@ namespace {
 
 /// The order matters: a controller may use those before it, and listeners are called in the order of adding.
 void CreateControllers(SGameInstance& game) {
+  game.collectibleRewardResolver = std::make_shared<CollectibleRewardResolver>();
   game.vibrationController = std::make_shared<VibrationController>();
 }
 

@@ -126,13 +126,13 @@ TEST_F(SaveTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
 }
 
 TEST_F(SaveTest, MissingKeysTakeTheirDefaults) {
+  const auto startingCollectibles = Save().collectibles;
   LaunchOn(R"({"playerData":{"level":4},"shopData":null,"aKeyOfALaterVersion":1})");
   EXPECT_EQ(Save().playerData.level, 4);
   EXPECT_EQ(Save().playerData.name, "Player");
   EXPECT_EQ(Save().piggyBankData.lastestAccumulatedDay, Utils::DayOfYear(Now()));
   EXPECT_EQ(Save().shopData.limitedTimeOfferData.lastDay, Utils::DayOfYear(Now()) - 500);
-  EXPECT_EQ(DataController().Coin(), 0);
-  EXPECT_EQ(Save().collectibles.size(), 1u);
+  EXPECT_EQ(Save().collectibles, startingCollectibles);
 }
 
 TEST_F(SaveTest, EquipmentIsRepaired) {

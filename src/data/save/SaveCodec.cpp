@@ -18,11 +18,9 @@ std::shared_ptr<GameData> NewGameData(const TextResources& resources, LocalTime 
 
 std::string SaveToJson(const GameData& data) { return ToJson(data); }
 
-std::shared_ptr<GameData> SaveFromJson(std::string_view json, LocalTime now) {
-  auto data = std::make_shared<GameData>(std::vector<Collectible>{}, now);
-  ReadJson(json, *data);
-  RepairSave(*data);
-  return data;
+void ReadSave(std::string_view json, GameData& data) {
+  ReadJson(json, data);
+  RepairSave(data);
 }
 
 }  // namespace quarnix

@@ -16,7 +16,8 @@ std::shared_ptr<GameData> NewGameData(const TextResources& resources, LocalTime 
 
 std::string SaveToJson(const GameData& data);
 
-/// The save that the text holds, repaired. A missing key takes its default; damage throws a `DataError`.
-std::shared_ptr<GameData> SaveFromJson(std::string_view json, LocalTime now);
+/// Reads the text over a new save, so that a missing key keeps its default, and repairs the result.
+/// Damage throws a `DataError`, and leaves `data` half read.
+void ReadSave(std::string_view json, GameData& data);
 
 }  // namespace quarnix

@@ -9,15 +9,15 @@
 
 namespace quarnix {
 
-std::shared_ptr<GameData> SaveFile::Load(LocalTime now) {
+bool SaveFile::Load(GameData& data) {
   jsonOnDisk_.clear();
-  if (!folder_.Exists(kName)) return nullptr;
+  if (!folder_.Exists(kName)) return false;
   Log("file exist");
   try {
     std::string json = Utils::XOROperator(folder_.Read(kName).value_or(""), key_);
-    auto data = SaveFromJson(json, now);
+    ReadSave(json, data);
     jsonOnDisk_ = std::move(json);
-    return data;
+    return true;
   } catch (const std::runtime_error& error) {
     LogError("The save cannot be read: {}", error.what());
   }
@@ -28,7 +28,7 @@ std::shared_ptr<GameData> SaveFile::Load(LocalTime now) {
   } catch (const FileError& error) {
     LogError("The damaged save cannot be set aside: {}", error.what());
   }
-  return nullptr;
+  return false;
 }
 
 void SaveFile::Write(const GameData& data) {

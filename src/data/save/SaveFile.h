@@ -1,10 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/ports/Clock.h"
 
 namespace quarnix {
 
@@ -21,8 +18,9 @@ class SaveFile {
   /// Whether the save, or a damaged one that was set aside, may bear this name.
   static bool OwnsName(std::string_view name) { return name.starts_with(kName); }
 
-  /// Null when there is no file, or a damaged one, which is then set aside.
-  std::shared_ptr<GameData> Load(LocalTime now);
+  /// Reads the file over a new save. False when there is no file, or a damaged one, which is then set aside;
+  /// `data` is of no use after that.
+  bool Load(GameData& data);
 
   /// Does nothing when the file already holds this save.
   void Write(const GameData& data);
