@@ -1,0 +1,142 @@
+#include "services/ads/AdsController.h"
+
+#include <algorithm>
+
+#include "core/Constant.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/save/GameData.h"
+#include "services/Device.h"
+#include "services/ads/FramedFile.h"
+#include "services/ads/IAdsInterface.h"
+
+namespace quarnix {
+namespace {
+
+constexpr std::string_view kInterstitial = "interstitial";
+/// Players who watch this many rewarded videos are spared interstitials.
+constexpr int kAdFreeTier = 4;
+constexpr double kNever = -1;
+
+double SecondsSince2000() {
+  using namespace std::chrono;
+  return duration<double>(App().GetPorts().clock->UtcNow() - sys_days{year{2000} / 1 / 1}).count();
+}
+
+bool Refuse(std::string_view reason) {
+  Log("{}", reason);
+  return false;
+}
+
+}  // namespace
+
+void AdsController::OnCreated() {
+  for (const SceneObject* child : Object().Children()) {
+    if (auto* provider = child->Get<IAdsInterface>()) providers_.push_back(provider);
+  }
+
+  adsSettings_ = DataFactory().GetAdsSettings().adsSettings;
+  const auto stored = ReadFramedFile<AdsDataCollection>();
+  adsDataCollection_ = stored.value_or(AdsDataCollection{});
+  adsDataCollection_.UpdateAdsCollection(adsSettings_);
+  if (!stored) WriteFramedFile(adsDataCollection_);
+}
+
+bool AdsController::IsRewardVideoAdsReady() const {
+  return FirstProvider(&IAdsInterface::IsVideoRewardAdsReady) != nullptr;
+}
+
+void AdsController::ShowVideoReward(Callback<> onUserEarnedReward, Callback<> onAdClosed) {
+  if (IAdsInterface* provider = FirstProvider(&IAdsInterface::IsVideoRewardAdsReady)) {
+    provider->ShowVideoAds(std::move(onUserEarnedReward), std::move(onAdClosed));
+  }
+}
+
+bool AdsController::IsInterstitialReady(const SDataFactory& dataFactory,
+                                        const SDataController& dataController) {
+  const bool isTestDevice = IsListedTestDevice() || IsAdsTestDevice();
+  if (!isTestDevice && !(GameSetting::enableAds && dataFactory.IsFullAdsEnable())) return false;
+  if (dataController.RemoveAds() > 0) return Refuse("Remove ads condition failed");
+
+  const AdsControllerData& record = dataController.GetAdsControllerData();
+  const int tier = record.GetUserTier();
+  if (tier == kAdFreeTier) return Refuse("interestitial ads user tier and total spended condition failed");
+
+  const int chapter = dataController.GetGameData().lastestUnlockedChapter;
+  const int startChapter = dataFactory.GetInterstitialStartChapter(tier);
+  if (chapter < startChapter) {
+    return Refuse(fmt::format(
+        "interestitial ads startchapter condition failed. Reason Lastest chapter {}; Start chapter {}",
+        chapter, startChapter));
+  }
+
+  const double cooldown = dataFactory.GetInterstitialCooldown(tier);
+  if (cooldown == kNever || record.interstitialAdsTimeStamp + cooldown > SecondsSince2000()) {
+    return Refuse("interestitial ads timestamp condition failed");
+  }
+
+  Log("interestitial ads user tier condition passed");
+  return IsInterstitialReady();
+}
+
+bool AdsController::IsInterstitialReady() {
+  if (!GameSetting::enableAds) return false;
+  if (!CanShowAds(kInterstitial))
+    return Refuse("interestitial ads timestamp in ads_setting condition failed");
+  return FirstProvider(&IAdsInterface::IsInterstitialAdsReady) != nullptr;
+}
+
+void AdsController::ShowInterstitial() {
+  for (IAdsInterface* provider : providers_) {
+    if (!provider->IsInterstitialAdsReady()) {
+      Log("No Interestitial Ads to show");
+      continue;
+    }
+    provider->ShowInterstitial();
+    OnWatchAdsCompleted(kInterstitial);
+    Log("Display interestitial Ads successfully");
+    DataController().GetAdsControllerData().interstitialAdsTimeStamp = SecondsSince2000();
+    return;
+  }
+}
+
+void AdsController::OnWatchAdsCompleted(std::string_view adsName) {
+  CounterOf(adsName).OnShowAds(SecondsSince2000());
+  ++DataController().GetPlayerData().numberOfAdsWatched;
+  WriteFramedFile(adsDataCollection_);
+}
+
+std::string AdsController::GetAdsName(AdsType type) const {
+  return ToIndex(type) < adsSettings_.size() ? adsSettings_[ToIndex(type)].adsName : AdsSetting{}.adsName;
+}
+
+AdsSetting AdsController::GetAdsSettingByName(std::string_view name) const {
+  const auto found =
+      std::ranges::find(adsSettings_.rbegin(), adsSettings_.rend(), name, &AdsSetting::adsName);
+  return found == adsSettings_.rend() ? AdsSetting{} : *found;
+}
+
+bool AdsController::CanShowAds(std::string_view adsName) {
+  AdsData& counter = CounterOf(adsName);
+  return counter.CanShowAds(GetAdsSettingByName(counter.adsName), SecondsSince2000());
+}
+
+int AdsController::GetAdsCooldown(std::string_view adsName) {
+  return CounterOf(adsName).GetAdsCooldown(GetAdsSettingByName(adsName), SecondsSince2000());
+}
+
+int AdsController::GetAdsCooldownSecond(std::string_view adsName) {
+  return CounterOf(adsName).GetAdsCooldownSecond(GetAdsSettingByName(adsName), SecondsSince2000());
+}
+
+IAdsInterface* AdsController::FirstProvider(bool (IAdsInterface::*isReady)() const) const {
+  const auto found = std::ranges::find_if(providers_, isReady);
+  return found == providers_.end() ? nullptr : *found;
+}
+
+AdsData& AdsController::CounterOf(std::string_view adsName) {
+  if (AdsData* counter = adsDataCollection_.Find(adsName)) return *counter;
+  return detachedCounter_ = {.adsName = "default"};
+}
+
+}  // namespace quarnix

@@ -1,0 +1,43 @@
+#include "services/notifications/SNotificationController.h"
+
+#include "engine/ports/Device.h"
+
+namespace quarnix {
+namespace {
+
+constexpr char kChannel[] = "channel_id";
+constexpr int kHighImportance = 4;
+constexpr std::chrono::hours kFirstReminder{24}, kSecondReminder{72};
+
+Notifier& Service() { return *App().GetPorts().notifier; }
+
+}  // namespace
+
+void SNotificationController::RegisterChannel() const {
+  Service().RegisterChannel({kChannel, "Default Channel", "Generic notifications", kHighImportance});
+}
+
+void SNotificationController::SendNotification(const NotificationContent& notice) const {
+  if (notice.date <= Now()) return;
+  Service().Schedule({kChannel, notice.title, notice.content, "icon_small", "icon_large", notice.date});
+}
+
+void SNotificationController::CancelAllNotification() const {
+  CancelDisplayed();
+  Service().CancelScheduled();
+}
+
+void SNotificationController::CancelDisplayed() const { Service().CancelDisplayed(); }
+
+void SNotificationController::OnFirstFrame() {
+  RegisterChannel();
+  Log("{}", content);
+}
+
+void SNotificationController::OnBackground() {
+  SendNotification({title, content, Now() + kFirstReminder});
+  SendNotification({title2, content2, Now() + kSecondReminder});
+  if (notificationContent) SendNotification(*notificationContent);
+}
+
+}  // namespace quarnix
