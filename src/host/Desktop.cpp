@@ -61,6 +61,10 @@ Ports Desktop::GetPorts() {
   ports.notifier = &notifier_;
   ports.urlOpener = &urlOpener_;
   ports.analytics = &analytics_;
+  ports.attribution = &attribution_;
+  ports.remoteConfig = &remoteConfig_;
+  ports.ads = &ads_;
+  ports.nativeAds = &nativeAds_;
   return ports;
 }
 

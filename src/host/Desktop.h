@@ -6,6 +6,7 @@
 #include "engine/ports/Ports.h"
 #include "engine/ports/Settings.h"
 #include "host/SystemClock.h"
+#include "host/ads/HouseAds.h"
 #include "host/audio/SdlSoundOutput.h"
 #include "host/files/DiskFolders.h"
 #include "host/graphics/SdlDisplay.h"
@@ -14,6 +15,8 @@
 #include "host/services/CurlHttpClient.h"
 #include "host/services/DesktopNotifier.h"
 #include "host/services/GamepadHaptics.h"
+#include "host/services/HttpRemoteConfig.h"
+#include "host/services/LocalAttribution.h"
 #include "host/services/SystemUrlOpener.h"
 #include "host/video/TheoraDecoder.h"
 #include "host/window/InputTranslator.h"
@@ -65,6 +68,10 @@ class Desktop {
   DesktopNotifier notifier_;
   SystemUrlOpener urlOpener_;
   AnalyticsFile analytics_;
+  LocalAttribution attribution_{analytics_};
+  HttpRemoteConfig remoteConfig_{http_, settings_};
+  HouseAdNetwork ads_;
+  HouseNativeAds nativeAds_;
   bool closed_ = false;
 };
 

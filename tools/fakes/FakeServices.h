@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ports/Analytics.h"
+#include "engine/ports/Attribution.h"
 #include "engine/ports/Device.h"
 #include "engine/ports/Http.h"
 
@@ -70,6 +71,12 @@ struct FakeAnalytics final : AnalyticsSink {
   void SetUserProperty(std::string_view name, std::string_view value) override {
     properties[std::string(name)] = value;
   }
+};
+
+struct FakeAttribution final : Attribution {
+  std::vector<AttributionConfig> starts;
+
+  void Start(const AttributionConfig& config) override { starts.push_back(config); }
 };
 
 }  // namespace quarnix

@@ -47,6 +47,10 @@ Ports VirtualMachine::GetPorts() {
   ports.notifier = &notifier;
   ports.urlOpener = &urlOpener;
   ports.analytics = &analytics;
+  ports.attribution = &attribution;
+  ports.remoteConfig = &remoteConfig;
+  ports.ads = &ads;
+  ports.nativeAds = &nativeAds;
   return ports;
 }
 

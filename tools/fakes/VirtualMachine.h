@@ -8,6 +8,7 @@
 #include "engine/ports/Ports.h"
 #include "engine/ports/Settings.h"
 #include "engine/scene/SceneCatalog.h"
+#include "fakes/FakeAdNetwork.h"
 #include "fakes/FakeFiles.h"
 #include "fakes/FakeServices.h"
 #include "fakes/FakeSoundOutput.h"
@@ -15,6 +16,7 @@
 #include "host/files/DiskFolders.h"
 #include "host/graphics/SdlDisplay.h"
 #include "host/graphics/SdlRasterizer.h"
+#include "host/services/HttpRemoteConfig.h"
 #include "host/video/TheoraDecoder.h"
 
 namespace quarnix {
@@ -83,6 +85,10 @@ class VirtualMachine {
   FakeNotifier notifier;
   FakeUrlOpener urlOpener;
   FakeAnalytics analytics;
+  FakeAttribution attribution;
+  HttpRemoteConfig remoteConfig{http, settings};
+  FakeAdNetwork ads;
+  HouseNativeAds nativeAds;
 
  protected:
   void RequireRunning() const;

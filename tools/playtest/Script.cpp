@@ -36,6 +36,15 @@ Vec2 LastTwoNumbers(Arguments& arguments) {
   return {ParseNumber(arguments.LastWord()), y};
 }
 
+FakeAdNetwork::Mood ParseMood(std::string_view word) {
+  using enum FakeAdNetwork::Mood;
+  if (word == "working") return Working;
+  if (word == "unavailable") return Unavailable;
+  if (word == "failing") return Failing;
+  if (word != "late") Fatal("ads takes working, unavailable, failing or late");
+  return Late;
+}
+
 struct Line {
   Playtest& game;
   Arguments arguments;
@@ -72,6 +81,7 @@ constexpr Step kSteps[] = {
     {"wait", [](Line& line) { line.game.Wait(ParseNumber(line.arguments.Word())); }},
     {"wait-for", [](Line& line) { line.game.WaitFor(line.arguments.Rest()); }},
     {"tap", [](Line& line) { line.game.Tap(line.arguments.Rest()); }},
+    {"ads", [](Line& line) { line.game.ads.mood = ParseMood(line.arguments.Word()); }},
     {"two-fingers", [](Line& line) { line.game.TapWithTwoFingers(); }},
     {"drag",
      [](Line& line) {

@@ -52,6 +52,11 @@ int JsonValue::AsInt() const {
   return static_cast<int>(value);
 }
 
+std::int64_t JsonValue::AsInt64() const {
+  Expect(node_->is_number_integer(), "is not an integer");
+  return node_->get<std::int64_t>();
+}
+
 float JsonValue::AsFloat() const {
   const double value = AsDouble();
   Expect(std::abs(value) <= std::numeric_limits<float>::max(), "is too large");
@@ -87,6 +92,7 @@ std::optional<JsonValue> JsonValue::Member(std::string_view key) const {
 
 void WriteJson(std::string& out, bool value) { out += value ? "true" : "false"; }
 void WriteJson(std::string& out, int value) { WriteNumber(out, value); }
+void WriteJson(std::string& out, std::int64_t value) { WriteNumber(out, value); }
 void WriteJson(std::string& out, float value) { WriteNumber(out, Finite(value)); }
 void WriteJson(std::string& out, double value) { WriteNumber(out, Finite(value)); }
 

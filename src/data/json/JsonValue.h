@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -16,6 +17,7 @@ class JsonValue {
   bool IsNull() const;
   bool AsBool() const;
   int AsInt() const;
+  std::int64_t AsInt64() const;
   float AsFloat() const;
   double AsDouble() const;
   const std::string& AsText() const;
@@ -34,6 +36,7 @@ class JsonValue {
 /// Each appends the value as compact JSON.
 void WriteJson(std::string& out, bool value);
 void WriteJson(std::string& out, int value);
+void WriteJson(std::string& out, std::int64_t value);
 void WriteJson(std::string& out, float value);
 void WriteJson(std::string& out, double value);
 void WriteJson(std::string& out, const std::string& value);

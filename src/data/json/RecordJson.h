@@ -32,6 +32,9 @@ template <class T>
 concept Shared = std::same_as<T, std::shared_ptr<typename T::element_type>>;
 
 template <class T>
+concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
+
+template <class T>
 concept Growing = requires(T list) {
   list.resize(0);
 };
@@ -87,6 +90,8 @@ void Read(const JsonValue& json, T& value) {
     value = json.AsBool();
   } else if constexpr (std::same_as<T, int> || std::is_enum_v<T>) {
     value = static_cast<T>(json.AsInt());
+  } else if constexpr (std::same_as<T, std::int64_t>) {
+    value = json.AsInt64();
   } else if constexpr (std::same_as<T, float>) {
     value = json.AsFloat();
   } else if constexpr (std::same_as<T, double>) {
@@ -98,6 +103,8 @@ void Read(const JsonValue& json, T& value) {
   } else if constexpr (Shared<T>) {
     if (!value) value = std::make_shared<typename T::element_type>();
     Read(json, *value);
+  } else if constexpr (Optional<T>) {
+    Read(json, value.emplace());
   } else if constexpr (Record<T>) {
     ReadRecord(json, value);
   } else {
@@ -111,7 +118,7 @@ void Write(std::string& out, const T& value) {
     WriteJson(out, value);
   } else if constexpr (std::is_enum_v<T>) {
     WriteJson(out, static_cast<int>(value));
-  } else if constexpr (Shared<T>) {
+  } else if constexpr (Shared<T> || Optional<T>) {
     if (value) return Write(out, *value);
     out += "null";
   } else if constexpr (Record<T>) {

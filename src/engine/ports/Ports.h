@@ -2,8 +2,10 @@
 
 namespace quarnix {
 
+class AdNetwork;
 class AnalyticsSink;
 class AssetFolder;
+class Attribution;
 class Clock;
 class DataFolder;
 class Display;
@@ -11,8 +13,10 @@ class Haptics;
 class HttpClient;
 class InputSource;
 class LogSink;
+class NativeAdNetwork;
 class Notifier;
 class Rasterizer;
+class RemoteConfig;
 class SoundOutput;
 class UrlOpener;
 class VideoDecoder;
@@ -37,6 +41,10 @@ struct Ports {
   Notifier* notifier = nullptr;
   UrlOpener* urlOpener = nullptr;
   AnalyticsSink* analytics = nullptr;
+  Attribution* attribution = nullptr;
+  RemoteConfig* remoteConfig = nullptr;
+  AdNetwork* ads = nullptr;
+  NativeAdNetwork* nativeAds = nullptr;
   /// Optional.
   LogSink* log = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/ports/Ads.h"
 #include "engine/ports/Clock.h"
 #include "engine/ports/Http.h"
 #include "engine/ports/LogSink.h"
@@ -40,6 +41,12 @@ struct Application::Systems {
         audio(*ports.sound, time),
         lastFrameTime(ports.clock->MonotonicSeconds()) {}
 
+  void SetHeld(bool holds) {
+    if (std::exchange(held, holds) == holds) return;
+    audio.SetPaused(holds);
+    if (holds) widgets.CancelInput();
+  }
+
   Random rules, looks;
   Preferences preferences;
   TextResources textResources;
@@ -55,6 +62,8 @@ struct Application::Systems {
   Scene scene;
   double lastFrameTime;
   bool inBackground = false;
+  /// While an ad covers the screen, the game takes no step and its clocks stand.
+  bool held = false;
 };
 
 Application::Running::Running(Application& application) {
@@ -86,10 +95,18 @@ void Application::Frame() {
   Scene& scene = systems.scene;
 
   const double now = ports_.clock->MonotonicSeconds();
-  systems.time.BeginFrame(now - std::exchange(systems.lastFrameTime, now));
+  const double seconds = now - std::exchange(systems.lastFrameTime, now);
+  systems.SetHeld(ports_.ads->CoversScreen());
+  if (!systems.held) systems.time.BeginFrame(seconds);
 
   while (const std::optional<InputEvent> input = ports_.input->Next()) systems.widgets.Handle(*input);
   ports_.http->Poll();
+  ports_.ads->Advance(std::min(float(seconds), Time::kLongestFrame));
+  if (systems.held) {
+    if (ports_.display->ShowsEveryFrame()) systems.graphics.Paint();
+    return;
+  }
+
   scene.RunFirstFrameSteps();
   StepPhysics();
   scene.RunFrameSteps();
@@ -132,7 +149,7 @@ void Application::GoToBackground() {
 void Application::ReturnToForeground() {
   if (!std::exchange(systems_->inBackground, false)) return;
   systems_->lastFrameTime = ports_.clock->MonotonicSeconds();
-  systems_->audio.SetPaused(false);
+  systems_->audio.SetPaused(systems_->held);
   systems_->scene.Announce(false);
 }
 

@@ -1,7 +1,5 @@
 #include "services/analytics/FirebaseEventTracker.h"
 
-#include <algorithm>
-
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/save/GameData.h"
@@ -10,13 +8,6 @@
 
 namespace quarnix {
 namespace {
-
-/// In the order of the items' serials.
-constexpr std::array<std::string_view, kEquipmentTypes.size()> kEquipmentNames{
-    "StiflingDagger", "AstronautGloves", "AstronautBelt",  "AstronautHat",   "AstronautShirt",
-    "AstronautShoes", "StargateGloves",  "StargateBelts",  "StargateHelmet", "StargateSuit",
-    "StargateBoots",  "MarsGloves",      "MarsBelt",       "MarsHelmet",     "MarsSuit",
-    "MarsBoots",      "FlamingLasso",    "GunslingerHeavy"};
 
 AnalyticsSink& Analytics() { return *App().GetPorts().analytics; }
 
@@ -147,8 +138,7 @@ void FirebaseEventTracker::TrackMergeEquipment(std::string_view rarity) const {
 }
 
 void FirebaseEventTracker::TrackUpgradeEquipment(const Equipment& equipment) const {
-  Report("UpgradeEquipment", {Text("name", kEquipmentNames.at(std::size_t(SerialOf(equipment.type)))),
-                              Numbered("level", "lv", equipment.level),
+  Report("UpgradeEquipment", {Text("name", NameOf(equipment.type)), Numbered("level", "lv", equipment.level),
                               Text("rarity", Equipment::GetEquipmentRarity(equipment.tier))});
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/BehaviourCore.h"
+#include "data/save/AdsCampaign.h"
+#include "engine/scene/SceneSingleton.h"
+#include "engine/scene/Template.h"
+#include "services/ads/IAdsInterface.h"
+
+namespace quarnix {
+
+class VorqInterstitialAds;
+class VorqVideoAds;
+
+/// What a status report tells the campaign host.
+enum class CampaignAct { Shown = 1, ReturnedAfterClick = 2 };
+
+/// The provider of the maker's own campaigns. It fetches their list once in the application's life, and keeps
+/// the list and the media in the data folder.
+class VorqAdsController : public SceneSingleton<VorqAdsController, BehaviourCore>, public IAdsInterface {
+ public:
+  /// No request is made without a host.
+  std::string host;
+  std::string zelkAppKey, androidPackageName;
+  Template<VorqVideoAds> landscapeVideo, verticalVideo;
+  Template<VorqInterstitialAds> landscapeInterstitial, verticalInterstitial;
+
+  bool IsVideoRewardAdsReady() const override;
+  void LoadRewardedVideo() override;
+  void ShowVideoAds(Callback<> onUserEarnedReward, Callback<> onAdClosed) override;
+  bool IsInterstitialAdsReady() const override;
+  void LoadInterstitial() override;
+  void ShowInterstitial() override;
+
+  /// The elements whose media are there, each with its campaign's id, package and link.
+  std::vector<AdsElement> GetAdsElementWithType(std::string_view type) const;
+  /// One of the available elements of these types, at random.
+  std::optional<AdsElement> PickElement(std::initializer_list<std::string_view> types) const;
+
+  void UpdateAdsCampaign(std::string campId, CampaignAct act, int type);
+  void Report(const AdsElement& element, CampaignAct act);
+  /// Opens the campaign's link, if it is an https or market one.
+  void OnClickAd(const AdsElement& element) const;
+
+ private:
+  void OnFirstFrame() override { StartCoroutine(RequestCampaigns()); }
+
+  bool IsReady(std::initializer_list<std::string_view> types) const;
+  Routine RequestCampaigns();
+  void AdoptCampaigns(std::string_view json);
+  Routine Download(std::vector<AdsElement> elements);
+  Routine PostStatus(std::string body);
+
+  AdsCampaignCollection campaigns_;
+};
+
+}  // namespace quarnix
