@@ -5,6 +5,8 @@
 #include "data/reward/Reward.h"
 #include "engine/scene/Scene.h"
 #include "scenes/IconCatalogs.h"
+#include "services/analytics/FirebaseEventTracker.h"
+#include "services/test_tools/Cheat.h"
 
 namespace quarnix {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 void CreateControllers(SGameInstance& game) {
   game.collectibleRewardResolver = std::make_shared<CollectibleRewardResolver>();
   game.vibrationController = std::make_shared<VibrationController>();
+  game.firebaseEventTracker = std::make_shared<FirebaseEventTracker>();
 }
 
 void StartControllers([[maybe_unused]] SGameInstance& game) {}
@@ -23,6 +26,7 @@ Ref<SGameInstance> BuildGameRoot(Scene& scene) {
   auto game = scene.Create("GameInstance").Add<SGameInstance>();
   game->iconManager = BuildIconManager();
   game->equipmentIconManager = BuildEquipmentIconManager();
+  game->cheat = std::make_shared<Cheat>();
   game->createControllers = CreateControllers;
   game->startControllers = StartControllers;
   return game;

@@ -5,6 +5,7 @@
 #include "scenes/DataHolders.h"
 #include "scenes/GameRoot.h"
 #include "scenes/Sounds.h"
+#include "scenes/services/Services.h"
 
 namespace quarnix {
 
@@ -14,6 +15,7 @@ void BuildMainScene(Scene& scene) {
   scene.Create("CoroutineController").Add<SCoroutineController>();
   scene.Create("MessageManager").Add<MessageManager>();
   BuildSoundController(scene);
+  BuildLastingServices(scene);
 
   [[maybe_unused]] MainScene main{scene, BuildGameRoot(scene)};
 }
