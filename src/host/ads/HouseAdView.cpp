@@ -85,11 +85,11 @@ void HouseAdView::Advance(float seconds) {
                                   std::ceil(programme_.seconds - elapsed_)));
   progress_->SetShare({elapsed_ / programme_.seconds, 1});
   rays_->Object().SetRoll(elapsed_ * kRayDegreesPerSecond);
-  star_->SetOffset({0, kBobHeight * std::sin(glm::radians(360 * kBobsPerSecond * elapsed_))});
+  star_->SetOffset({0, kBobHeight * std::sin(Radians(360 * kBobsPerSecond * elapsed_))});
 
   float degrees = elapsed_ * kOrbitDegreesPerSecond;
   for (const Ref<Widget>& satellite : satellites_) {
-    satellite->SetOffset(kOrbit * Vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))));
+    satellite->SetOffset(kOrbit * Vec2(std::sin(Radians(degrees)), std::cos(Radians(degrees))));
     degrees += 360 / float(satellites_.size());
   }
 }

@@ -3,7 +3,6 @@
 #include "data/SDataFactory.h"
 #include "engine/ports/Settings.h"
 #include "engine/scene/Scene.h"
-#include "scenes/services/CampaignViews.h"
 #include "services/Device.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/IronSourceAdsController.h"
@@ -26,7 +25,6 @@ void BuildAds(Scene& scene, const Settings& settings) {
   campaigns->host = settings.campaignHost;
   campaigns->zelkAppKey = settings.zelkAppKey;
   campaigns->androidPackageName = "com.zentrav.quarnix";
-  AddCampaignTemplates(*campaigns);
 
   scene.Create("NativeAdsLoader").Add<SNativeAdsLoader>()->androidAppKey = settings.nativeAdUnitId;
 }

@@ -9,6 +9,15 @@
 namespace quarnix {
 namespace {
 
+std::string_view NameOf(EquipmentType type) {
+  constexpr std::array<std::string_view, kEquipmentTypes.size()> kNamesBySerial{
+      "StiflingDagger", "AstronautGloves", "AstronautBelt",  "AstronautHat",   "AstronautShirt",
+      "AstronautShoes", "StargateGloves",  "StargateBelts",  "StargateHelmet", "StargateSuit",
+      "StargateBoots",  "MarsGloves",      "MarsBelt",       "MarsHelmet",     "MarsSuit",
+      "MarsBoots",      "FlamingLasso",    "GunslingerHeavy"};
+  return kNamesBySerial.at(std::size_t(SerialOf(type)));
+}
+
 AnalyticsSink& Analytics() { return *App().GetPorts().analytics; }
 
 void Report(std::string name, std::vector<AnalyticsParameter> parameters = {}) {
