@@ -1,8 +1,11 @@
 #include "core/SGameInstance.h"
 
+#include "battle/arena/ThemeController.h"
 #include "core/BehaviourUtility.h"
 #include "core/GameEvent.h"
 #include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/save/GameData.h"
 #include "engine/ports/Device.h"
 #include "engine/storage/Preferences.h"
 
@@ -43,6 +46,18 @@ void SGameInstance::SetNumberOfLevel(int levels) { Prefs().SetInt(NUMBER_OF_UPPE
 
 bool SGameInstance::IsGameStateDataSaved() { return Prefs().GetFlag(GAME_STATE_DATA_SAVED); }
 void SGameInstance::SetIsGameStateDataSaved(bool isSaved) { Prefs().SetFlag(GAME_STATE_DATA_SAVED, isSaved); }
+
+int SGameInstance::LastestAvailableChapter() const {
+  return std::clamp(DataController().GetGameData().lastestUnlockedChapter, 1,
+                    themeController->NumbersOfChapter());
+}
+
+void SGameInstance::UpdateCurrentTheme() {
+  sceneType = DataFactory().GetSceneType(themeController->selectingChapter);
+  currentTheme = themeController->IsChallengeChapterSelected()
+                     ? themeController->GetCurrentThemeChallengeMode(sceneType)
+                     : themeController->GetCurrentTheme();
+}
 
 SAlien* SGameInstance::GetAlienReference(const SceneObject& object) const {
   return Lookup(alienDictionary_, object);

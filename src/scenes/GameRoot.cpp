@@ -1,5 +1,6 @@
 #include "scenes/GameRoot.h"
 
+#include "battle/arena/NeighbourPositions.h"
 #include "core/GameEvent.h"
 #include "core/sound/VibrationController.h"
 #include "data/reward/Reward.h"
@@ -7,12 +8,15 @@
 #include "scenes/IconCatalogs.h"
 #include "services/analytics/FirebaseEventTracker.h"
 #include "services/test_tools/Cheat.h"
+#include "scenes/run/Themes.h"
 
 namespace quarnix {
 namespace {
 
 /// The order matters: a controller may use those before it, and listeners are called in the order of adding.
 void CreateControllers(SGameInstance& game) {
+  game.neighbourPositions = std::make_shared<NeighbourPositions>();
+  game.gameEvent->OnSelectingChapterChange.Add(&game, &SGameInstance::UpdateCurrentTheme);
   game.collectibleRewardResolver = std::make_shared<CollectibleRewardResolver>();
   game.vibrationController = std::make_shared<VibrationController>();
   game.firebaseEventTracker = std::make_shared<FirebaseEventTracker>();
@@ -27,6 +31,7 @@ Ref<SGameInstance> BuildGameRoot(Scene& scene) {
   game->iconManager = BuildIconManager();
   game->equipmentIconManager = BuildEquipmentIconManager();
   game->cheat = std::make_shared<Cheat>();
+  game->themeController = MakeThemeController();
   game->createControllers = CreateControllers;
   game->startControllers = StartControllers;
   return game;

@@ -11,6 +11,11 @@
 
 namespace quarnix {
 
+constexpr std::string_view NameOf(SceneType shape) {
+  constexpr std::string_view kNames[] = {"Unlimited", "WidthLimited", "HeightLimited", "SquareArea"};
+  return kNames[ToIndex(shape)];
+}
+
 /// The pictures that one kind of ground is made of.
 struct GroundArt {
   Picture tile;
