@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/scene/SceneSingleton.h"
+#include "ui/popup/SPopupMenu.h"
+
+namespace quarnix {
+
+/// Makes popups take turns. The menu queue waits until it is started; the battle's update queue starts by
+/// itself. Closing a queued popup shows the next.
+class SPopupMenuManager : public SceneSingleton<SPopupMenuManager> {
+ public:
+  /// Raised whenever either queue is found empty.
+  Callback<> OnPopupQueueExit;
+
+  void AddPopupToQueue(const Ref<SPopupMenu>& popupMenu) { Add(popupQueue_, popupMenu); }
+  void AddPopupToUpdateQueue(const Ref<SPopupMenu>& popupMenu) { Add(updateQueue_, popupMenu); }
+  void DisplayPopupInQueue() { Advance(popupQueue_); }
+  void DisplayPopupInUpdateQueue() { Advance(updateQueue_); }
+
+  /// The popups that wait, without the one that shows.
+  int PopupQueueLength() const { return int(popupQueue_.waiting.size()); }
+  bool DisplayingInQueue() const { return popupQueue_.displaying; }
+  bool DisplayingInUpdateQueue() const { return updateQueue_.displaying; }
+
+ private:
+  struct Queue {
+    /// As the log calls it.
+    std::string_view name;
+    std::deque<Ref<SPopupMenu>> waiting;
+    Ref<SPopupMenu> previous;
+    bool displaying = false;
+  };
+
+  void OnFrame() override;
+
+  void Add(Queue& queue, const Ref<SPopupMenu>& popupMenu);
+  void Advance(Queue& queue);
+
+  Queue popupQueue_{"queue"}, updateQueue_{"update queue"};
+  double nextPoll_ = 0;
+};
+
+}  // namespace quarnix
