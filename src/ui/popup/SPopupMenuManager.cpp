@@ -12,25 +12,25 @@ void SPopupMenuManager::OnFrame() {
 
 void SPopupMenuManager::Add(Queue& queue, const Ref<SPopupMenu>& popupMenu) {
   queue.waiting.push_back(popupMenu);
-  LogInfo("Add {} to popup {}", popupMenu->Object().Name(), queue.name);
+  Log("Add {} to popup {}", popupMenu->Object().Name(), queue.name);
 }
 
 void SPopupMenuManager::Advance(Queue& queue) {
-  LogInfo("start display popup in {}", queue.name);
+  Log("start display popup in {}", queue.name);
   std::erase_if(queue.waiting,
                 [](const Ref<SPopupMenu>& popup) { return !popup || popup->Object().IsBeingDestroyed(); });
   queue.displaying = !queue.waiting.empty();
   if (!queue.displaying) {
     const Callback<> onExit = OnPopupQueueExit;
     onExit();
-    LogInfo("stop display popup in {}", queue.name);
+    Log("stop display popup in {}", queue.name);
     return;
   }
 
   if (queue.previous) queue.previous->OnPopupClose = nullptr;
   const Ref<SPopupMenu> popup = queue.previous = queue.waiting.front();
   queue.waiting.pop_front();
-  LogInfo("display {} in {}", popup->Object().Name(), queue.name);
+  Log("display {} in {}", popup->Object().Name(), queue.name);
   // Not set before its turn, or a popup destroyed while it waits would open the next over the one that shows.
   popup->OnPopupClose = {this, [this, &queue] { Advance(queue); }};
   popup->Display();
