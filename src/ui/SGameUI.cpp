@@ -1,5 +1,6 @@
 #include "ui/SGameUI.h"
 
+#include "core/sound/SSoundController.h"
 #include "engine/scene/Scene.h"
 
 namespace quarnix {
