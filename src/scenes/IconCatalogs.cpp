@@ -36,12 +36,12 @@ void AddSkills(IconManager& icons) {
   icons.yellowStar = "icons/star_full";
   icons.blackStar = "icons/star_empty";
   icons.redStar = "icons/star_red";
-  icons.activeSkillBackground = "tiles/card_active";
-  icons.activeSkillBGContent = "tiles/card_active_content";
-  icons.activeSkillBGDescription = "tiles/card_active_text";
-  icons.passiveSkillBackground = "tiles/card_passive";
-  icons.passiveSkillBGContent = "tiles/card_passive_content";
-  icons.passiveSkillBGDescription = "tiles/card_passive_text";
+  icons.activeSkillBackground = "kit/card_blue";
+  icons.activeSkillBGContent = "kit/tile_blue";
+  icons.activeSkillBGDescription = "kit/well_blue";
+  icons.passiveSkillBackground = "kit/card_purple";
+  icons.passiveSkillBGContent = "kit/tile_purple";
+  icons.passiveSkillBGDescription = "kit/well_purple";
 }
 
 void AddTalents(IconManager& icons) {
@@ -58,13 +58,13 @@ void AddTalents(IconManager& icons) {
   icons.specialAvailableIcon = Pictures("talents/{}", specials);
   icons.specialLockedIcon = Pictures("talents/{}_locked", specials);
 
-  icons.greenConnector = "tiles/connector_green";
-  icons.grayConnector = "tiles/connector_grey";
-  icons.greenLevelBackground = "tiles/badge_green";
-  icons.grayLevelBackground = "tiles/badge_grey";
-  icons.grayTalentBackground = "tiles/tile_grey";
-  icons.blueTalentBackground = "tiles/tile_blue";
-  icons.purpleSpecialTalentBackground = "tiles/tile_purple";
+  icons.greenConnector = "kit/fill_green";
+  icons.grayConnector = "kit/fill_grey";
+  icons.greenLevelBackground = "kit/disc_green";
+  icons.grayLevelBackground = "kit/disc_grey";
+  icons.grayTalentBackground = "kit/tile_grey";
+  icons.blueTalentBackground = "kit/tile_blue";
+  icons.purpleSpecialTalentBackground = "kit/tile_purple";
 }
 
 void AddCollectibles(IconManager& icons) {
@@ -91,7 +91,7 @@ void AddCollectibles(IconManager& icons) {
   };
   for (const auto& [picture, tile] : kPictureAndTile) {
     icons.collectibleIcon.emplace_back(fmt::format("collectibles/{}", picture));
-    icons.collectibleBackground.emplace_back(fmt::format("tiles/tile_{}", tile));
+    icons.collectibleBackground.emplace_back(fmt::format("kit/tile_{}", tile));
   }
 }
 
@@ -127,9 +127,9 @@ std::shared_ptr<EquipmentIconManager> BuildEquipmentIconManager() {
   icons->iconMaterialTier4 = Pictures("items/material_epic_{}", categories);
   icons->iconMaterialTier5 = Pictures("items/material_legend_{}", categories);
 
-  icons->bgCategory = Pictures("tiles/badge_{}", {"grey", "green", "blue", "purple", "gold", "red"});
+  icons->bgCategory = Pictures("kit/disc_{}", {"grey", "green", "blue", "purple", "gold", "red"});
   icons->bgEquipment = Pictures(
-      "tiles/tile_{}", {"grey", "green", "blue", "purple", "purple_framed", "gold", "gold_framed", "red"});
+      "kit/tile_{}", {"grey", "green", "blue", "purple", "purple_bright", "gold", "gold_bright", "red"});
   return icons;
 }
 
