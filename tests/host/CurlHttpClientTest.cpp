@@ -5,48 +5,16 @@
 #include <openssl/x509.h>
 
 #include <future>
-#include <thread>
 
 #include "host/Owned.h"
+#include "support/LoopbackServer.h"
 
 namespace quarnix {
 namespace {
 
-using namespace std::chrono_literals;
 using namespace std::string_literals;
 using httplib::Request;
 using httplib::Response;
-
-/// Serves on a free loopback port for as long as it lives.
-class Listening {
- public:
-  explicit Listening(httplib::Server& server)
-      : server_(server),
-        port_(server.bind_to_any_port("127.0.0.1")),
-        thread_([&server] { server.listen_after_bind(); }) {
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-  ~Listening() { server_.stop(); }
-
-  std::string Url(const std::string& path, const std::string& scheme = "http") const {
-    return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  httplib::Server& server_;
-  int port_;
-  std::jthread thread_;
-};
-
-HttpReply Await(HttpClient& client, const std::shared_ptr<const HttpReply>& reply) {
-  for (; !reply->done; std::this_thread::sleep_for(1ms)) client.Poll();
-  return *reply;
-}
-
-HttpReply Fetch(HttpRequest request) {
-  CurlHttpClient client;
-  return Await(client, client.Send(std::move(request)));
-}
 
 class CurlHttpClientTest : public testing::Test {
  protected:

@@ -3,6 +3,7 @@
 #include "data/SDataFactory.h"
 #include "engine/ports/Settings.h"
 #include "engine/scene/Scene.h"
+#include "scenes/services/CampaignViews.h"
 #include "services/Device.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/IronSourceAdsController.h"
@@ -25,6 +26,7 @@ void BuildAds(Scene& scene, const Settings& settings) {
   campaigns->host = settings.campaignHost;
   campaigns->zelkAppKey = settings.zelkAppKey;
   campaigns->androidPackageName = "com.zentrav.quarnix";
+  AddCampaignTemplates(*campaigns);
 
   scene.Create("NativeAdsLoader").Add<SNativeAdsLoader>()->androidAppKey = settings.nativeAdUnitId;
 }

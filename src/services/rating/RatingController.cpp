@@ -1,0 +1,31 @@
+#include "services/rating/RatingController.h"
+
+#include <algorithm>
+
+#include "data/SDataController.h"
+#include "data/save/GameData.h"
+#include "engine/scene/Scene.h"
+#include "services/rating/SRateUsPopup.h"
+#include "ui/popup/SPopupMenuManager.h"
+
+namespace quarnix {
+namespace {
+
+constexpr int kAskingChapters[] = {3, 6};
+
+}  // namespace
+
+void RatingController::Init() { ratingData_ = &DataController().GetGameData().ratingData; }
+
+void RatingController::CheckChapterWin(int winChapter) {
+  ratingData_->rateUsPopupEnable = !ratingData_->isPopupInteraced &&
+                                   std::ranges::count(kAskingChapters, winChapter) > 0 &&
+                                   winChapter == DataController().GetGameData().lastestUnlockedChapter;
+}
+
+void RatingController::CheckAndAddPopupToQueue() {
+  if (!std::exchange(ratingData_->rateUsPopupEnable, false)) return;
+  PopupMenuManager().AddPopupToQueue(Instantiate(rateUsPopupPrefab, {.inactive = true}));
+}
+
+}  // namespace quarnix

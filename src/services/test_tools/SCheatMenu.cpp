@@ -1,0 +1,76 @@
+#include "services/test_tools/SCheatMenu.h"
+
+#include "core/BehaviourUtility.h"
+#include "core/GameEvent.h"
+#include "core/MessageManager.h"
+#include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/save/GameData.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/NumberField.h"
+#include "services/test_tools/Cheat.h"
+
+namespace quarnix {
+namespace {
+
+constexpr float kBossDamage = 50;
+constexpr int kDailyCards = 4;
+/// The cards that work against the player are numbered in tens.
+constexpr int kChallengeStep = 10;
+
+Cheat& Switches() { return *ServiceAccess::GameInstance().cheat; }
+
+}  // namespace
+
+void SCheatMenu::FinishChapter() {
+  Events().OnChapterFinishByCheat();
+  DestroyWithAnimation();
+}
+
+void SCheatMenu::LoseChapter() {
+  GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
+  DestroyWithAnimation();
+}
+
+void SCheatMenu::DamageBoss() { Events().OnDamageBossCheatTriggered(kBossDamage); }
+
+void SCheatMenu::ToggleExpCheat() { Switches().enableExpCheat = expCheatToggle->IsOn(); }
+void SCheatMenu::ChangeExpCheatValue() { Switches().expAmount = expInput->Value(); }
+void SCheatMenu::ToogleUserExpCheat() { Switches().enableUserExpCheat = userExpCheatToggle->IsOn(); }
+void SCheatMenu::ChangeUserExpCheatValue() { Switches().userExpAmount = userExpInput->Value(); }
+void SCheatMenu::TogglePlayerImmortalCheat() {
+  Switches().enablePlayerImmortal = playerImmortalToggle->IsOn();
+}
+void SCheatMenu::TogglePiggyBankSale() { Switches().enablePiggyBankSale = piggybankToggle->IsOn(); }
+
+void SCheatMenu::OnCreated() {
+  SPopupMenu::OnCreated();
+  const Cheat& cheat = Switches();
+  expCheatToggle->SetOn(cheat.enableExpCheat);
+  userExpCheatToggle->SetOn(cheat.enableUserExpCheat);
+  playerImmortalToggle->SetOn(cheat.enablePlayerImmortal);
+  piggybankToggle->SetOn(cheat.enablePiggyBankSale);
+  expInput->SetValue(cheat.expAmount);
+  userExpInput->SetValue(cheat.userExpAmount);
+}
+
+void SCheatMenu::OnDestroyAnimationEnd() {
+  BehaviourUtility::SetTimeScale(*this, 1);
+  SPopupMenu::OnDestroyAnimationEnd();
+}
+
+void SCheatMenu::Add(CollectibleType currency, int amount) {
+  DataController().GetCollectibleByType(currency).amount += amount;
+  DataController().SaveData();
+  Events().OnUpdateCollectible();
+}
+
+void SCheatMenu::SetCard(std::size_t place, std::string_view name, int choice) {
+  Log("id {} : {}", name, choice);
+  std::vector<TypeChallenge>& cards = DataController().GetGameData().challengesDaily;
+  if (cards.size() < kDailyCards) return;
+  cards[place] = TypeChallenge{place == 0 ? choice : choice * kChallengeStep};
+  DataController().SaveData();
+}
+
+}  // namespace quarnix

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/config/CollectibleType.h"
+#include "ui/popup/SPopupMenu.h"
+
+namespace quarnix {
+
+class NumberField;
+class Toggle;
+
+/// The testers' menu. The game stands still while it is open.
+class SCheatMenu : public SPopupMenu {
+ public:
+  /// The buttons that make sense only in a run.
+  Ref<SceneObject> ingameButton;
+  Ref<Toggle> expCheatToggle, userExpCheatToggle, playerImmortalToggle, piggybankToggle;
+  Ref<NumberField> expInput, userExpInput;
+
+  void AddCoin() { Add(CollectibleType::Coin, 1000); }
+  void AddGem() { Add(CollectibleType::Gem, 1000); }
+  void AddTicket() { Add(CollectibleType::Ticket, 100); }
+
+  void ActiveFinishChapterCheat(bool active) { ingameButton->SetActive(active); }
+  void FinishChapter();
+  void LoseChapter();
+  void DamageBoss();
+
+  void ToggleExpCheat();
+  void ChangeExpCheatValue();
+  void ToogleUserExpCheat();
+  void ChangeUserExpCheatValue();
+  void TogglePlayerImmortalCheat();
+  void TogglePiggyBankSale();
+
+  /// These replace one of the day's challenge cards.
+  void DropDownBuff(int choice) { SetCard(0, "buff", choice); }
+  void DropDownChallenge1(int choice) { SetCard(1, "Challenge1", choice); }
+  void DropDownChallenge2(int choice) { SetCard(2, "Challenge2", choice); }
+  void DropDownChallenge3(int choice) { SetCard(3, "Challenge3", choice); }
+
+ private:
+  void OnCreated() override;
+  void OnDestroyAnimationEnd() override;
+
+  void Add(CollectibleType currency, int amount);
+  void SetCard(std::size_t place, std::string_view name, int choice);
+};
+
+}  // namespace quarnix
