@@ -6,9 +6,11 @@
 #include "data/reward/Reward.h"
 #include "engine/scene/Scene.h"
 #include "scenes/IconCatalogs.h"
-#include "services/analytics/FirebaseEventTracker.h"
-#include "services/test_tools/Cheat.h"
 #include "scenes/run/Themes.h"
+#include "scenes/services/SettingsPopups.h"
+#include "services/analytics/FirebaseEventTracker.h"
+#include "services/rating/RatingController.h"
+#include "services/test_tools/Cheat.h"
 
 namespace quarnix {
 namespace {
@@ -20,6 +22,7 @@ void CreateControllers(SGameInstance& game) {
   game.collectibleRewardResolver = std::make_shared<CollectibleRewardResolver>();
   game.vibrationController = std::make_shared<VibrationController>();
   game.firebaseEventTracker = std::make_shared<FirebaseEventTracker>();
+  game.ratingController->Init();
 }
 
 void StartControllers([[maybe_unused]] SGameInstance& game) {}
@@ -32,6 +35,7 @@ Ref<SGameInstance> BuildGameRoot(Scene& scene) {
   game->equipmentIconManager = BuildEquipmentIconManager();
   game->cheat = std::make_shared<Cheat>();
   game->themeController = MakeThemeController();
+  AddSettingsAndRating(*game);
   game->createControllers = CreateControllers;
   game->startControllers = StartControllers;
   return game;

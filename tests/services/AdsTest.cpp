@@ -169,8 +169,8 @@ TEST_F(AdsTest, TheGateRefusesEachKindOfPlayerForItsOwnReason) {
   for (const Case& c :
        {Case{"{}", 20, 0, "user tier condition passed"}, Case{"{}", 21, 0, "total spended"},
         Case{"{}", 0, 1, "Remove ads condition failed"},
-        Case{R"({"interstitialStartChapter":[1,4]})", 1, 0, "Lastest chapter 1; Start chapter 4"},
-        Case{R"({"adsCooldown":[-1]})", 0, 0, "timestamp condition failed"}}) {
+        Case{R"({"interstitialStartChapter":[1,4,4,4]})", 1, 0, "Lastest chapter 1; Start chapter 4"},
+        Case{R"({"adsCooldown":[-1,0,0,0]})", 0, 0, "timestamp condition failed"}}) {
     StartWithInterstitial(c.control);
     Save().adsControllerData.totalWatchedAds = c.watched;
     DataController().SetRemoveAds(c.removeAds);

@@ -1,5 +1,6 @@
 #include "services/analytics/FirebaseEventTracker.h"
 
+#include "battle/arena/ThemeController.h"
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/save/GameData.h"
@@ -38,7 +39,7 @@ void ReportAmount(std::string name, std::string_view source, std::int64_t amount
   Report(std::move(name), {Text("source", source), {"value", amount}});
 }
 
-int SelectedChapter() { return ServiceAccess::DataController().GetGameStateData()->currentChapter; }
+int SelectedChapter() { return ServiceAccess::GameInstance().themeController->selectingChapter; }
 int LatestChapter() { return ServiceAccess::DataController().GetGameData().lastestUnlockedChapter; }
 int LatestVictory() { return LatestChapter() - 1; }
 
