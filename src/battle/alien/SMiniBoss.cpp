@@ -1,0 +1,44 @@
+#include "battle/alien/SMiniBoss.h"
+
+#include "battle/alien/BossHealth.h"
+#include "battle/movement/SMovement.h"
+#include "battle/stats/PlayerProperties.h"
+#include "battle/stats/RunChapter.h"
+#include "core/GameEvent.h"
+#include "data/SDataFactory.h"
+
+namespace quarnix {
+namespace {
+
+constexpr float kMovementDelay = 1;
+
+}  // namespace
+
+void SMiniBoss::ChangeType(int index) {
+  const SDataFactory& tables = DataFactory();
+  if (!templateDamage_) templateDamage_ = alienProperties.damage;
+  ShowFigure(index);
+  alienProperties.addtionalPower = tables.GetAlienAddtionalPower(SelectedChapter());
+  alienProperties.health = BossHealth(alienProperties.addtionalPower, tables.GetMiniBossHealthMultiple());
+  alienProperties.damage = *templateDamage_ * tables.GetMiniBossDamageMultiple();
+  SetBaseSpeed(tables.GetMiniBossSpeed());
+}
+
+std::unique_ptr<DamageReceiver> SMiniBoss::InstantiateDamageReceiver() {
+  return std::make_unique<BossDamageReceiver>(alienProperties, GetPlayerProperties());
+}
+
+void SMiniBoss::OnAlienDie(DamageMessage message) {
+  SAlien::OnAlienDie(message);
+  spawnChestAfterDie = message.value_or(true);
+  Events().OnMiniBossDie(*this);
+}
+
+void SMiniBoss::StopMovement() {
+  movement->SetEnabled(false);
+  DelayCall({this, &SMiniBoss::EnableMovement}, GameSeconds(kMovementDelay));
+}
+
+void SMiniBoss::EnableMovement() { movement->SetEnabled(true); }
+
+}  // namespace quarnix

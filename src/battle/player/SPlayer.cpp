@@ -1,0 +1,172 @@
+#include "battle/player/SPlayer.h"
+
+#include "battle/hud/Gauges.h"
+#include "battle/movement/Movers.h"
+#include "battle/player/SPlayerMovementController.h"
+#include "core/GameEvent.h"
+#include "core/MessageManager.h"
+#include "core/SGameInstance.h"
+#include "core/sound/SSoundController.h"
+#include "core/sound/VibrationController.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/save/GameStateData.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
+
+namespace quarnix {
+namespace {
+
+constexpr std::string_view FIRST_TIME_DIE = "FirstTimeDie";
+
+constexpr float kImmunitySeconds = 5;
+constexpr float kLastStandSeconds = 2;
+constexpr float kCriticalHealthShare = 0.2f;
+constexpr float kLowHealthShare = 0.8f;
+constexpr int kSecondsBetweenHealthSounds = 120;
+constexpr float kVolume = 0.5f;
+
+void Sound(AudioClip clip) {
+  ServiceAccess::SoundController().PlayOneShot(clip, AudioType::NotificationSound, kVolume);
+}
+
+}  // namespace
+
+void SPlayer::OnCreated() {
+  damageReceiver.OnCharacterDie = {this, &SPlayer::OnPlayerDie};
+  damageReceiver.OnCharacterTakeDamage.Add(this, &SPlayer::OnPlayerTakeDamage);
+  levelUpHandler.OnExpAcquired = {this, &SPlayer::OnExpAcquired};
+  levelUpHandler.OnPlaySfxLevelUp = {this, [this] { Sound(LooksRandom().Pick(levelUpAudio)); }};
+  recovery.OnCharacterRecovery.Add(this, &SPlayer::UpdatePlayerHealth);
+
+  GameEvent& events = Events();
+  events.OnRecoverySkillLevelUp.Set(&recovery, &Recovery::CheckAndStartRecoveryRoutine);
+  events.OnRecoverAfterLevelup.Set(&recovery, &Recovery::RecoverAfterLevelup);
+  events.OnTalentUpdate.Set(this, [this] { playerProperties.UpdateAndCalculateTalentData(); });
+  events.OnLevelupFinish.Add(this, &SPlayer::OnLevelupFinish);
+  events.OnAlienDie.Add(this, &SPlayer::AddExpWhenAlienDie);
+
+  movementComponent->playerProperties = &playerProperties;
+  gameStateData_ = DataController().GetGameStateData();
+}
+
+void SPlayer::OnFirstFrame() {
+  const Ref<SFollower> copy = Instantiate(followerPrefab, {.position = Position()});
+  copy->target = Object();
+  follower = copy->Object();
+
+  levelUpHandler.SetCurrentLevel(1);
+  playerProperties.LoadTalentData();
+  playerProperties.LoadEquipmentData();
+  playerProperties.LoadEffectData();
+  playerProperties.CalculateProperties();
+  EnableOutline(false);
+}
+
+void SPlayer::SetupDependencies(std::shared_ptr<GameStateData> run, Ref<SExpGause> expBar,
+                                Ref<SPlayerGause> healthBar) {
+  gameStateData_ = std::move(run);
+  expGause = std::move(expBar);
+  playerGause = std::move(healthBar);
+
+  const GameStateData& saved = *gameStateData_;
+  playerProperties.health = saved.playerHealth == 0 ? playerProperties.maxHealth : saved.playerHealth;
+  levelUpHandler.SetCurrentExp(saved.currentExp);
+  levelUpHandler.SetCurrentLevel(saved.playerLevel);
+
+  expGause->SetLevel(playerProperties.level);
+  expGause->SetupExpBar(float(levelUpHandler.nextLevelExp));
+  expGause->SetExp(saved.currentExp);
+  playerGause->SetupHealthBar(playerProperties.maxHealth, Object());
+  playerGause->SetHealth(playerProperties.health);
+  playerGause->SetPosition();
+  playerGause->updatePosition = DataFactory().GetSceneType(saved.currentChapter) != SceneType::Unlimited;
+}
+
+void SPlayer::EnableBehaviours(bool enable) {
+  movementComponent->EnableControl(enable);
+  damageReceiver.isAttackable = enable;
+  levelUpHandler.enabled = enable;
+}
+
+void SPlayer::TriggerVictoryBehaviour() {
+  movementComponent->animator->SetBool("IsRunning", false);
+  EnableBehaviours(false);
+}
+
+void SPlayer::TriggerDeadAnimation() { movementComponent->animator->SetBool("IsDead", true); }
+
+void SPlayer::TriggerTempotaryImmortal() { StartCoroutine(StayImmortal()); }
+
+Routine SPlayer::StayImmortal() {
+  damageReceiver.isAttackable = false;
+  OnImmunityChange(true);
+  Log("trigger tempotary immotal");
+  co_yield GameSeconds(kImmunitySeconds);
+  damageReceiver.isAttackable = true;
+  OnImmunityChange(false);
+  Log("stop tempotary immotal");
+}
+
+void SPlayer::EnableOutline(bool enable) { figure->outline = enable ? outlineColor : kClear; }
+
+void SPlayer::ActiveVisibleZone(bool active) {
+  for (const Ref<SceneObject>& zone : visibleZones) zone->SetActive(active);
+}
+
+bool SPlayer::FirstTimeDie() { return Prefs().GetFlag(FIRST_TIME_DIE); }
+void SPlayer::SetFirstTimeDie(bool hasDied) { Prefs().SetFlag(FIRST_TIME_DIE, hasDied); }
+
+void SPlayer::OnExpAcquired(float total) {
+  if (expGause) expGause->SetExp(total);
+  gameStateData_->currentExp = total;
+}
+
+void SPlayer::OnLevelupFinish() {
+  if (expGause) {
+    expGause->SetupExpBar(float(levelUpHandler.nextLevelExp));
+    expGause->SetExp(0);
+    expGause->SetLevel(playerProperties.level);
+  }
+  levelUpHandler.numberOfLevelUp = 0;
+  gameStateData_->playerLevel = playerProperties.level;
+}
+
+void SPlayer::OnPlayerTakeDamage() {
+  UpdatePlayerHealth();
+  GameInstance().vibrationController->TriggerLightVibrateIfPossible();
+}
+
+void SPlayer::UpdatePlayerHealth() {
+  if (playerGause) playerGause->SetHealth(playerProperties.health);
+  gameStateData_->playerHealth = playerProperties.health;
+  PlaySfxPercentHp();
+}
+
+void SPlayer::PlaySfxPercentHp() {
+  const float share = playerProperties.health / playerProperties.maxHealth;
+  if (gameStateData_->currentTotalSeconds < nextTotalSecondsToPlaySFX_ || share >= kLowHealthShare) return;
+  Sound(share < kCriticalHealthShare ? percent30HpAudio : percent70HpAudio);
+  nextTotalSecondsToPlaySFX_ = gameStateData_->currentTotalSeconds + kSecondsBetweenHealthSounds;
+}
+
+void SPlayer::OnPlayerDie() {
+  Sound(playerDieAudio);
+  if (playerProperties.immotalAfterDeath) {
+    DelayCall({this, &SPlayer::AnnounceDeath}, GameSeconds(kLastStandSeconds));
+  } else {
+    AnnounceDeath();
+  }
+}
+
+void SPlayer::AnnounceDeath() {
+  const bool mayRevive = FirstTimeDie() && gameStateData_->dieTime < playerProperties.maxPossibleReviveTime;
+  SetFirstTimeDie(true);
+  GetMessageManager().SendMessage(
+      {mayRevive ? YuxoMessageType::OnPlayerRunOutOfHealth : YuxoMessageType::OnPlayerDie});
+}
+
+}  // namespace quarnix

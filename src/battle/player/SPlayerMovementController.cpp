@@ -1,0 +1,75 @@
+#include "battle/player/SPlayerMovementController.h"
+
+#include "battle/player/FloatingJoystick.h"
+#include "battle/stats/PlayerProperties.h"
+#include "core/GameEvent.h"
+#include "core/SGameInstance.h"
+#include "core/Tag.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+
+namespace quarnix {
+namespace {
+
+constexpr float kSquaredDeadZone = 0.1f;
+
+}  // namespace
+
+void SPlayerMovementController::OnCreated() {
+  Events().OnBossDie.Add(this, &SPlayerMovementController::ForgetBossWalls);
+}
+
+void SPlayerMovementController::CreateJoystick(SceneObject& area) {
+  joystick = Instantiate(joystickPrefab, {.parent = &area});
+}
+
+void SPlayerMovementController::EnableControl(bool enable) {
+  if (joystick) joystick->Object().SetActive(enable);
+  SetEnabled(enable);
+}
+
+void SPlayerMovementController::OnFrame() {
+  isMoving_ = joystick && MoveToDir(joystick->Direction());
+  animator->SetBool("IsRunning", isMoving_);
+}
+
+bool SPlayerMovementController::MoveToDir(Vec2 stick) {
+  if (glm::dot(stick, stick) < kSquaredDeadZone) return false;
+  Object().TurnTowards({stick.x, 0, stick.y}, rotateSpeed * DeltaTime());
+  Object().Translate(CalculateDirection() * (playerProperties->speed * DeltaTime()));
+  OnMoving();
+  return true;
+}
+
+Vec3 SPlayerMovementController::CalculateDirection() const {
+  Vec3 direction = Object().Forward();
+  if (direction.z > 0 ? isCollidedWithUpWall_ : isCollidedWithDownWall_) direction.z = 0;
+  if (direction.x > 0 ? isCollidedWithRightWall_ : isCollidedWithLeftWall_) direction.x = 0;
+  return direction;
+}
+
+void SPlayerMovementController::SetWallTouched(std::string_view tag, bool touched) {
+  if (tag == Tag::UP_WALL) isCollidedWithUpWall_ = touched;
+  if (tag == Tag::DOWN_WALL) isCollidedWithDownWall_ = touched;
+  if (tag == Tag::LEFT_WALL) isCollidedWithLeftWall_ = touched;
+  if (tag == Tag::RIGHT_WALL) isCollidedWithRightWall_ = touched;
+}
+
+// The fence goes without a leave event. A wall that stays is reported again by the next physics step.
+void SPlayerMovementController::ForgetBossWalls() {
+  const SceneType shape = GameInstance().sceneType;
+  if (shape == SceneType::Unlimited || shape == SceneType::WidthLimited)
+    isCollidedWithUpWall_ = isCollidedWithDownWall_ = false;
+  if (shape == SceneType::Unlimited || shape == SceneType::HeightLimited)
+    isCollidedWithLeftWall_ = isCollidedWithRightWall_ = false;
+}
+
+void SWallDetector::OnTriggerStay(Collider& wall) {
+  playerMovementController->SetWallTouched(wall.GetTag(), true);
+}
+void SWallDetector::OnTriggerLeave(Collider& wall) {
+  playerMovementController->SetWallTouched(wall.GetTag(), false);
+}
+
+}  // namespace quarnix

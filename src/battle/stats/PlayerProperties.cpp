@@ -1,0 +1,82 @@
+#include "battle/stats/PlayerProperties.h"
+
+#include "battle/player/SPlayer.h"
+#include "battle/stats/BuffPlayerManager.h"
+#include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/save/GameData.h"
+
+namespace quarnix {
+namespace {
+
+float RaisedByPercent(float value, float percent) { return value * (1 + percent / 100); }
+
+bool GivesHealth(EquipmentCategory category) {
+  using enum EquipmentCategory;
+  return category == Helmet || category == Armor || category == Shoes;
+}
+
+}  // namespace
+
+PlayerProperties& GetPlayerProperties() { return ServiceAccess::GameInstance().player->playerProperties; }
+
+void PlayerProperties::LoadTalentData() {
+  talentHealth = talentDamage = talentArmor = talentRecovery = 0;
+  const SDataFactory& tables = DataFactory();
+  const int bought =
+      std::min(DataController().GetTalentData().lastestAvailableTalentIndex + 1, tables.GetTalentCount());
+  for (int slot = 0; slot < bought; ++slot) {
+    const auto power = float(tables.GetTalentPower(slot));
+    switch (tables.GetTalentType(slot)) {
+      case TalentType::Attack:
+        talentDamage += power;
+        break;
+      case TalentType::HP:
+        talentHealth += power;
+        break;
+      case TalentType::Armor:
+        talentArmor += power;
+        break;
+      case TalentType::Recovery:
+        talentRecovery += power;
+        break;
+    }
+  }
+}
+
+void PlayerProperties::LoadEquipmentData() {
+  equipmentHealth = equipmentDamage = 0;
+  for (const auto& item : DataController().GetGameData().equipments.equiping) {
+    (GivesHealth(item->category) ? equipmentHealth : equipmentDamage) += item->GetPower();
+  }
+}
+
+void PlayerProperties::LoadEffectData() { static_cast<EquipmentEffectProperties&>(*this) = {}; }
+
+void PlayerProperties::CalculateProperties() {
+  const SDataFactory& tables = DataFactory();
+  equipmentHealth = RaisedByPercent(equipmentHealth, equipmentEnhancement);
+  equipmentDamage = RaisedByPercent(equipmentDamage, equipmentEnhancement);
+  health = maxHealth =
+      RaisedByPercent(tables.GetPlayerBaseHealth() + equipmentHealth + talentHealth, float(percentHealth));
+  damage = baseDamage =
+      RaisedByPercent(tables.GetPlayerBaseDamage() + equipmentDamage + talentDamage, float(percentDamage));
+  armor = talentArmor;
+  speed = tables.GetPlayerBaseSpeed() * (1 + addtionalSpeed);
+}
+
+void PlayerProperties::UpdateAndCalculateTalentData() {
+  LoadTalentData();
+  CalculateProperties();
+}
+
+void PlayerProperties::BuffPlayer() {
+  const BuffPlayerManager& buffs = *GameInstance().buffPlayerManager;
+  maxHealth *= buffs.buffHealth;
+  if (DataController().GetGameStateData()->playerHealth == 0) health = maxHealth;
+  damage *= buffs.buffDamage;
+  speed *= buffs.buffSpeed;
+}
+
+}  // namespace quarnix
