@@ -9,7 +9,7 @@
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
 #include "engine/animation/RigRenderer.h"
-#include "ui/visual/HitFlash.h"
+#include "ui/effects/WorldEffects.h"
 
 namespace quarnix {
 namespace {
@@ -60,7 +60,7 @@ void SAlien::Count(int change) {
 }
 
 void SAlien::OnAlienTakeDamage(float damage) {
-  if (spritePingPong) spritePingPong->TriggerPingPong(damage);
+  if (spritePingPong) spritePingPong->TriggerPingPong();
   if (alienProperties.invokeDamageTextWhenTakeDamage) Events().OnAlienTakeDamage(Position(), damage);
 }
 

@@ -82,6 +82,7 @@ class Body final : public Component {
   float drag = 0;
   /// Of two bodies that overlap, the lighter gives way more.
   float mass = 1;
+  bool stopsAtWalls = true;
 
  private:
   friend class Physics;
