@@ -149,9 +149,11 @@ void Physics::AddLimits(const Solid& wall) {
     const Vec2 now = box.ToOwnAxes(member.centre - OnGround(box.centre));
     const Vec2 gap = glm::abs(now) - reach;
     if (std::max(gap.x, gap.y) > kWallMargin) continue;
+    const Body& body = *spheres_[i].collider->body_;
+    if (!body.stopsAtWalls) continue;
 
     // A body stays on the side that it came from, however hard it is driven or pressed.
-    const Vec2 before = now - box.ToOwnAxes(OnGround(spheres_[i].collider->body_->lastMove_));
+    const Vec2 before = now - box.ToOwnAxes(OnGround(body.lastMove_));
     const int axis = std::abs(before.x) - reach.x > std::abs(before.y) - reach.y ? 0 : 1;
     if (gap[1 - axis] > 0) continue;
     const Vec2 normal = (axis == 0 ? box.Right() : box.forward) * std::copysign(1.0f, before[axis]);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "battle/alien/SAlien.h"
+#include "battle/arena/ThemeController.h"
+#include "battle/player/SPlayer.h"
+#include "battle/stats/BuffPlayerManager.h"
+#include "core/GameEvent.h"
+#include "core/MessageManager.h"
+#include "core/SCoroutineController.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/save/GameData.h"
+#include "engine/graphics/Camera.h"
+#include "scenes/DataHolders.h"
+#include "scenes/GameRoot.h"
+#include "scenes/MainScene.h"
+#include "scenes/Sounds.h"
+#include "scenes/combat/AlienTemplates.h"
+#include "scenes/combat/Combat.h"
+#include "support/EngineTest.h"
+
+namespace quarnix {
+
+/// The real hero on an empty field in chapter 1, with time running and no run to send aliens.
+class CombatTest : public EngineTest, public ServiceAccess, public Trackable {
+ protected:
+  CombatTest() { Restart(); }
+
+  void Restart() {
+    Kill();
+    Launch({{"Field", BuildField}});
+    Frame();
+    Run().currentChapter = 1;
+  }
+
+  static SPlayer& Hero() { return *GameInstance().player; }
+  static PlayerProperties& Stats() { return Hero().playerProperties; }
+  static BuffPlayerManager& Buffs() { return *GameInstance().buffPlayerManager; }
+  static GameData& Save() { return DataController().GetGameData(); }
+  static GameStateData& Run() { return *DataController().GetGameStateData(); }
+
+  /// Does what a spawner does.
+  static void Send(SAlien& alien, Vec3 position, int code = 1000) {
+    GameInstance().AddAlien(alien);
+    alien.SetTarget(Hero().Object());
+    alien.ChangeType(code);
+    alien.Object().SetPosition(position);
+    alien.Object().SetActive(true);
+  }
+
+  static SAlien& Chaser(Vec3 position, float health = 1000) {
+    SAlien& alien = *Instantiate<SAlien>(BuildAlien);
+    Send(alien, position);
+    alien.alienProperties.health = health;
+    return alien;
+  }
+
+  /// An alien that stands still.
+  static SAlien& Dummy(Vec3 position, float health = 1000) {
+    SAlien& alien = Chaser(position, health);
+    alien.alienProperties.speed = 0;
+    return alien;
+  }
+
+ private:
+  static void BuildField(Scene& scene) {
+    BuildDataHolders(scene);
+    scene.Create("CoroutineController").Add<SCoroutineController>();
+    scene.Create("MessageManager").Add<MessageManager>();
+    BuildSoundController(scene);
+    MainScene main{scene, BuildGameRoot(scene)};
+    BuildCombat(main);
+    const auto camera = scene.Create("Camera").Add<FollowCamera>();
+    camera->target = main.game->player->Object();
+    main.game->mainCam = camera;
+  }
+};
+
+}  // namespace quarnix
