@@ -1,5 +1,7 @@
 #include "core/SGameInstance.h"
 
+#include "battle/alien/SAlien.h"
+#include "battle/player/SPlayer.h"
 #include "battle/arena/ThemeController.h"
 #include "core/BehaviourUtility.h"
 #include "core/GameEvent.h"
@@ -57,6 +59,16 @@ void SGameInstance::UpdateCurrentTheme() {
   currentTheme = themeController->IsChallengeChapterSelected()
                      ? themeController->GetCurrentThemeChallengeMode(sceneType)
                      : themeController->GetCurrentTheme();
+}
+
+void SGameInstance::CalculateBouncyBallDuration() {
+  bouncyBallDuration = GameSeconds((1 + player->playerProperties.skillDurationPercentage) * BOUNCY_BALL_DURATION);
+}
+
+void SGameInstance::AddAlien(SAlien& alien) {
+  // A new boss may be given the address of one that is gone.
+  Ref<SAlien>& entry = alienDictionary_[&alien.Object()];
+  if (!entry) entry = alien;
 }
 
 SAlien* SGameInstance::GetAlienReference(const SceneObject& object) const {

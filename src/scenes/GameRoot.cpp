@@ -1,5 +1,8 @@
 #include "scenes/GameRoot.h"
 
+#include "battle/damage/ExplosionSpawner.h"
+#include "battle/stats/BuffPlayerManager.h"
+#include "battle/stats/TrialChapter.h"
 #include "battle/arena/NeighbourPositions.h"
 #include "core/GameEvent.h"
 #include "core/sound/VibrationController.h"
@@ -19,13 +22,20 @@ namespace {
 void CreateControllers(SGameInstance& game) {
   game.neighbourPositions = std::make_shared<NeighbourPositions>();
   game.gameEvent->OnSelectingChapterChange.Add(&game, &SGameInstance::UpdateCurrentTheme);
+  game.trialChapterPlay = std::make_shared<TrialChapter>();
   game.collectibleRewardResolver = std::make_shared<CollectibleRewardResolver>();
+  game.gameEvent->OnSkillDurationChange.Set(&game, &SGameInstance::CalculateBouncyBallDuration);
   game.vibrationController = std::make_shared<VibrationController>();
   game.firebaseEventTracker = std::make_shared<FirebaseEventTracker>();
+  game.buffPlayerManager = std::make_shared<BuffPlayerManager>();
+  game.explosionSpawner->Init();
   game.ratingController->Init();
 }
 
-void StartControllers([[maybe_unused]] SGameInstance& game) {}
+void StartControllers(SGameInstance& game) {
+  game.CalculateBouncyBallDuration();
+  game.explosionSpawner->CreateObjects();
+}
 
 }  // namespace
 

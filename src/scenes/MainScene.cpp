@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/combat/Combat.h"
 #include "core/MessageManager.h"
 #include "core/SCoroutineController.h"
 #include "scenes/DataHolders.h"
@@ -17,7 +18,8 @@ void BuildMainScene(Scene& scene) {
   BuildSoundController(scene);
   BuildLastingServices(scene);
 
-  [[maybe_unused]] MainScene main{scene, BuildGameRoot(scene)};
+  MainScene main{scene, BuildGameRoot(scene)};
+  BuildCombat(main);
 }
 
 }  // namespace quarnix

@@ -26,10 +26,10 @@ class PlayerTest : public CombatTest, public IMessageHandle {
 
   void Push(Vec2 pixels) {
     const Vec2 middle = ScreenSize() / 2.0f;
-    input.Push(PointerInput{.phase = PointerPhase::Down, .position = middle});
-    input.Push(PointerInput{.phase = PointerPhase::Move, .position = middle + pixels});
+    input.Push(PointerInput{.phase = PointerInput::Phase::Down, .position = middle});
+    input.Push(PointerInput{.phase = PointerInput::Phase::Move, .position = middle + pixels});
   }
-  void Lift() { input.Push(PointerInput{.phase = PointerPhase::Up}); }
+  void Lift() { input.Push(PointerInput{.phase = PointerInput::Phase::Up}); }
 
   void Slay() {
     Hero().damageReceiver.dieFlag = false;

@@ -1,7 +1,7 @@
 #include "battle/alien/SNewBoss.h"
 
 #include "battle/alien/BossHealth.h"
-#include "battle/hud/Gauges.h"
+#include "battle/screens/Gauges.h"
 #include "battle/stats/BuffPlayerManager.h"
 #include "battle/stats/RunChapter.h"
 #include "core/GameEvent.h"

@@ -1,6 +1,6 @@
 #include "battle/player/SPlayer.h"
 
-#include "battle/hud/Gauges.h"
+#include "battle/screens/Gauges.h"
 #include "battle/movement/Movers.h"
 #include "battle/player/SPlayerMovementController.h"
 #include "core/GameEvent.h"

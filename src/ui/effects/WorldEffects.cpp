@@ -1,5 +1,6 @@
 #include "ui/effects/WorldEffects.h"
 
+#include "battle/player/SPlayer.h"
 #include "core/SGameInstance.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
@@ -90,7 +91,7 @@ void SSpriteAutoFlipper::SetFlipable(bool isFlipable) {
 
 void SSpriteAutoFlipper::OnCreated() {
   switch_ = &GetScene().Shared<Switch>();
-  // PLAYER
+  if (!target) target = GameInstance().player->Object();
 }
 
 void SSpriteAutoFlipper::FlipSprite() {
