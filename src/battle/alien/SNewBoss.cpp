@@ -1,7 +1,6 @@
 #include "battle/alien/SNewBoss.h"
 
 #include "battle/alien/BossHealth.h"
-#include "battle/screens/Gauges.h"
 #include "battle/stats/BuffPlayerManager.h"
 #include "battle/stats/RunChapter.h"
 #include "core/GameEvent.h"
@@ -18,11 +17,6 @@ void SNewBoss::ChangeType(int /*index*/) {
   alienProperties.health = alienProperties.maxHealth = BossHealth(power, tables.GetBossHealthMultiple());
   alienProperties.damage = tables.GetPlayerBaseHealth() * tables.GetBossCollisionDamageMultiple() * power;
   SetBaseSpeed(tables.GetBossSpeed());
-
-  if (!bossHealthBar) return;
-  const float healthOnceShown = alienProperties.health * GameInstance().buffPlayerManager->buffHealthEnemy;
-  bossHealthBar->SetMaxValue(healthOnceShown);
-  bossHealthBar->SetValue(healthOnceShown);
 }
 
 void SNewBoss::OnEnabled() {
@@ -35,10 +29,7 @@ void SNewBoss::OnDisabled() {
   Events().OnBossDeactive(*this);
 }
 
-void SNewBoss::OnAlienTakeDamage(float damage) {
-  SAlien::OnAlienTakeDamage(damage);
-  if (bossHealthBar) bossHealthBar->SetValue(alienProperties.health);
-}
+void SNewBoss::OnAlienTakeDamage(float damage) { SAlien::OnAlienTakeDamage(damage); }
 
 void SNewBoss::OnAlienDie(DamageMessage /*message*/) { stateMachine->ChangeState("DeadState"); }
 

@@ -1,6 +1,5 @@
 #include "battle/player/SPlayer.h"
 
-#include "battle/screens/Gauges.h"
 #include "battle/movement/Movers.h"
 #include "battle/player/SPlayerMovementController.h"
 #include "core/GameEvent.h"
@@ -76,14 +75,6 @@ void SPlayer::SetupDependencies(std::shared_ptr<GameStateData> run, Ref<SExpGaus
   playerProperties.health = saved.playerHealth == 0 ? playerProperties.maxHealth : saved.playerHealth;
   levelUpHandler.SetCurrentExp(saved.currentExp);
   levelUpHandler.SetCurrentLevel(saved.playerLevel);
-
-  expGause->SetLevel(playerProperties.level);
-  expGause->SetupExpBar(float(levelUpHandler.nextLevelExp));
-  expGause->SetExp(saved.currentExp);
-  playerGause->SetupHealthBar(playerProperties.maxHealth, Object());
-  playerGause->SetHealth(playerProperties.health);
-  playerGause->SetPosition();
-  playerGause->updatePosition = DataFactory().GetSceneType(saved.currentChapter) != SceneType::Unlimited;
 }
 
 void SPlayer::EnableBehaviours(bool enable) {
@@ -120,17 +111,9 @@ void SPlayer::ActiveVisibleZone(bool active) {
 bool SPlayer::FirstTimeDie() { return Prefs().GetFlag(FIRST_TIME_DIE); }
 void SPlayer::SetFirstTimeDie(bool hasDied) { Prefs().SetFlag(FIRST_TIME_DIE, hasDied); }
 
-void SPlayer::OnExpAcquired(float total) {
-  if (expGause) expGause->SetExp(total);
-  gameStateData_->currentExp = total;
-}
+void SPlayer::OnExpAcquired(float total) { gameStateData_->currentExp = total; }
 
 void SPlayer::OnLevelupFinish() {
-  if (expGause) {
-    expGause->SetupExpBar(float(levelUpHandler.nextLevelExp));
-    expGause->SetExp(0);
-    expGause->SetLevel(playerProperties.level);
-  }
   levelUpHandler.numberOfLevelUp = 0;
   gameStateData_->playerLevel = playerProperties.level;
 }
@@ -141,7 +124,6 @@ void SPlayer::OnPlayerTakeDamage() {
 }
 
 void SPlayer::UpdatePlayerHealth() {
-  if (playerGause) playerGause->SetHealth(playerProperties.health);
   gameStateData_->playerHealth = playerProperties.health;
   PlaySfxPercentHp();
 }

@@ -1,10 +1,12 @@
 #include "battle/player/SPlayerMovementController.h"
 
+#include "battle/alien/SNewBoss.h"
 #include "battle/player/FloatingJoystick.h"
 #include "battle/stats/PlayerProperties.h"
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
 #include "core/Tag.h"
+#include "data/config/BattleTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
