@@ -9,6 +9,8 @@ constexpr float kDialogWidth = 984;
 constexpr float kRibbonOverhang = 64;
 constexpr float kRoomForRibbon = 104;
 constexpr float kRoomForBackButton = 176;
+/// The dimming covers the screen even from inside a page, or under something that is still popping in.
+constexpr float kDimOverhang = 1200;
 
 Ref<Widget> Prepare(SPopupMenu& popup, Ref<Image> (*backdrop)(Parent)) {
   popup.Object().SetActive(false);
@@ -70,7 +72,7 @@ Ref<Canvas> Layer(Parent parent, std::string_view name, int order) {
 }
 
 Ref<Image> Dim(Parent parent) {
-  Ref<Image> dim = Named(Pin(Art(parent, {}, kFillParent), Anchor::Centre), "Backdrop");
+  Ref<Image> dim = Named(Pin(Art(parent, {}, kFillParent), Anchor::Centre, -kDimOverhang), "Backdrop");
   dim->mode = Image::Mode::Solid;
   dim->SetColor(kDim);
   dim->blocksTaps = true;

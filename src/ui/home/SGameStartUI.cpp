@@ -1,0 +1,96 @@
+#include "ui/home/SGameStartUI.h"
+
+#include "core/GameEvent.h"
+#include "core/MessageManager.h"
+#include "core/SGameInstance.h"
+#include "core/StateMachine.h"
+#include "core/sound/SSoundController.h"
+#include "data/SDataController.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "ui/SUIMask.h"
+#include "ui/Toast.h"
+#include "ui/home/Navigation.h"
+#include "ui/home/TopBar.h"
+
+namespace quarnix {
+
+void SGameStartUI::OnCreated() {
+  GameEvent& events = Events();
+  events.OnResumeBattleClicked.Set(this, &SGameStartUI::ResumePlaying);
+  events.OnTrialBattleClicked.Set(this, &SGameStartUI::TriggerTransitionAndPLay);
+  events.TriggerResourceAnimation.Set(this, &SGameStartUI::StartScaleAnimation);
+  events.ActiveNavButton.Set(this, &SGameStartUI::ActiveNavButton);
+  buttonNavigation->Init({TabAction("Hero", true), TabAction("Talent", false), TabAction("Main", true),
+                          TabAction("Trial", true), TabAction("Shop", false)});
+  PlaySoundHomeScreen();
+}
+
+void SGameStartUI::OnFirstFrame() { playButton->onClick.Add(this, &SGameStartUI::StartPlaying); }
+
+Callback<> SGameStartUI::TabAction(std::string_view state, bool showsEnegy) {
+  return {this, [this, state, showsEnegy] {
+            collectibleDisplayer->SetDisplayWithEnegy(showsEnegy);
+            stateMachine->ChangeState(state);
+          }};
+}
+
+void SGameStartUI::StartPlaying() {
+  if (leaving_) return;
+  const int cost = GameInstance().isChallengeMode ? kChallengeCost : kPlayCost;
+  SDataController& data = DataController();
+  if (data.Enegy() < cost) {
+    ShowShortfall(CollectibleType::Enegy);
+    SpawnPopupEnergy();
+    return;
+  }
+  data.SetEnegy(data.Enegy() - cost);
+  Events().OnUpdateCollectible();
+  SGameInstance::SetStartWithTrial(false);
+  TriggerTransitionAndPLay();
+}
+
+void SGameStartUI::TriggerTransitionAndPLay() {
+  uiMask->ResetColor();
+  LeaveWith(YuxoMessageType::OnPlayButtonClicked);
+}
+
+void SGameStartUI::ResumePlaying() { LeaveWith(YuxoMessageType::OnResumeButtonClicked); }
+
+void SGameStartUI::LeaveWith(YuxoMessageType message) {
+  constexpr float kIrisSeconds = 1.5f, kMessageDelay = 1.51f;
+  if (std::exchange(leaving_, true)) return;
+  uiMask->Object().SetActive(true);
+  uiMask->TriggerCloseAnimation(kIrisSeconds);
+  GetMessageManager().SendMessageWithDelay({message}, kMessageDelay);
+}
+
+void SGameStartUI::SpawnPopupEnergy() {
+  if (popupEnergy) Instantiate(popupEnergy)->Display();
+}
+
+void SGameStartUI::ActiveNavButton(int index) {
+  buttonNavigation->TriggerEvent(*buttonNavigation->navButtons[size_t(std::clamp(index, 0, kTabCount - 1))]);
+}
+
+void SGameStartUI::SetCanvasInteractable(bool isInteractable) {
+  for (const Ref<Canvas>& part : interactableUis) part->SetInteractable(isInteractable);
+}
+
+void SGameStartUI::StartScaleAnimation(ResourceID id) {
+  const Ref<Animator>& animator =
+      resourceIconAnimations[size_t(std::clamp(int(id), 0, kResourceIDCount - 1))];
+  if (animator) animator->SetTrigger("Scale");
+}
+
+void SGameStartUI::PlaySoundHomeScreen() {
+  SoundController().ChangeBackgroundMusicWithTransition(soundHomeScreen);
+}
+
+void SGameStartUI::CloseCurrentPopup() {
+  if (const Ref<SceneObject> popup = GameInstance().currentPopupDisplay) popup->Destroy();
+}
+
+}  // namespace quarnix
