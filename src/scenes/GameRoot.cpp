@@ -14,6 +14,10 @@
 #include "services/analytics/FirebaseEventTracker.h"
 #include "services/rating/RatingController.h"
 #include "services/test_tools/Cheat.h"
+#include "scenes/ui/Rewards.h"
+#include "services/analytics/FirebaseEventTracker.h"
+#include "services/test_tools/Cheat.h"
+#include "ui/reward/ResourceFlyingController.h"
 
 namespace quarnix {
 namespace {
@@ -30,6 +34,7 @@ void CreateControllers(SGameInstance& game) {
   game.buffPlayerManager = std::make_shared<BuffPlayerManager>();
   game.explosionSpawner->Init();
   game.ratingController->Init();
+  game.resourceFlyingController->Init();
 }
 
 void StartControllers(SGameInstance& game) {
@@ -46,6 +51,7 @@ Ref<SGameInstance> BuildGameRoot(Scene& scene) {
   game->cheat = std::make_shared<Cheat>();
   game->themeController = MakeThemeController();
   AddSettingsAndRating(*game);
+  game->resourceFlyingController = MakeResourceFlyingController();
   game->createControllers = CreateControllers;
   game->startControllers = StartControllers;
   return game;

@@ -7,6 +7,7 @@
 #include "scenes/GameRoot.h"
 #include "scenes/Sounds.h"
 #include "scenes/services/Services.h"
+#include "scenes/ui/Overlays.h"
 
 namespace quarnix {
 
@@ -17,8 +18,9 @@ void BuildMainScene(Scene& scene) {
   scene.Create("MessageManager").Add<MessageManager>();
   BuildSoundController(scene);
   BuildLastingServices(scene);
+  BuildPopupServices(scene);
 
-  MainScene main{scene, BuildGameRoot(scene)};
+  MainScene main{scene, BuildGameRoot(scene), BuildHomeScreen(scene)};
   BuildCombat(main);
 }
 

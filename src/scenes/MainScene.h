@@ -2,6 +2,7 @@
 
 #include "core/SGameInstance.h"
 #include "engine/scene/Scene.h"
+#include "scenes/ui/HomeScreen.h"
 
 namespace quarnix {
 
@@ -9,6 +10,7 @@ namespace quarnix {
 struct MainScene {
   Scene& scene;
   Ref<SGameInstance> game;
+  HomeScreen home;
 };
 
 /// The scene "Main", which holds both the home screen and the battle.

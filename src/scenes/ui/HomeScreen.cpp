@@ -106,7 +106,7 @@ Ref<SNavButton> BuildNavButton(HomeScreen& home, const Ref<SButtonNavigation>& n
   tab->buttonIcon = button.icon;
   tab->buttonTitle = button.label;
   tab->availableIcon = look.icon;
-  tab->lockIcon = "icons/lock";
+  tab->lockIcon = "kit/tab_lock";
   tab->defaultIconSize = kTabIconSize;
   button->onClick.Add(tab, [navigation, tab] { navigation->TriggerEvent(*tab); });
   button->onClick.Add(home.ui, &SGameStartUI::CloseCurrentPopup);
@@ -165,9 +165,9 @@ void BuildMainPage(HomeScreen& home) {
   home.playButton =
       kit::PriceButton(footer, "PLAY", "collectibles/energy", Tone::Primary, kit::ButtonSize::Large);
   home.rightOfPlay = kit::Group(footer, "RightOfPlay", kit::Square(kBesidePlay));
-  home.ui->playButton = kit::Named(kit::Sized(home.playButton, {496, 216}), "PlayButton");
+  home.ui->playButton = kit::Named(kit::Sized(home.playButton, {496, 224}), "PlayButton");
   home.playButton.label->SetStyle(kit::kHuge);
-  home.playButton.label->SetMargin({0, -16});
+  home.playButton.label->SetMargin({0, -4, 0, -12});
   home.playButton.price->SetText(fmt::format("X{}", SGameStartUI::kPlayCost));
 
   const auto opens = [&](kit::ButtonParts button, std::string_view name, void (SGameStartUI::*action)()) {

@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "services/ads/AdsController.h"
+#include "services/analytics/FirebaseEventTracker.h"
 #include "ui/SUIMask.h"
 #include "ui/Toast.h"
 #include "ui/home/Navigation.h"
@@ -48,7 +50,13 @@ void SGameStartUI::StartPlaying() {
   }
   data.SetEnegy(data.Enegy() - cost);
   Events().OnUpdateCollectible();
+  const FirebaseEventTracker& tracker = *GameInstance().firebaseEventTracker;
+  tracker.TrackEnergySpend("Battle", cost);
   SGameInstance::SetStartWithTrial(false);
+  if (GetAdsController().IsInterstitialReady(DataFactory(), data)) {
+    GetAdsController().ShowInterstitial();
+    tracker.TrackFullAds("Start");
+  }
   TriggerTransitionAndPLay();
 }
 
