@@ -1,9 +1,13 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/Sounds.h"
 
 namespace quarnix {
 
-SceneCatalog GameScenes() { return {{"Main", BuildMainScene}}; }
+SceneCatalog GameScenes() {
+  return {{"LoadingScene", BuildLoadingScene, {}}, {"Main", BuildMainScene, MusicLoadingSteps()}};
+}
 
 }  // namespace quarnix

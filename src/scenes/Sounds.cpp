@@ -1,6 +1,7 @@
 #include "scenes/Sounds.h"
 
 #include "core/sound/SSoundController.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
 
 namespace quarnix {
@@ -24,6 +25,14 @@ Ref<SSoundController> BuildSoundController(Scene& scene) {
   sound->soundButtonClick1 = "click_1";
   sound->soundButtonClick2 = "click_2";
   return sound;
+}
+
+std::vector<std::function<void()>> MusicLoadingSteps() {
+  std::vector<std::function<void()>> steps;
+  for (const char* track : {"music_home", "music_battle_1", "music_battle_2", "music_boss"}) {
+    steps.emplace_back([track] { GetAudio().FindClip(track); });
+  }
+  return steps;
 }
 
 Ref<AudioSource> AddSound(SceneObject& object, AudioClip clip, float volume) {

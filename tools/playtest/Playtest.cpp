@@ -29,6 +29,13 @@ void Playtest::Launch() {
   Frame();
 }
 
+void Playtest::LaunchIntoMain() {
+  Launch();
+  if (!WaitUntil([] { return CurrentScene().Name() == "Main"; }))
+    Fatal("the game did not get past its loading scene");
+  Frame();
+}
+
 void Playtest::Background() {
   RequireForeground();
   ReleaseStick();

@@ -22,6 +22,8 @@ class Playtest : public VirtualMachine {
 
   /// Runs the first frame too. Each launch draws a seed of its own from the playtest's.
   void Launch();
+  /// Also sits through the intro or the loading screen, and runs the first frame of "Main".
+  void LaunchIntoMain();
   void Background();
   void Foreground();
 
