@@ -1,6 +1,8 @@
 #include "scenes/LoadingScene.h"
 
 #include "core/boot/LoadingStates.h"
+#include "engine/widgets/AnimatedViews.h"
+#include "engine/widgets/VideoPlayer.h"
 #include "scenes/DataHolders.h"
 #include "scenes/Sounds.h"
 #include "scenes/kit/Kit.h"
@@ -33,6 +35,7 @@ void BuildPoster(kit::Parent screen) {
   kit::Rays(poster, 1500, kit::Tone::Premium);
   kit::Glow(poster, 1100);
   kit::Art(poster, "planets/chapter_4", {.offset = {-370, 330}, .size = {210, kFit}});
+  kit::Art(poster, "planets/chapter_6", {.offset = {370, 400}, .size = {150, kFit}});
   kit::Art(poster, "planets/chapter_2", {.offset = {0, -230}, .size = {860, kFit}});
 
   struct Onlooker {
@@ -41,8 +44,7 @@ void BuildPoster(kit::Parent screen) {
     float height, lean;
   };
   for (const auto& [rig, offset, height, lean] :
-       {Onlooker{"aliens/gloop", {-215, 40}, 160, 36}, Onlooker{"aliens/pincher", {220, 30}, 150, -38},
-        Onlooker{"aliens/saucer", {350, 370}, 170, 12}}) {
+       {Onlooker{"aliens/gloop", {-215, 40}, 160, 36}, Onlooker{"aliens/pincher", {220, 30}, 150, -38}}) {
     const auto alien = AddRigView(poster, rig, "walk", {.offset = offset, .size = {kFit, height}});
     alien->Object().SetRoll(lean);
     if (offset.x > 0) alien->Object().SetLocalScale({-1, 1, 1});

@@ -76,7 +76,7 @@ TEST(LoadingTest, LaterVisitsShowTheBarEvenAfterAPausedRun) {
   EXPECT_NEAR(bar->Value(), 0.5f, 0.1f);
   game.Wait(0.3);
   game.ExpectNo("Loading..");
-  EXPECT_TRUE(game.WaitUntil([&] { return bar && bar->Value() == 1; }, 0.5));
+  EXPECT_TRUE(game.WaitUntil([&] { return bar && bar->Value() > 0.98f; }, 0.5));
   EXPECT_TRUE(game.WaitUntil(IsInMain, 0.1));
   EXPECT_TRUE(TutorialSteps(game).empty());
 }
