@@ -5,16 +5,19 @@
 
 namespace quarnix {
 
-void SFrostbite::OnCreated() {
-  SMovement::OnMovableChanged().Add(this, &SFrostbite::Show);
-  Show();
+void SFrostbite::Flash(Color flash, float share) {
+  figure_->flash = Lerp(frozen_ ? ice_ : flash.WithAlpha(0), flash, share);
 }
 
-void SFrostbite::Show() {
-  const bool frozen = !SMovement::IsMovable();
-  figure_->rig.speed = frozen ? 0 : 1;
-  figure_->color = frozen ? frost_ : kWhite;
-  figure_->outline = frozen ? kWhite : kClear;
+void SFrostbite::OnCreated() {
+  SMovement::OnMovableChanged().Add(this, &SFrostbite::Refresh);
+  Refresh();
+}
+
+void SFrostbite::Refresh() {
+  frozen_ = !SMovement::IsMovable();
+  figure_->rig.speed = frozen_ ? 0 : 1;
+  figure_->flash = frozen_ ? ice_ : kClear;
 }
 
 }  // namespace quarnix

@@ -9,6 +9,7 @@ namespace quarnix {
 namespace {
 
 constexpr float kSlowDownShare = 0.7f;
+constexpr float kArrivalDistance = 0.6f;
 constexpr int kLeastBounce = 10, kMostBounce = 69;
 
 struct MoveSwitch {
@@ -74,6 +75,10 @@ void SPursuingLookMovement::ResetMovement() {
 }
 
 void SPursuingLookMovement::Move() {
+  // On top of its target it would turn about in every frame.
+  const bool isStalking = lookAtTarget && target && !isSpeedupActive;
+  if (isStalking && glm::distance(target->Position(), Position()) < kArrivalDistance) return StandStill();
+
   if (lookAtTarget) TurnToTarget(aimSpeed);
   rb->velocity = moveToTarget ? Object().Forward() * characterProperties->speed : Vec3(0);
 }

@@ -16,7 +16,8 @@ namespace {
 
 constexpr Vec3 kSphereCentre{0, 0.3f, 0};
 constexpr float kSecondsBetweenBites = 0.5f;
-constexpr Color kFrost = Color::Hex(0x8FD8FF);
+constexpr Color kIce = Color::Hex(0x8FD8FF, 0.55f);
+constexpr Color kHitFlash = kWhite.WithAlpha(0.9f);
 
 struct Build {
   float radius;
@@ -37,9 +38,10 @@ Ref<Alien> BuildCreature(Scene& scene, std::string name, Build build) {
   AddContactAttack(*alien);
 
   const auto figure = alien->figure = object.Add<RigRenderer>(Rig(), "walk");
-  alien->spritePingPong = AddHitFlash(figure);
+  const auto frostbite = object.Add<SFrostbite>(figure, kIce);
+  alien->spritePingPong =
+      AddHitFlash(figure, {frostbite, [frostbite](float share) { frostbite->Flash(kHitFlash, share); }});
   alien->characterDps->OnAttack = {figure, [figure] { figure->rig.PlayOver("attack"); }};
-  object.Add<SFrostbite>(figure, kFrost);
   return alien;
 }
 

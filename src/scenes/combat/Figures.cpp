@@ -4,12 +4,10 @@
 
 namespace quarnix {
 
-Ref<SSpritePingPong> AddHitFlash(const Ref<RigRenderer>& figure, Color flash) {
+Ref<SSpritePingPong> AddHitFlash(const Ref<RigRenderer>& figure, const Callback<float>& light) {
   constexpr float kSeconds = 0.16f;
   const auto pingPong = figure->Object().Add<SSpritePingPong>();
   const auto animator = pingPong->animator = figure->Object().Add<Animator>();
-  const Callback<float> light{
-      figure, [figure, flash](float share) { figure->flash = flash.WithAlpha(flash.a * share); }};
   animator->AddState("Rest").Key({{0, 0}}, light);
   animator->AddState("PingPong", {.seconds = kSeconds, .next = "Rest"})
       .Key({{0.3f, 1}, {1, 0}}, light)

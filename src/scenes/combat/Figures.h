@@ -5,7 +5,8 @@
 
 namespace quarnix {
 
-/// Makes a figure flinch and light up whenever the returned component is triggered.
-Ref<SSpritePingPong> AddHitFlash(const Ref<RigRenderer>& figure, Color flash = kWhite.WithAlpha(0.9f));
+/// Makes a figure flinch whenever the returned component is triggered, and takes `light` up to 1 and back to
+/// 0.
+Ref<SSpritePingPong> AddHitFlash(const Ref<RigRenderer>& figure, const Callback<float>& light);
 
 }  // namespace quarnix

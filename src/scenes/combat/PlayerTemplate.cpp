@@ -19,13 +19,15 @@ namespace {
 
 constexpr float kTurnSpeed = 18;
 constexpr Vec3 kBodyCentre{0, 0.3f, 0};
+/// The middle of the figure, as the tilted camera sees it.
+constexpr Vec3 kChest{0, 1.4f, 0};
 constexpr float kHurtRadius = 0.5f;
 /// A little inside the hurt radius, so that what presses on the bumper reaches the hero.
 constexpr float kBumperRadius = 0.42f;
 /// Far heavier than an alien and far lighter than a boss.
 constexpr float kBumperMass = 30;
 constexpr float kWallDistance = 0.5f;
-constexpr Color kHurtFlash = Color::Hex(0xFF2A3C, 0.75f);
+constexpr Color kHurtFlash = Color::Hex(0xFF2A3C, 0.55f);
 
 Ref<FloatingJoystick> BuildJoystick(Scene& scene) {
   SceneObject& area = scene.Create("Stick");
@@ -57,19 +59,28 @@ void AddFigure(const Ref<SPlayer>& player) {
   SceneObject& object = player->Object().AddChild("Astronaut");
   const auto figure = object.Add<RigRenderer>("hero/astronaut");
   // In front of the horde, wherever it stands.
-  figure->order = 1;
+  figure->order = 2;
   object.Add<SFaceHeading>(figure);
   player->figure = figure;
   player->movementComponent->animator = AddHeroAnimator(figure);
-  player->damageReceiver.OnCharacterTakeDamage.Add(AddHitFlash(figure, kHurtFlash),
+  const Callback<float> blush{
+      figure, [figure](float share) { figure->flash = kHurtFlash.WithAlpha(kHurtFlash.a * share); }};
+  player->damageReceiver.OnCharacterTakeDamage.Add(AddHitFlash(figure, blush),
                                                    &SSpritePingPong::TriggerPingPong);
 
   SceneObject& bubble = player->Object().AddChild("Immunity");
-  bubble.SetLocalPosition({0, 1.4f, 0});
+  bubble.SetLocalPosition(kChest);
   const auto shield =
       bubble.Add<SpriteRenderer>("effects/shield", SpriteStyle{.layer = SortingLayer::Effects});
   shield->SetVisible(false);
   player->OnImmunityChange = {shield, &SpriteRenderer::SetVisible};
+}
+
+/// Dims whatever presses close around the hero, so that they stand out of the thickest crowd.
+void AddHalo(SceneObject& hero) {
+  SceneObject& halo = hero.AddChild("Halo");
+  halo.SetLocalPosition(kChest);
+  halo.Add<SpriteRenderer>("effects/hero_halo")->order = 1;
 }
 
 void AddColliders(const Ref<SPlayer>& player) {
@@ -102,6 +113,7 @@ Ref<SPlayer> BuildPlayer(Scene& scene) {
   player->percent30HpAudio = AudioClip("health_low");
   player->percent70HpAudio = AudioClip("health_warning");
   AddFigure(player);
+  AddHalo(hero);
   AddColliders(player);
   return player;
 }
