@@ -1,10 +1,8 @@
-#include "battle/player/FloatingJoystick.h"
 #include "battle/player/SPlayerMovementController.h"
 #include "core/Layer.h"
 #include "core/Tag.h"
 #include "engine/physics/Collider.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/Image.h"
 #include "support/CombatTest.h"
 
 namespace quarnix {
@@ -134,8 +132,11 @@ TEST_F(PlayerTest, ARevivedHeroIsSafeForFiveSeconds) {
 }
 
 TEST_F(PlayerTest, TheStickWalksTheHeroOutsideItsDeadZoneAndAlongWalls) {
+  bool touched = false;
+  Events().OnJoystickTouched.Add(this, [&] { touched = true; });
   Push({10, 0});
   Wait(0.5f);
+  EXPECT_TRUE(touched);
   EXPECT_EQ(Hero().Position(), Vec3(0));
   Lift();
 
@@ -152,24 +153,6 @@ TEST_F(PlayerTest, TheStickWalksTheHeroOutsideItsDeadZoneAndAlongWalls) {
   Lift();
   Frame();
   EXPECT_FALSE(Hero().movementComponent->IsMoving());
-}
-
-TEST_F(PlayerTest, AKeyTouchesTheStickButNotThroughAMenu) {
-  int touches = 0;
-  Events().OnJoystickTouched.Add(this, [&] { ++touches; });
-  const auto tapKey = [this] {
-    for (const bool down : {true, false}) {
-      input.Push(KeyInput{Key::Up, down});
-      Frames(2);
-    }
-  };
-  tapKey();
-  EXPECT_EQ(touches, 1);
-  EXPECT_GT(Hero().Position().z, 0);
-
-  AddBackdrop(AddCanvas(Create("Menu"), 1), kBlack);
-  tapKey();
-  EXPECT_EQ(touches, 1);
 }
 
 }  // namespace

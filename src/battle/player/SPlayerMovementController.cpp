@@ -1,7 +1,6 @@
 #include "battle/player/SPlayerMovementController.h"
 
 #include "battle/alien/SNewBoss.h"
-#include "battle/player/FloatingJoystick.h"
 #include "battle/stats/PlayerProperties.h"
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
@@ -10,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/FloatingStick.h"
 
 namespace quarnix {
 namespace {
@@ -24,6 +24,7 @@ void SPlayerMovementController::OnCreated() {
 
 void SPlayerMovementController::CreateJoystick(SceneObject& area) {
   joystick = Instantiate(joystickPrefab, {.parent = &area});
+  joystick->onPressed.Add(this, [] { Events().OnJoystickTouched(); });
 }
 
 void SPlayerMovementController::EnableControl(bool enable) {

@@ -6,7 +6,7 @@
 namespace quarnix {
 
 class Animator;
-class FloatingJoystick;
+class FloatingStick;
 class PlayerProperties;
 
 /// Turns the hero towards the stick and walks them the way they face, sliding along walls.
@@ -22,8 +22,8 @@ class SPlayerMovementController : public BehaviourCore {
   /// In every frame in which the stick moves the hero.
   Event<> OnMoving;
 
-  Template<FloatingJoystick> joystickPrefab;
-  Ref<FloatingJoystick> joystick;
+  Template<FloatingStick> joystickPrefab;
+  Ref<FloatingStick> joystick;
   Ref<Animator> animator;
   /// Handed over by the player, which owns them.
   const PlayerProperties* playerProperties = nullptr;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec3 kSphereCentre{0, 0.3f, 0};
 constexpr float kSecondsBetweenBites = 0.5f;
-constexpr Color kIce = Color::Hex(0x8FD8FF, 0.55f);
+constexpr Color kIce = Color::Hex(0x7FE4FF, 0.45f);
 constexpr Color kHitFlash = kWhite.WithAlpha(0.9f);
 
 struct Build {

@@ -1,7 +1,6 @@
 #include "scenes/combat/PlayerTemplate.h"
 
 #include "battle/movement/Movers.h"
-#include "battle/player/FloatingJoystick.h"
 #include "battle/player/SAlienSensor.h"
 #include "battle/player/SPlayer.h"
 #include "battle/player/SPlayerMovementController.h"
@@ -11,7 +10,7 @@
 #include "engine/animation/RigRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
-#include "engine/widgets/Image.h"
+#include "engine/widgets/FloatingStick.h"
 #include "scenes/combat/Figures.h"
 
 namespace quarnix {
@@ -29,15 +28,9 @@ constexpr float kBumperMass = 30;
 constexpr float kWallDistance = 0.5f;
 constexpr Color kHurtFlash = Color::Hex(0xFF2A3C, 0.55f);
 
-Ref<FloatingJoystick> BuildJoystick(Scene& scene) {
-  SceneObject& area = scene.Create("Stick");
-  area.Add<Widget>(kFillParent);
-  const auto stick = area.Add<FloatingJoystick>();
-  stick->background =
-      AddImage(area, "effects/stick_base", {.anchor = Anchor::Bottom, .offset = {0, 200}, .size = Vec2(288)});
-  stick->handle = AddImage(stick->background, "effects/stick_knob", {.size = Vec2(128)});
-  stick->handleRange = 96;
-  stick->restingAlpha = 0.35f;
+Ref<FloatingStick> BuildJoystick(Scene& scene) {
+  const auto stick = scene.Create("Stick").Add<FloatingStick>("effects/stick_base", "effects/stick_knob");
+  stick->reach = 104;
   return stick;
 }
 
