@@ -1,16 +1,10 @@
 #include "ui/SGameUI.h"
 
 #include "core/sound/SSoundController.h"
-#include "engine/scene/Scene.h"
 
 namespace quarnix {
 
 void PlayClickSound() {
-  struct LastClick {
-    std::int64_t frame = -1;
-  };
-  const std::int64_t frame = GetTime().Frame();
-  if (std::exchange(CurrentScene().Shared<LastClick>().frame, frame) == frame) return;
   // CLICK
 }
 

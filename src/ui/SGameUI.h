@@ -11,7 +11,7 @@ inline constexpr float kPopSeconds = 0.2f;
 
 constexpr TimeBase TimeBaseOf(bool obeyTimeScale) { return obeyTimeScale ? TimeBase::Game : TimeBase::Real; }
 
-/// Sounds once a frame at most, however many listeners of one tap ask for it.
+/// Silent in a scene without a sound controller.
 void PlayClickSound();
 
 /// The base of screens, widgets and popups.

@@ -43,8 +43,12 @@ TEST_F(SoundControllerTest, TheGuardianAndTheMagnetHaveSourcesOfTheirOwn) {
   EXPECT_FALSE(controller->skillSfx->IsPlaying());
 }
 
-TEST_F(SoundControllerTest, ClicksAlternate) {
-  for (int i = 0; i < 3; ++i) controller->OnButtonClick();
+TEST_F(SoundControllerTest, ClicksAlternateAndOneTapClicksOnce) {
+  for (int tap = 0; tap < 3; ++tap) {
+    controller->OnButtonClick();
+    controller->OnButtonClick();
+    Frame();
+  }
   EXPECT_EQ(sound.plays["click_1"], 2);
   EXPECT_EQ(sound.plays["click_2"], 1);
 }

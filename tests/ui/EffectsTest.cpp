@@ -38,9 +38,12 @@ TEST_F(EffectsTest, ASecondHitDoesNotRestartABossFlash) {
 }
 
 TEST_F(EffectsTest, FiguresFaceTheirTargetUnlessFrozen) {
-  const auto flipper = Spawn<SSpriteAutoFlipperUpdate>();
-  flipper->spriteRenderer = flipper->Object().Add<SpriteRenderer>();
-  flipper->target = Create("Target");
+  const auto flipper = Instantiate<SSpriteAutoFlipper>([](Scene& scene) {
+    auto alien = scene.Create("Alien").Add<SSpriteAutoFlipperUpdate>();
+    alien->spriteRenderer = alien->Object().Add<SpriteRenderer>();
+    alien->target = scene.Create("Target");
+    return alien;
+  });
   flipper->target->SetPosition({-1, 0, 0});
   SSpriteAutoFlipper::SetFlipable(false);
   Frame();

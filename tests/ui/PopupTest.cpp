@@ -97,8 +97,8 @@ TEST_F(PopupTest, AnElementComesBackAtFullSizeHoweverItWasInterrupted) {
   }
 }
 
-TEST_F(PopupTest, ATooltipStaysUntilATapLandsElsewhere) {
-  const auto tile = kit::Hidden(kit::Tile(home.stage));
+TEST_F(PopupTest, ATooltipKeepsToTheScreenAndStaysUntilATapLandsElsewhere) {
+  const auto tile = kit::Hidden(kit::Pin(kit::Tile(home.stage), Anchor::BottomLeft));
   const auto opener = kit::Attach<TooltipButton>(tile);
   opener->button = kit::Tappable(tile, "Tile");
   opener->tooltip = kit::Tooltip(tile)->Object();
@@ -106,6 +106,7 @@ TEST_F(PopupTest, ATooltipStaysUntilATapLandsElsewhere) {
   Tap(tile);
   Tap(tile);
   EXPECT_TRUE(opener->tooltip->IsActive());
+  EXPECT_GE(Widget::Of(*opener->tooltip).ScreenRect().min.x, 0);
   Tap(home.banner);
   EXPECT_FALSE(opener->tooltip->IsActive());
 }

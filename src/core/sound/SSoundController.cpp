@@ -71,6 +71,8 @@ void SSoundController::PlayWithTimeStamp(AudioClip clip, AudioType audioType, fl
 }
 
 void SSoundController::OnButtonClick() {
+  const std::int64_t frame = GetTime().Frame();
+  if (std::exchange(lastClickFrame_, frame) == frame) return;
   PlayOneShot(isButtonClickSound2_ ? soundButtonClick2 : soundButtonClick1, AudioType::UI, kClickVolume);
   isButtonClickSound2_ = !isButtonClickSound2_;
 }

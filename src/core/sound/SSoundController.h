@@ -50,6 +50,7 @@ class SSoundController : public SceneSingleton<SSoundController> {
   /// skill, for each clip. The numbers of a key's first call hold for good.
   void PlayWithTimeStamp(AudioClip clip, AudioType audioType, float volume, float cooldown,
                          int numberOfPlayTime, SkillType skillType = SkillType::None);
+  /// Sounds once a frame at most, however many listeners of one tap ask for it.
   void OnButtonClick();
 
   /// Fades out, changes track and fades in, in real time. Without a clip the track plays on through the dip.
@@ -67,6 +68,7 @@ class SSoundController : public SceneSingleton<SSoundController> {
   std::map<SkillType, SoundEffectData> soundEffectDictionary_;
   /// By the clip's name.
   std::map<std::string_view, SoundEffectData> soundEffectDictionaryWithItem_;
+  std::int64_t lastClickFrame_ = -1;
   bool isButtonClickSound2_ = false;
 };
 

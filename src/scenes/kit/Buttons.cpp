@@ -40,7 +40,7 @@ Ref<Image> SwitchSide(Parent parent, std::string_view word, Tone tone, Anchor wo
   Ref<Image> side = Art(parent, PictureOf(Shape::Tag, tone), {.size = Vec2(kFill), .margin = {0, kTightGap}});
   side->detailScale = 1.3f;
   Pin(Text(side, word, kSmall), wordAt, {28, 0, 28, 6});
-  Pin(Icon(side, PictureOf(Shape::Disc, Tone::Muted), 88), knobAt, -4);
+  Pin(Icon(side, "kit/knob", 88), knobAt, -4);
   return side;
 }
 
@@ -71,7 +71,7 @@ ButtonParts PriceButton(Parent parent, std::string_view text, Picture currency, 
   const Metrics& metrics = MetricsOf(size);
   const Lettering& lettering = text.empty() ? metrics.lettering : metrics.twoLines;
   ButtonParts button = Blank(parent, text.empty() ? "Buy" : text, tone, metrics);
-  if (!text.empty()) button.label = Text(button, text, lettering);
+  if (!text.empty()) button.label = Text(button, text, lettering, {.margin = {0, 6, 0, 0}});
   const Plate cost = Amount(button, currency, {}, lettering);
   button.icon = cost.icon;
   button.price = cost.label;

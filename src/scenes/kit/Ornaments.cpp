@@ -46,7 +46,8 @@ Ref<Image> Glow(Parent parent, float size, Tone tone) { return Light(parent, "ef
 
 Ref<Image> Showcase(Parent parent, Picture picture, float size, Tone tone) {
   const Ref<Widget> stage = Group(parent, "Showcase", Square(size));
-  Rays(stage, size * 1.7f, tone);
+  Rays(stage, size * 1.6f, tone);
+  Glow(stage, size * 1.4f, tone);
   Ref<Image> star = Icon(stage, picture, size);
   Bob(star, size / 40);
   return star;

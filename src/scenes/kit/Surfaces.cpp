@@ -1,6 +1,7 @@
 #include "scenes/kit/Surfaces.h"
 
 #include "engine/widgets/Canvas.h"
+#include "ui/effects/InterfaceEffects.h"
 
 namespace quarnix::kit {
 namespace {
@@ -121,7 +122,7 @@ Ref<Image> Tooltip(Parent parent, float width) {
   const Ref<Widget> foot = Pin(Group(parent, "TooltipFoot", Square(0)), Anchor::Top);
   Ref<Image> bubble =
       Pin(Surface(foot, "kit/bubble", {.size = {width, kFit}}, 28, kTightGap), Anchor::Bottom, {0, 24});
-  Pin(Art(bubble, "kit/bubble_tail"), Anchor::Bottom, {0, -27});
+  Attach<KeepOnScreen>(bubble)->pointer = Pin(Art(bubble, "kit/bubble_tail"), Anchor::Bottom, {0, -27});
   AddCanvas(bubble)->SetSorting(true, kTooltipOrder);
   return Hidden(bubble);
 }

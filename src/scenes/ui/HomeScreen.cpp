@@ -167,7 +167,7 @@ void BuildMainPage(HomeScreen& home) {
   home.rightOfPlay = kit::Group(footer, "RightOfPlay", kit::Square(kBesidePlay));
   home.ui->playButton = kit::Named(kit::Sized(home.playButton, {496, 224}), "PlayButton");
   home.playButton.label->SetStyle(kit::kHuge);
-  home.playButton.label->SetMargin({0, -4, 0, -12});
+  home.playButton.label->SetMargin({0, 0, 0, -20});
   home.playButton.price->SetText(fmt::format("X{}", SGameStartUI::kPlayCost));
 
   const auto opens = [&](kit::ButtonParts button, std::string_view name, void (SGameStartUI::*action)()) {

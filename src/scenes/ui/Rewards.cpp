@@ -87,7 +87,8 @@ Ref<SRewardDisplayer> BuildRewardDisplayer(kit::Parent parent) {
 
   const auto summary =
       kit::Hidden(kit::Group(layer, "Summary", {.offset = {0, 80}, .size = {kDesignSize.x, kFit}}));
-  kit::Rays(summary, 1500);
+  kit::Glow(summary, 1900, kit::Tone::Premium);
+  kit::Rays(summary, 1500, kit::Tone::Premium);
   const auto dialog = kit::Dialog(summary, "Rewards");
   panel->collectibleAppearance = AttachStrip(summary, TileGrid(dialog, 160));
   const auto foot =

@@ -50,6 +50,17 @@ void RotateEffect::OnFrame() {
   Object().SetRoll(std::fmod(Object().Roll() + speed * DeltaTime(time), 360.0f));
 }
 
+void KeepOnScreen::OnAfterFrame() {
+  constexpr float kMargin = 16;
+  Widget& bubble = Widget::Of(Object());
+  const float height = bubble.Offset().y;
+  bubble.SetOffset({0, height});
+  const float reach = std::max(ScreenPlaces().max.x - kMargin - bubble.Size().x / 2, 0.0f);
+  const float centre = bubble.Place().x, shift = std::clamp(centre, -reach, reach) - centre;
+  bubble.SetOffset({shift, height});
+  pointer->SetOffset({-shift, 0});
+}
+
 bool SCanvasAutoScale::IsScreenWide() {
   constexpr float kWideAspect = 0.6f;
   const Vec2 screen = ScreenSize();

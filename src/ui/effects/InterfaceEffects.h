@@ -74,6 +74,15 @@ class RotateEffect : public Component {
   void OnFrame() override;
 };
 
+/// Moves a tooltip sideways to keep it on the screen, while its pointer stays over what it explains.
+class KeepOnScreen : public Component {
+ public:
+  Ref<Widget> pointer;
+
+ private:
+  void OnAfterFrame() override;
+};
+
 /// Matches a canvas to the height of a wide screen and to the width of a narrow one.
 class SCanvasAutoScale : public BehaviourCore {
  public:
