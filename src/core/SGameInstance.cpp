@@ -1,8 +1,9 @@
 #include "core/SGameInstance.h"
 
 #include "battle/alien/SAlien.h"
-#include "battle/player/SPlayer.h"
 #include "battle/arena/ThemeController.h"
+#include "battle/drops/Items.h"
+#include "battle/player/SPlayer.h"
 #include "core/BehaviourUtility.h"
 #include "core/GameEvent.h"
 #include "data/SDataController.h"
@@ -62,7 +63,8 @@ void SGameInstance::UpdateCurrentTheme() {
 }
 
 void SGameInstance::CalculateBouncyBallDuration() {
-  bouncyBallDuration = GameSeconds((1 + player->playerProperties.skillDurationPercentage) * BOUNCY_BALL_DURATION);
+  bouncyBallDuration =
+      GameSeconds((1 + player->playerProperties.skillDurationPercentage) * BOUNCY_BALL_DURATION);
 }
 
 void SGameInstance::AddAlien(SAlien& alien) {
@@ -70,6 +72,8 @@ void SGameInstance::AddAlien(SAlien& alien) {
   Ref<SAlien>& entry = alienDictionary_[&alien.Object()];
   if (!entry) entry = alien;
 }
+
+void SGameInstance::AddExp(SExpItem& exp) { expDictionary_[&exp.Object()] = exp; }
 
 SAlien* SGameInstance::GetAlienReference(const SceneObject& object) const {
   return Lookup(alienDictionary_, object);

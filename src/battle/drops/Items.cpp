@@ -34,7 +34,7 @@ void SExpItem::OnEnabled() {
 }
 
 void SExpItem::OnDisabled() {
-  if (SGameInstance* game = SGameInstance::Find()) --game->currentNumberOfActiveExps;
+  if (const Ref<SGameInstance> game = SGameInstance::Find()) --game->currentNumberOfActiveExps;
 }
 
 void SCoinItem::OnPlayerCollided() {

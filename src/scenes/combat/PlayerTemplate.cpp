@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/widgets/FloatingStick.h"
 #include "scenes/combat/Figures.h"
+#include "scenes/loot/Drops.h"
 
 namespace quarnix {
 namespace {
@@ -108,6 +109,7 @@ Ref<SPlayer> BuildPlayer(Scene& scene) {
   AddFigure(player);
   AddHalo(hero);
   AddColliders(player);
+  AddMagnet(*player);
   return player;
 }
 
