@@ -71,7 +71,7 @@ TEST(SoundsTest, MusicIsLongEvenAndLoopsWithoutASeam) {
     std::vector<float> samples = ReadSamples(name);
     EXPECT_GE(samples.size(), 30 * kRate);
     const auto [softest, loudest] = std::ranges::minmax(Levels(samples, 2 * kRate));
-    EXPECT_NEAR(loudest, -16.5, 2);
+    EXPECT_NEAR(loudest, -20, 2);
     EXPECT_LT(loudest - softest, 7);
 
     // The step from the last sample to the first is no larger than those that lead up to it.
