@@ -25,6 +25,8 @@ class Collider : public Component {
  public:
   /// In the object's own space.
   Vec3 centre{0};
+  /// False spares both sides the stay events, which matters for a trigger that holds a whole crowd.
+  bool raisesStay = true;
 
   Layer GetLayer() const { return layer_; }
   bool IsTrigger() const { return touch_ == Touch::Trigger; }

@@ -28,6 +28,7 @@ void ContactTracker::RaiseEvents() {
   for (const Contact& contact : current_) {
     if (isTrigger(contact)) {
       if (!contact.continues) Raise(contact, &Component::OnTriggerEnter);
+      if (!contact.a->raisesStay || !contact.b->raisesStay) continue;
       if (contact.a->hearsStay_) RaiseStay(contact, *contact.a, *contact.b);
       if (contact.b->hearsStay_) RaiseStay(contact, *contact.b, *contact.a);
     } else if (!contact.continues) {
@@ -74,10 +75,15 @@ void ContactTracker::Raise(const Contact& contact, void (Component::*step)(Colli
 
 void ContactTracker::RaiseStay(const Contact& contact, Collider& listener, Collider& other) {
   if (!contact.IsIntact()) return;
-  Tell(contact, listener, other, &Component::OnTriggerStay);
-  listener.hearsStay_ = std::ranges::any_of(listener.Object().Components(), [](const auto& component) {
-    return !component->Skips(Component::kTriggerStay);
-  });
+  const SceneObject& object = listener.Object();
+  bool isHeard = false;
+  for (size_t i = 0; i < object.Components().size(); ++i) {
+    Component& component = *object.Components()[i];
+    if (component.Skips(Component::kTriggerStay)) continue;
+    isHeard = true;
+    if (component.IsActiveAndEnabled()) component.OnTriggerStay(other);
+  }
+  listener.hearsStay_ = isHeard;
 }
 
 void ContactTracker::Tell(const Contact& contact, Collider& listener, Collider& other,
