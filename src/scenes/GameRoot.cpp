@@ -1,21 +1,24 @@
 #include "scenes/GameRoot.h"
 
+#include "battle/arena/NeighbourPositions.h"
 #include "battle/damage/ExplosionSpawner.h"
 #include "battle/stats/BuffPlayerManager.h"
 #include "battle/stats/TrialChapter.h"
-#include "battle/arena/NeighbourPositions.h"
 #include "core/GameEvent.h"
 #include "core/sound/VibrationController.h"
 #include "data/reward/Reward.h"
 #include "engine/scene/Scene.h"
+#include "progression/chapter_chest/ChapterChestController.h"
+#include "progression/locks/FunctionLockController.h"
+#include "progression/tutorial/TutorialController.h"
+#include "progression/user_level/UserLevelUpHandler.h"
+#include "progression/user_level/UserLevelUpNotificationController.h"
 #include "scenes/IconCatalogs.h"
 #include "scenes/run/Themes.h"
 #include "scenes/services/SettingsPopups.h"
-#include "services/analytics/FirebaseEventTracker.h"
-#include "services/rating/RatingController.h"
-#include "services/test_tools/Cheat.h"
 #include "scenes/ui/Rewards.h"
 #include "services/analytics/FirebaseEventTracker.h"
+#include "services/rating/RatingController.h"
 #include "services/test_tools/Cheat.h"
 #include "ui/reward/ResourceFlyingController.h"
 
@@ -27,12 +30,17 @@ void CreateControllers(SGameInstance& game) {
   game.neighbourPositions = std::make_shared<NeighbourPositions>();
   game.gameEvent->OnSelectingChapterChange.Add(&game, &SGameInstance::UpdateCurrentTheme);
   game.trialChapterPlay = std::make_shared<TrialChapter>();
+  game.userLevelUpHandler = std::make_shared<UserLevelUpHandler>();
   game.collectibleRewardResolver = std::make_shared<CollectibleRewardResolver>();
   game.gameEvent->OnSkillDurationChange.Set(&game, &SGameInstance::CalculateBouncyBallDuration);
   game.vibrationController = std::make_shared<VibrationController>();
   game.firebaseEventTracker = std::make_shared<FirebaseEventTracker>();
   game.buffPlayerManager = std::make_shared<BuffPlayerManager>();
+  game.chapterChestController->Init();
+  game.userLevelUpNotificationController->Init();
   game.explosionSpawner->Init();
+  game.functionLockController->Init();
+  game.tutorialController->Init();
   game.ratingController->Init();
   game.resourceFlyingController->Init();
 }

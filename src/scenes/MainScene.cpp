@@ -1,11 +1,12 @@
 #include "scenes/MainScene.h"
 
-#include "scenes/combat/Combat.h"
 #include "core/MessageManager.h"
 #include "core/SCoroutineController.h"
 #include "scenes/DataHolders.h"
 #include "scenes/GameRoot.h"
 #include "scenes/Sounds.h"
+#include "scenes/combat/Combat.h"
+#include "scenes/home/Home.h"
 #include "scenes/services/Services.h"
 #include "scenes/ui/Overlays.h"
 
@@ -21,6 +22,7 @@ void BuildMainScene(Scene& scene) {
   BuildPopupServices(scene);
 
   MainScene main{scene, BuildGameRoot(scene), BuildHomeScreen(scene)};
+  BuildHome(main);
   BuildCombat(main);
 }
 

@@ -6,11 +6,15 @@
 
 namespace quarnix {
 
+class SMainState;
+
 /// The game scene while it is being built: the places where each feature hangs its own part of it.
 struct MainScene {
   Scene& scene;
   Ref<SGameInstance> game;
   HomeScreen home;
+  /// The middle tab, which takes the challenge's panel and the pass's screen.
+  Ref<SMainState> mainState{};
 };
 
 /// The scene "Main", which holds both the home screen and the battle.

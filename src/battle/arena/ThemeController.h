@@ -35,6 +35,8 @@ class ThemeController : public ClassInstanceCore {
  public:
   using Theme = std::shared_ptr<const ThemeAttribute>;
 
+  static constexpr int kChallengeChapter = 21;
+
   int selectingChapter = 1;
   /// One for each chapter. The daily challenge has none of its own and borrows from the first ten.
   std::vector<Theme> themes;

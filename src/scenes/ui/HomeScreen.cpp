@@ -2,6 +2,7 @@
 
 #include "core/StateMachine.h"
 #include "engine/animation/Animator.h"
+#include "progression/energy/SEnegyAutoFiller.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/ui/Overlays.h"
 #include "ui/Interaction.h"
@@ -61,7 +62,12 @@ void BuildCurrencyBar(HomeScreen& home, kit::Parent bar) {
   const auto addField = [&](kit::Plate& counter, std::string_view name, Picture icon, ResourceID id) {
     counter = kit::Named(kit::Stretch(kit::Counter(row, icon)), name);
     MakeTarget(*home.ui, id, counter.icon);
-    auto field = kit::Attach<SCollectibleField>(counter);
+    Ref<SCollectibleField> field;
+    if (id == ResourceID::Enegy) {
+      field = kit::Attach<SEnegyCollectibleField>(counter);
+    } else {
+      field = kit::Attach<SCollectibleField>(counter);
+    }
     field->icon = counter.icon;
     field->collectibleText = counter.label;
     return field;

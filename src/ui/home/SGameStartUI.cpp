@@ -75,9 +75,7 @@ void SGameStartUI::LeaveWith(YuxoMessageType message) {
   GetMessageManager().SendMessageWithDelay({message}, kMessageDelay);
 }
 
-void SGameStartUI::SpawnPopupEnergy() {
-  if (popupEnergy) Instantiate(popupEnergy)->Display();
-}
+void SGameStartUI::SpawnPopupEnergy() { Instantiate(popupEnergy)->Display(); }
 
 void SGameStartUI::ActiveNavButton(int index) {
   buttonNavigation->TriggerEvent(*buttonNavigation->navButtons[size_t(std::clamp(index, 0, kTabCount - 1))]);

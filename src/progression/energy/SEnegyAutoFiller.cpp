@@ -1,0 +1,109 @@
+#include "progression/energy/SEnegyAutoFiller.h"
+
+#include "core/Constant.h"
+#include "core/GameEvent.h"
+#include "core/Utils.h"
+#include "data/SDataController.h"
+#include "engine/storage/Preferences.h"
+#include "engine/widgets/Label.h"
+#include "services/notifications/SNotificationController.h"
+
+namespace quarnix {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view KEY = "EnegyFillerKey";
+constexpr auto kEnegyFillWaitingTime = 10min;
+
+int MissingEnergy() {
+  return std::max(Constant::ENEGY_CAPACITY - ServiceAccess::DataController().Enegy(), 0);
+}
+
+}  // namespace
+
+void SEnegyAutoFiller::OnCreated() {
+  countdown_.OnEverySecondCount = {this, &SEnegyAutoFiller::OnEverySecondCount};
+  countdown_.OnCountdownEnd = {this, &SEnegyAutoFiller::OnCountdownEnd};
+  Events().OnUpdateCollectible.Add(this, &SEnegyAutoFiller::CheckEnegySufficiency);
+}
+
+void SEnegyAutoFiller::OnForeground() {
+  // Left to end by itself, the countdown would pay one point however many periods have passed.
+  if (!IsFilling()) return;
+  Stop();
+  CatchUp();
+}
+
+LocalTime SEnegyAutoFiller::StartTime() { return Utils::ConvertFromUnixTime(Prefs().GetFloat(KEY)); }
+
+void SEnegyAutoFiller::SetStartTime(LocalTime start) {
+  Prefs().SetFloat(KEY, float(Utils::ConvertToUnixTime(start)));
+}
+
+void SEnegyAutoFiller::CatchUpOnce() {
+  if (!std::exchange(hasCaughtUp_, true) && Prefs().HasKey(KEY)) CatchUp();
+}
+
+void SEnegyAutoFiller::CatchUp() {
+  const auto overdue = Now() - (StartTime() + kEnegyFillWaitingTime);
+  if (MissingEnergy() > 0 && overdue <= -1s) return StartCountdown();
+
+  SDataController& data = DataController();
+  const auto periods = 1 + overdue / kEnegyFillWaitingTime;
+  if (MissingEnergy() > 0)
+    data.SetEnegy(data.Enegy() + int(std::min<std::int64_t>(periods, MissingEnergy())));
+  data.SaveData();
+  Events().OnUpdateCollectible();
+}
+
+void SEnegyAutoFiller::CheckEnegySufficiency() {
+  // A new period would overwrite the start from which the time away is counted.
+  CatchUpOnce();
+  if (MissingEnergy() == 0) return Stop();
+  if (IsFilling()) return;
+  SetStartTime(Now());
+  StartCountdown();
+}
+
+void SEnegyAutoFiller::StartCountdown() {
+  UpdateNotificationContent(StartTime());
+  if (countdownText) countdownText->SetVisible(true);
+  countdown_.StartCountdown(StartTime() + kEnegyFillWaitingTime);
+}
+
+void SEnegyAutoFiller::Stop() {
+  countdown_.StopCountdown();
+  if (countdownText) countdownText->SetVisible(false);
+}
+
+void SEnegyAutoFiller::OnEverySecondCount(RealtimeCountdown::Span remaining) {
+  const auto seconds = std::int64_t(remaining.count());
+  if (countdownText) countdownText->SetText(fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60));
+}
+
+void SEnegyAutoFiller::OnCountdownEnd() {
+  DataController().SetEnegy(DataController().Enegy() + 1);
+  Stop();
+  Events().OnUpdateCollectible();
+}
+
+LocalTime SEnegyAutoFiller::EstimateFullyFilledTime(LocalTime start) const {
+  return start + kEnegyFillWaitingTime * MissingEnergy();
+}
+
+void SEnegyAutoFiller::UpdateNotificationContent(LocalTime start) const {
+  NotificationController().notificationContent = NotificationContent{
+      "The energy tank is full!", "Let's go to explore more!", EstimateFullyFilledTime(start)};
+}
+
+void SEnegyCollectibleField::StartCountUpAnimation(int from, int to) {
+  SCollectibleField::StartCountUpAnimation(from, to);
+  if (to >= Constant::ENEGY_CAPACITY) enegyAutoFiller->Stop();
+}
+
+void SEnegyCollectibleField::OnTextChange(int value) {
+  SetText(fmt::format("{}/{}", NumberFormater::Format(value), Constant::ENEGY_CAPACITY));
+}
+
+}  // namespace quarnix

@@ -1,0 +1,65 @@
+#include "progression/locks/FunctionLockController.h"
+
+#include "core/GameEvent.h"
+#include "data/SDataController.h"
+#include "data/save/GameData.h"
+#include "engine/scene/Scene.h"
+#include "progression/locks/SFunctionUnlockMenu.h"
+#include "ui/popup/SPopupMenuManager.h"
+
+namespace quarnix {
+
+bool IsFunctionAvailable(FunctionType type) {
+  return ServiceAccess::DataController().GetGameData().functionLockSateData.GetFunctionLockState(type) ==
+         LockState::Available;
+}
+
+void FunctionLockController::Init() {
+  functionLockSateData_ = &DataController().GetGameData().functionLockSateData;
+}
+
+void FunctionLockController::UnlockTalent() { Unlock(FunctionType::Talent); }
+
+void FunctionLockController::UnlockHero() {
+  Unlock(FunctionType::Hero);
+  Events().OnFunctionUnlocked(FunctionType::Hero);
+}
+
+void FunctionLockController::UnlockShop() {
+  Unlock(FunctionType::Shop);
+  if (!std::exchange(functionLockSateData_->addKeyWhenUnlockShop, false)) return;
+  SDataController& data = DataController();
+  data.SetEpicChestKey(data.EpicChestKey() + 1);
+  data.SetChestKey(data.ChestKey() + 1);
+}
+
+void FunctionLockController::CheckAndUnlockFunctionWhenWin(int currentChapter) {
+  using enum FunctionType;
+  if (currentChapter == 1) {
+    for (const FunctionType type : {DailyReward, DailyQuest, PiggyBank, ChapterChest, LimitedOffer})
+      UnlockSilently(type);
+  } else if (currentChapter == 2) {
+    Unlock(Trial);
+    UnlockSilently(AFKEarning);
+  }
+}
+
+void FunctionLockController::CheckAndAddPopupToQueue() {
+  std::vector<FunctionType> functions;
+  if (!functionLockSateData_->HasUnlockedFunctionToNotify(functions)) return;
+  const Ref<SFunctionUnlockMenu> menu = Instantiate(functionUnlockMenu, {.inactive = true});
+  menu->displayedFunctions = std::move(functions);
+  PopupMenuManager().AddPopupToQueue(menu);
+  DataController().SaveData();
+}
+
+void FunctionLockController::Unlock(FunctionType type) {
+  functionLockSateData_->SetFunctionState(type, LockState::Available);
+}
+
+void FunctionLockController::UnlockSilently(FunctionType type) {
+  Unlock(type);
+  functionLockSateData_->GetFunctionState(type).notificationEnable = false;
+}
+
+}  // namespace quarnix

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/ClassInstanceCore.h"
+#include "data/config/ProgressionTypes.h"
+#include "engine/scene/Template.h"
+
+namespace quarnix {
+
+class SFunctionUnlockMenu;
+struct FunctionLockSateData;
+
+/// Whether the player has opened this function of the home screen.
+bool IsFunctionAvailable(FunctionType type);
+
+/// Opens the home screen's functions as runs are finished, and has each announced once. Its unlocks leave the
+/// saving to the caller.
+class FunctionLockController : public ClassInstanceCore {
+ public:
+  Template<SFunctionUnlockMenu> functionUnlockMenu;
+
+  void Init();
+
+  void UnlockTalent();
+  void UnlockHero();
+  /// The first time, it also gives a key for each chest.
+  void UnlockShop();
+  void CheckAndUnlockFunctionWhenWin(int currentChapter);
+
+  void CheckAndAddPopupToQueue();
+
+ private:
+  void Unlock(FunctionType type);
+  void UnlockSilently(FunctionType type);
+
+  FunctionLockSateData* functionLockSateData_ = nullptr;
+};
+
+}  // namespace quarnix

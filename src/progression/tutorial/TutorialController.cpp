@@ -1,0 +1,33 @@
+#include "progression/tutorial/TutorialController.h"
+
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "ui/popup/SPopupMenuManager.h"
+
+namespace quarnix {
+namespace {
+
+struct LastResult {
+  bool loseGame = false;
+};
+
+}  // namespace
+
+bool TutorialController::LoseGame() { return App().Shared<LastResult>().loseGame; }
+void TutorialController::SetLoseGame(bool isLost) { App().Shared<LastResult>().loseGame = isLost; }
+
+void TutorialController::AddHandPointTransform(TutorialHandPointTransform key, SceneObject& target) {
+  Ref<SceneObject>& known = handPointDictionary_[key];
+  if (!known || known->IsBeingDestroyed()) known = target;
+}
+
+SceneObject* TutorialController::GetHandPointTransform(TutorialHandPointTransform key) const {
+  const auto found = handPointDictionary_.find(key);
+  return found == handPointDictionary_.end() ? nullptr : found->second.Get();
+}
+
+void TutorialController::Queue(const Template<SPopupMenu>& tutorial) {
+  if (tutorial) PopupMenuManager().AddPopupToQueue(Instantiate(tutorial, {.inactive = true}));
+}
+
+}  // namespace quarnix

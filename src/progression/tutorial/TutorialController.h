@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+
+#include "core/ClassInstanceCore.h"
+#include "engine/scene/Template.h"
+
+namespace quarnix {
+
+class SPopupMenu;
+class SceneObject;
+
+/// What a tutorial's hand can point at.
+enum class TutorialHandPointTransform {
+  FirstTalent,
+  EpicChestKey,
+  NormalChestKey,
+  TalentUpgradeButton,
+  FirstEquipment,
+  EquipButton,
+  TalentState,
+};
+
+/// Queues the home screen's tutorials, and keeps the controls that their hands point at.
+class TutorialController : public ClassInstanceCore {
+ public:
+  Template<SPopupMenu> talentTutorial, shopTutorial, equipmentTutorial, trialTutorial;
+
+  /// Whether the run that has just ended was lost. It outlasts the scene.
+  static bool LoseGame();
+  static void SetLoseGame(bool isLost);
+
+  void Init() { handPointDictionary_.clear(); }
+
+  /// A key keeps its first target for as long as that lives.
+  void AddHandPointTransform(TutorialHandPointTransform key, SceneObject& target);
+  /// Null while nothing is registered.
+  SceneObject* GetHandPointTransform(TutorialHandPointTransform key) const;
+
+  void AddTalentTutorial() { Queue(talentTutorial); }
+  void AddShopTutorial() { Queue(shopTutorial); }
+  void AddEquipmentTutorial() { Queue(equipmentTutorial); }
+  void AddTrialTutorial() { Queue(trialTutorial); }
+
+ private:
+  static void Queue(const Template<SPopupMenu>& tutorial);
+
+  std::map<TutorialHandPointTransform, Ref<SceneObject>> handPointDictionary_;
+};
+
+}  // namespace quarnix

@@ -1,0 +1,23 @@
+#include "progression/user_level/UserLevelUpHandler.h"
+
+#include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/save/ProgressionData.h"
+
+namespace quarnix {
+
+bool UserLevelUpHandler::UpdateUserLevel() {
+  SDataController& data = DataController();
+  int& level = data.GetPlayerData().level;
+  const auto need = [&level] { return DataFactory().GetRequiredUserLevelExp(level + 1); };
+  // The experience is taken first, because reporting the achievement writes the save.
+  while (data.UserExp() >= need()) {
+    data.SetUserExp(data.UserExp() - need());
+    ++level;
+    SGameInstance::SetNumberOfLevel(SGameInstance::NumberOfLevel() + 1);
+  }
+  return SGameInstance::NumberOfLevel() > 0;
+}
+
+}  // namespace quarnix

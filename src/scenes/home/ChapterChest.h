@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+
+namespace quarnix {
+
+class SGameUI;
+class Scene;
+
+Ref<SGameUI> BuildChapterChestMenu(Scene& scene);
+
+}  // namespace quarnix
