@@ -1,0 +1,30 @@
+#include "battle/arena/SWall.h"
+
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
+
+namespace quarnix {
+
+void SWall::SetWallSize(Vec3 size) {
+  wallCollider->size = size;
+  const Vec2 own = wallImage->picture.Size() / kPixelsPerUnit;
+  wallImage->size = wallType == WallType::Horizontal ? Vec2(size.x, own.y) : Vec2(own.x, size.z);
+}
+
+void SWall::DisplayWallImage(bool visible) { wallImage->Object().SetActive(visible); }
+
+void SWall::StandUnseen(Vec3 size, Vec3 localPosition) {
+  SetWallSize(size);
+  DisplayWallImage(false);
+  Object().SetLocalPosition(localPosition);
+  Object().SetActive(true);
+}
+
+void SWall::RaiseFence(Vec3 size, Vec3 position) {
+  SetWallSize(size);
+  DisplayWallImage(true);
+  Object().SetPosition(position);
+  Object().SetActive(true);
+}
+
+}  // namespace quarnix

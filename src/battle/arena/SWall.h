@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace quarnix {
+
+class BoxCollider;
+class SpriteRenderer;
+
+enum class WallType { Vertical, Horizontal };
+
+/// One side of an arena, or of the fence around a boss fight.
+class SWall : public Component {
+ public:
+  static constexpr float kThickness = 0.5f;
+
+  WallType wallType = WallType::Vertical;
+  Ref<BoxCollider> wallCollider;
+  /// Repeated along the wall, at its own thickness.
+  Ref<SpriteRenderer> wallImage;
+
+  void SetWallSize(Vec3 size);
+  void DisplayWallImage(bool visible);
+
+  /// Puts up a wall whose look is part of the ground, at a place local to its parent.
+  void StandUnseen(Vec3 size, Vec3 localPosition);
+  /// Puts up a side of the boss fence, at a place in the world.
+  void RaiseFence(Vec3 size, Vec3 position);
+};
+
+}  // namespace quarnix

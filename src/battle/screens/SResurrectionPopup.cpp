@@ -1,0 +1,112 @@
+#include "battle/screens/SResurrectionPopup.h"
+
+#include "battle/stats/PlayerProperties.h"
+#include "core/BehaviourUtility.h"
+#include "core/MessageManager.h"
+#include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/save/GameStateData.h"
+#include "engine/storage/Preferences.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "services/ads/AdsController.h"
+#include "services/analytics/FirebaseEventTracker.h"
+
+namespace quarnix {
+namespace {
+
+constexpr std::string_view FIRST_TIME_REVIVE = "FirstTimeRevive";
+constexpr float kFullHealth = 1, kHealthAfterAds = 0.5f;
+
+}  // namespace
+
+void SResurrectionPopup::OnFirstFrame() {
+  dieTime_ = DataController().GetGameStateData()->dieTime;
+  const int cards = DataController().ResurrectionCard();
+  cardButtonText->SetText(fmt::format("{}/{}", cards, dieTime_));
+  UpdateAdsButtonText();
+  resurrectionButton->SetInteractable(cards >= dieTime_);
+
+  const bool hasRevivedBefore = Prefs().GetFlag(FIRST_TIME_REVIVE);
+  freeReviveButton->SetVisible(!hasRevivedBefore);
+  buttonMenu->SetActive(hasRevivedBefore);
+  UpdateTextValue(kCountdownSeconds);
+}
+
+void SResurrectionPopup::OnFrame() {
+  // The popup before this one in the queue sets time running as it closes.
+  if (!isAnswered_ && GetTime().Scale() != 0) BehaviourUtility::SetTimeScale(*this, 0);
+}
+
+void SResurrectionPopup::OnOpenAnimationEnd() {
+  if (isCountdownCancelled_) return;
+  countdowntTween_ = TweenValue(
+      this, float(kCountdownSeconds), 0.0f, [this](float left) { UpdateTextValue(left); },
+      {.seconds = kCountdownSeconds, .time = TimeBase::Real, .onEnd = {this, &SResurrectionPopup::Exit}});
+}
+
+void SResurrectionPopup::FreeRevive() {
+  if (!Answer()) return;
+  Prefs().SetFlag(FIRST_TIME_REVIVE, true);
+  Revive(kFullHealth);
+  DataController().SaveData();
+}
+
+void SResurrectionPopup::ReviveByCard() {
+  const int cards = DataController().ResurrectionCard();
+  if (cards < dieTime_ || !Answer()) return;
+  DataController().SetResurrectionCard(cards - dieTime_);
+  Revive(kFullHealth);
+  DataController().SaveData();
+}
+
+void SResurrectionPopup::ReviveByAds() {
+  if (isAnswered_ || !GetAdsController().IsRewardVideoAdsReady()) return;
+  CancelCountdown();
+  GetAdsController().ShowVideoReward({this, &SResurrectionPopup::OnRewardAdsEnd});
+}
+
+void SResurrectionPopup::Exit() {
+  if (!Answer()) return;
+  GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
+  DestroyWithAnimation();
+}
+
+void SResurrectionPopup::UpdateTextValue(float secondsLeft) {
+  countdownText->SetText(std::to_string(int(std::ceil(secondsLeft))));
+  OnCountdownProgress(secondsLeft / kCountdownSeconds);
+}
+
+void SResurrectionPopup::UpdateAdsButtonText() {
+  adsButtonText->SetText(fmt::format("{}/{}", numberOfWatchedAds_, dieTime_));
+}
+
+void SResurrectionPopup::OnRewardAdsEnd() {
+  GetAdsController().OnWatchAdsCompleted(AdsType::Revive);
+  GameInstance().firebaseEventTracker->UpdateAdsUserProperty();
+  GameInstance().firebaseEventTracker->TrackAdsReward(TrackingDefinition::REVIVE);
+  if (numberOfWatchedAds_ < dieTime_) {
+    ++numberOfWatchedAds_;
+    UpdateAdsButtonText();
+  } else if (Answer()) {
+    Revive(kHealthAfterAds);
+  }
+}
+
+void SResurrectionPopup::Revive(float shareOfHealth) {
+  GetMessageManager().SendMessage(
+      {YuxoMessageType::OnPlayerRevive, {.health = GetPlayerProperties().maxHealth * shareOfHealth}});
+  DestroyWithAnimation();
+}
+
+void SResurrectionPopup::CancelCountdown() {
+  isCountdownCancelled_ = true;
+  countdowntTween_.Stop();
+}
+
+bool SResurrectionPopup::Answer() {
+  CancelCountdown();
+  return !std::exchange(isAnswered_, true);
+}
+
+}  // namespace quarnix

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/popup/SPopupMenu.h"
+
+namespace quarnix {
+
+class Button;
+class Label;
+
+/// Offers another life for seven seconds. The first revive ever is free; after that the n-th of a run costs n
+/// cards or n ads.
+class SResurrectionPopup : public SPopupMenu {
+ public:
+  static constexpr int kCountdownSeconds = 7;
+
+  Ref<Label> countdownText, cardButtonText, adsButtonText;
+  /// Holds the card and ad buttons.
+  Ref<SceneObject> buttonMenu;
+  Ref<Button> resurrectionButton, freeReviveButton;
+  /// With the share of the countdown that is left.
+  Callback<float> OnCountdownProgress;
+
+  void FreeRevive();
+  void ReviveByCard();
+  void ReviveByAds();
+  /// Gives the run up.
+  void Exit();
+
+ private:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnOpenAnimationEnd() override;
+
+  void UpdateTextValue(float secondsLeft);
+  void UpdateAdsButtonText();
+  void OnRewardAdsEnd();
+  void Revive(float shareOfHealth);
+  void CancelCountdown();
+  /// False when the offer has been answered already.
+  bool Answer();
+
+  TweenHandle countdowntTween_;
+  /// The ad that comes next, from 1.
+  int numberOfWatchedAds_ = 1;
+  int dieTime_ = 0;
+  bool isAnswered_ = false, isCountdownCancelled_ = false;
+};
+
+}  // namespace quarnix

@@ -1,0 +1,91 @@
+#include "battle/spawning/AlienSpawner.h"
+
+#include "battle/alien/SAlien.h"
+#include "battle/arena/SNewGround.h"
+#include "core/BehaviourUtility.h"
+#include "core/GameEvent.h"
+#include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/config/GameplayConfig.h"
+#include "data/save/GameStateData.h"
+
+namespace quarnix {
+namespace {
+
+constexpr int kFirstShootingType = 6000;
+constexpr float kRangePerZoom = 3;
+constexpr int kAliensPerRush = 100, kWaves = 10;
+constexpr Wait kBetweenRushers = GameSeconds(0.01f), kBetweenWaves = GameSeconds(4);
+
+}  // namespace
+
+void PrepareAlien(SAlien& alien, int type, SceneObject& target, float range) {
+  // A ring may hand out one that is still alive, which must start its new life like any other.
+  alien.Object().SetActive(false);
+  alien.SetTarget(target);
+  alien.ChangeType(type);
+  alien.Object().SetPosition(
+      ServiceAccess::GameInstance().ground->GetAlienSpawnPosition(target.Position(), range));
+}
+
+AlienSpawner::AlienSpawner(Ref<SceneObject> target, UStaticPool<SAlien>& alienPool)
+    : target_(std::move(target)),
+      alienPool_(alienPool),
+      maxNumberOfActiveAliens_(DataFactory().GetGameplayConfig().maxNumberOfActiveAliens) {}
+
+void AlienSpawner::StartSpawning() {
+  GameInstance().numberOfActiveAliens = 0;
+  Events().OnAlienCountChange();
+  RestartCoroutine(spawningRoutine_, Stream());
+  Log("Start spawn alien");
+}
+
+void AlienSpawner::StopSpawning() {
+  spawningRoutine_.Stop();
+  Log("Stop spawn alien");
+}
+
+void AlienSpawner::IncreaseSpawnRange() { alienSpawnRange_ += kRangePerZoom; }
+
+void AlienSpawner::StartSpawnAliensInCrowd() { StartCoroutine(Rush(1)); }
+void AlienSpawner::StartSpawnAliensInCrowdByWaves() { StartCoroutine(Rush(kWaves)); }
+
+Routine AlienSpawner::Stream() {
+  for (;;) {
+    co_yield GameSeconds(currentSpawnDelay_);
+    if (availableTypes.empty() || GameInstance().numberOfActiveAliens > maxNumberOfActiveAliens_) continue;
+    for (int i = 0; i < DataController().GetGameStateData()->numberOfAliensSpawned; ++i) {
+      const int type = BehaviourUtility::Random(availableTypes);
+      SAlien& alien = Spawn(type);
+      if (type >= kFirstShootingType) alien.ShootBulletToPlayerWithDelay();
+    }
+  }
+}
+
+Routine AlienSpawner::Fill(int amount) {
+  while (GameInstance().numberOfActiveAliens < amount && !availableTypes.empty()) {
+    for (int i = 0; i < DataFactory().GetAmountOfAlienPerSpawn(); ++i)
+      Spawn(BehaviourUtility::Random(availableTypes));
+    co_yield GameSeconds(DataFactory().GetAlienFillerSpawnSpeed());
+  }
+}
+
+Routine AlienSpawner::Rush(int waves) {
+  for (int wave = 0; wave < waves; ++wave) {
+    if (wave > 0) co_yield kBetweenWaves;
+    for (int i = 0; i < kAliensPerRush && !availableTypes.empty(); ++i) {
+      Spawn(availableTypes.front());
+      co_yield kBetweenRushers;
+    }
+  }
+}
+
+SAlien& AlienSpawner::Spawn(int type) {
+  SAlien& alien = *alienPool_.GetObject();
+  PrepareAlien(alien, type, *target_, alienSpawnRange_);
+  alien.Object().SetActive(true);
+  return alien;
+}
+
+}  // namespace quarnix
