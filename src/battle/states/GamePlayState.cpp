@@ -1,0 +1,216 @@
+#include "battle/states/GamePlayState.h"
+
+#include "battle/alien/SMiniBoss.h"
+#include "battle/alien/SNewBoss.h"
+#include "battle/player/SPlayer.h"
+#include "battle/screens/SGamePlayUI.h"
+#include "battle/spawning/SAlienFiller.h"
+#include "battle/stats/BuffPlayerManager.h"
+#include "core/BehaviourUtility.h"
+#include "core/GameEvent.h"
+#include "core/SGameInstance.h"
+#include "core/sound/SSoundController.h"
+#include "core/sound/VibrationController.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/save/GameData.h"
+#include "services/analytics/FirebaseEventTracker.h"
+#include "ui/popup/SPopupMenu.h"
+#include "ui/popup/SPopupMenuManager.h"
+
+namespace quarnix {
+namespace {
+
+constexpr int kWarningSeconds = 3;
+constexpr int kMinutesPerWave = 3;
+/// A run that is younger than this is not worth resuming.
+constexpr int kFirstSavedMinute = 2;
+constexpr Wait kAfterBoss = GameSeconds(3), kAfterDeath = GameSeconds(1.2f);
+
+}  // namespace
+
+void GamePlayState::OnCreated() {
+  using enum YuxoMessageType;
+  GetMessageManager().AddSubcriber(
+      {OnPlayerRunOutOfHealth, OnPauseButtonClicked, OnPauseMenuDestroyed, OnPlayerRevive, OnPlayerDie},
+      this);
+
+  GameEvent& events = Events();
+  events.OnBossSpawned.Add(this, &GamePlayState::OnBossSpawned);
+  events.OnBossDie.Add(this, &GamePlayState::OnBossDie);
+  events.OnAlienDie.Add(this, &GamePlayState::OnAlienDie);
+  events.OnChapterFinishByCheat.Set(this, &GamePlayState::FinishChapterByCheat);
+  events.OnJoystickTouched.Set(this, &GamePlayState::TouchControlTutorial);
+  gameStateData_ = DataController().GetGameStateData();
+}
+
+void GamePlayState::OnDisabled() {
+  // The result is settled: nothing that still happens in the arena may change it or restart the clock.
+  if (const Ref<SGameInstance> game = SGameInstance::Find()) {
+    game->gameEvent->OnBossDie.Remove(this);
+    game->gameEvent->OnAlienDie.Remove(this);
+  }
+  timeCounter.StopCounting();
+}
+
+void GamePlayState::OnEveryTotalSecondsPassed(int totalSeconds) {
+  GameStateData& run = *gameStateData_;
+  const int timelineIndex = DataFactory().GetTimelineIndex(run.currentChapter, totalSeconds);
+  run.currentTotalSeconds = totalSeconds;
+  CheckAndSpawnBossWarning(totalSeconds);
+  if (std::exchange(run.currentTimelineIndex, timelineIndex) != timelineIndex)
+    alienController.ApplyStep(timelineIndex);
+  gamePlayUI_->SetTime(totalSeconds);
+}
+
+void GamePlayState::CheckAndSpawnBossWarning(int totalSeconds) {
+  const SDataFactory& tables = DataFactory();
+  const int chapter = gameStateData_->currentChapter, soon = totalSeconds + kWarningSeconds;
+  if (!tables.IsSecondsValueInBound(chapter, soon)) return;
+  const int step = tables.GetTimelineIndex(chapter, soon);
+  if (std::exchange(gameStateData_->currentTimelineIndex3, step) == step) return;
+
+  if (tables.IsBossEventOccur(chapter, step)) {
+    gamePlayUI_->SpawBossWarning();
+    StopSpawnFiller();
+    alienFiller->SetEnabled(false);
+  } else if (tables.IsEventOccur(chapter, step, TimelineEvent::kCrowd)) {
+    gamePlayUI_->SpawnAlienWarning();
+  }
+}
+
+void GamePlayState::OnEveryMinutesCount(int minutes) {
+  SGameInstance& game = GameInstance();
+  AlienProperties::SetAddtionalPowerByMinutes(DataFactory().GetAddtionalPowerByMinute(minutes));
+  currentMinutes_ = minutes;
+  if (minutes % kMinutesPerWave == 0) Events().OnWaveChange();
+  if (gameStateData_->currentChapter == 1) {
+    const bool isReplay = DataController().GetGameData().numberOfPlayChapter1Time > 1;
+    game.firebaseEventTracker->TrackProgressChapter1(isReplay, minutes);
+  }
+  game.isSavingAvailable = minutes >= kFirstSavedMinute;
+}
+
+void GamePlayState::OnCounterEnd() { alienController.StopSpawning(); }
+
+void GamePlayState::OnBossSpawned() {
+  timeCounter.StopCounting();
+  gamePlayUI_->SwitchToBossState(true);
+  GameInstance().vibrationController->TriggerHardVibrateIfPossible();
+  alienFiller->SetEnabled(false);
+  isBossEventOccur_ = true;
+}
+
+void GamePlayState::OnBossDie(SNewBoss& boss) {
+  SGameInstance& game = GameInstance();
+  GameData& save = DataController().GetGameData();
+  ++game.numberOfBossDie;
+  if (game.isChallengeMode && game.numberOfBossDie > save.currentBossChallengeDieToDay)
+    ++save.currentBossChallengeDieToDay;
+  SoundController().ChangeBackgroundMusicWithTransition(gamePlayUI_->ChapterSound());
+  ++gameStateData_->totalDefeatedBosses;
+
+  if (boss.isLastBoss) {
+    player->TriggerVictoryBehaviour();
+    DelayCall({this, [this] { Next(); }}, kAfterBoss);
+    return;
+  }
+  alienController.StartSpawning();
+  gamePlayUI_->SwitchToBossState(false);
+  isBossEventOccur_ = false;
+  alienFiller->SetEnabled(true);
+  // Last, because the clock ticks at once, and that tick may bring the next boss.
+  timeCounter.ContinueCounting();
+}
+
+void GamePlayState::OnAlienDie() {
+  ++gameStateData_->totalDefeatedAliens;
+  gamePlayUI_->UpdateDefeatedAliens();
+}
+
+void GamePlayState::FinishChapterByCheat() {
+  if (!IsActiveAndEnabled()) return;
+  timeCounter.StopCounting();
+  timeCounter.OnCounterEndEvent();
+  gameStateData_->currentTotalSeconds = chapterLength_;
+  player->TriggerVictoryBehaviour();
+  SetTimeRunning(true);
+  Next();
+}
+
+void GamePlayState::Handle(const Message& message) {
+  if (!IsActiveAndEnabled()) return;
+  switch (message.type) {
+    case YuxoMessageType::OnPlayerRunOutOfHealth:
+      return OfferRevive();
+    case YuxoMessageType::OnPauseButtonClicked:
+      SetTimeRunning(false);
+      return Instantiate(pauseMenu)->Display();
+    case YuxoMessageType::OnPauseMenuDestroyed:
+      // A run that still waits for its first touch goes on waiting.
+      return SetTimeRunning(hasTouchedStick_);
+    case YuxoMessageType::OnPlayerRevive:
+      return Revive(message.data.health);
+    case YuxoMessageType::OnPlayerDie:
+      return Defeat();
+    default:
+      return;
+  }
+}
+
+void GamePlayState::OfferRevive() {
+  ++gameStateData_->dieTime;
+  SetTimeRunning(false);
+  QueuePopup(resurrectionPopup);
+  player->EnableBehaviours(false);
+  GameInstance().isSavingAvailable = false;
+  isResurrectionEventOccur_ = true;
+}
+
+void GamePlayState::Revive(float health) {
+  player->damageReceiver.dieFlag = false;
+  player->recovery.Recover(health);
+  player->EnableBehaviours(true);
+  player->TriggerTempotaryImmortal();
+  SetTimeRunning(true);
+  GameInstance().isSavingAvailable = true;
+  isResurrectionEventOccur_ = false;
+}
+
+void GamePlayState::Defeat() {
+  SetTimeRunning(true);
+  player->EnableBehaviours(false);
+  player->TriggerDeadAnimation();
+  alienController.StopSpawning();
+  timeCounter.StopCounting();
+  GameInstance().firebaseEventTracker->TrackDefeated(currentMinutes_);
+  GameInstance().isSavingAvailable = false;
+  DelayCall({this, [this] { ChangeState("GameLoseState"); }}, kAfterDeath);
+}
+
+void GamePlayState::QueuePopup(const Template<SPopupMenu>& prefab) {
+  PopupMenuManager().AddPopupToUpdateQueue(Instantiate(prefab, {.inactive = true}));
+}
+
+void GamePlayState::SetTimeRunning(bool running) { BehaviourUtility::SetTimeScale(*this, running ? 1 : 0); }
+
+void GamePlayState::OnBackground() {
+  if (!GameInstance().isSavingAvailable || isResurrectionEventOccur_) return;
+  GameStateData& run = *gameStateData_;
+  if (isBossEventOccur_) {
+    // One second back, so that the resumed run meets the boss's step again.
+    placeBeforeSave_ = {run.currentTotalSeconds--, run.currentTimelineIndex--};
+  }
+  run.isResumeFromLastPlay = true;
+  DataController().SaveData();
+  SGameInstance::SetIsGameStateDataSaved(true);
+}
+
+void GamePlayState::OnForeground() {
+  if (const std::optional<TimelinePlace> place = std::exchange(placeBeforeSave_, std::nullopt)) {
+    gameStateData_->currentTotalSeconds = place->totalSeconds;
+    gameStateData_->currentTimelineIndex = place->timelineIndex;
+  }
+}
+
+}  // namespace quarnix

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "battle/spawning/AlienController.h"
+#include "core/MessageManager.h"
+#include "core/StateMachine.h"
+#include "core/TimeCounter.h"
+
+namespace quarnix {
+
+class DamagePopupController;
+class ParticleController;
+class SAlienFiller;
+class SGamePlayUI;
+class SPlayer;
+class SPopupMenu;
+struct GameStateData;
+
+/// A run, from the first touch of the stick to the last boss or the last life. It builds the battle from the
+/// run record, keeps its clock, and saves it when the game goes to the background.
+class GamePlayState : public State, public IMessageHandle {
+ public:
+  Template<SGamePlayUI> gamePlayUIPrefab;
+  Template<SPopupMenu> pauseMenu, resurrectionPopup;
+  Ref<SPlayer> player;
+  Ref<SAlienFiller> alienFiller;
+
+  AlienController alienController;
+  std::shared_ptr<ParticleController> particleController;
+  std::shared_ptr<DamagePopupController> damagePopupController;
+  TimeCounter timeCounter;
+
+  void Handle(const Message& message) override;
+
+  void OnEveryTotalSecondsPassed(int totalSeconds);
+  void OnEveryMinutesCount(int minutes);
+  void OnCounterEnd();
+  void StartSpawnFiller(int amount) { alienController.alienSpawner->StartFillingSpawn(amount); }
+
+ private:
+  /// Where the timeline stood before the record was wound back for a save.
+  struct TimelinePlace {
+    int totalSeconds, timelineIndex;
+  };
+
+  void OnCreated() override;
+  void OnFirstFrame() override;
+  void OnDisabled() override;
+  void OnBackground() override;
+  void OnForeground() override;
+
+  void ShowBattleScreen();
+  void OpenMask();
+  void SetupPlayer();
+  void StartControllers();
+  void StartClock();
+  void ReportStart() const;
+  void TouchControlTutorial();
+
+  void CheckAndSpawnBossWarning(int totalSeconds);
+  void StopSpawnFiller() { alienController.alienSpawner->StopFillingSpawn(); }
+  void OnBossSpawned();
+  void OnBossDie(SNewBoss& boss);
+  void OnAlienDie();
+  void FinishChapterByCheat();
+
+  void OfferRevive();
+  void Revive(float health);
+  void Defeat();
+  void QueuePopup(const Template<SPopupMenu>& prefab);
+  void SetTimeRunning(bool running);
+
+  Ref<SGamePlayUI> gamePlayUI_;
+  std::shared_ptr<GameStateData> gameStateData_;
+  std::optional<TimelinePlace> placeBeforeSave_;
+  /// In seconds.
+  int chapterLength_ = 0;
+  int currentMinutes_ = 0;
+  bool hasTouchedStick_ = false;
+  bool isBossEventOccur_ = false;
+  bool isResurrectionEventOccur_ = false;
+};
+
+}  // namespace quarnix

@@ -1,0 +1,170 @@
+#include "battle/states/GameStartState.h"
+
+#include "battle/arena/SceneController.h"
+#include "battle/arena/ThemeController.h"
+#include "battle/player/SPlayer.h"
+#include "battle/states/RunSetup.h"
+#include "core/GameEvent.h"
+#include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/save/GameData.h"
+#include "engine/scene/Scene.h"
+#include "services/rating/RatingController.h"
+#include "services/settings/SettingController.h"
+#include "ui/home/SGameStartUI.h"
+#include "ui/popup/SPopupMenuManager.h"
+#include "ui/reward/ResourceFlyingController.h"
+
+namespace quarnix {
+namespace {
+
+constexpr Wait kQueueDelay = GameSeconds(0.3f);
+
+}  // namespace
+
+void SContinueBattlePopup::OnResumeClick() {
+  DestroyWithAnimation();
+  Events().OnResumeBattleClicked();
+}
+
+void SContinueBattlePopup::OnCancelClicked() {
+  SGameInstance::SetIsGameStateDataSaved(false);
+  DestroyWithAnimation();
+}
+
+void GameStartState::OnCreated() {
+  GetMessageManager().AddSubcriber(
+      {YuxoMessageType::OnPlayButtonClicked, YuxoMessageType::OnResumeButtonClicked}, this);
+  Events().OnGoToQuest.Set(this, &GameStartState::GoToQuestDaily);
+  Events().OnGoNowAchievement.Set(this, &GameStartState::GoToAchivement);
+}
+
+void GameStartState::OnEnabled() {
+  gameStartUI->Display();
+  PopupMenuManager().OnPopupQueueExit = {this, &GameStartState::ResetUIInteractable};
+  if (SGameInstance::StartWithTrial())
+    DelayCall({this, [this] { SelectTab(FunctionType::Trial); }}, EndOfFrame());
+}
+
+void GameStartState::OnDisabled() {
+  if (const Ref<SPopupMenuManager> popups = SPopupMenuManager::Find()) popups->OnPopupQueueExit = nullptr;
+}
+
+void GameStartState::OnFirstFrame() {
+  QueuePopupsOfTheDay();
+  BindHomeActions();
+
+  SPopupMenuManager& popups = PopupMenuManager();
+  if (SGameInstance::IsGameStateDataSaved())
+    popups.AddPopupToQueue(Instantiate(continueBattlePopup, {.inactive = true}));
+  if (popups.PopupQueueLength() > 0) gameStartUI->SetCanvasInteractable(false);
+  DelayCall({&popups, &SPopupMenuManager::DisplayPopupInQueue}, kQueueDelay);
+
+  SGameInstance& game = GameInstance();
+  game.themeController->selectingChapter = game.LastestAvailableChapter();
+  Events().OnSelectingChapterChange();
+  ResourceFlyingController::SetEffectEnable(false);
+  game.player->ActiveVisibleZone(false);
+}
+
+void GameStartState::QueuePopupsOfTheDay() {
+  SGameInstance& game = GameInstance();
+  game.ratingController->CheckAndAddPopupToQueue();
+  if (CheckResourceFlyingAnimation()) game.resourceFlyingController->CheckAndAddPopupToQueue();
+}
+
+bool GameStartState::CheckResourceFlyingAnimation() {
+  bool anyFlies = false;
+  const auto flyIf = [&anyFlies](bool earned, CollectibleType type, ResourceID destination) {
+    if (earned) GameInstance().resourceFlyingController->AddEffect(type, destination);
+    anyFlies |= earned;
+  };
+
+  const GameData& save = DataController().GetGameData();
+  if (ResourceFlyingController::EffectEnable()) {
+    const GameStateData& run = *save.gameStateData;
+    flyIf(run.CollectingCoins() > 0, CollectibleType::Coin, ResourceID::Coin);
+    flyIf(!run.reward.equipments.empty(), CollectibleType::RandomEquipments, ResourceID::HeroState);
+    flyIf(!run.reward.blueprints.empty(), CollectibleType::RandomBlueprint, ResourceID::HeroState);
+    flyIf(save.playerInfoData.isPrepareForAnimation, CollectibleType::UserExp, ResourceID::UserExp);
+  }
+  return anyFlies;
+}
+
+void GameStartState::BindHomeActions() {
+  SGameInstance& game = GameInstance();
+  gameStartUI->OnSettingActionTriggered = {game.settingController.get(), &SettingController::SpawnPopup};
+}
+
+void GameStartState::ResetUIInteractable() { gameStartUI->SetCanvasInteractable(true); }
+
+void GameStartState::Handle(const Message& message) {
+  if (!IsActiveAndEnabled()) return;
+  if (message.type == YuxoMessageType::OnPlayButtonClicked) StartNewRun();
+  if (message.type == YuxoMessageType::OnResumeButtonClicked) ResumeRun();
+}
+
+void GameStartState::StartNewRun() {
+  SGameInstance& game = GameInstance();
+  GameData& save = DataController().GetGameData();
+  gameStartUI->Destroy();
+  ++save.numberOfPlayTime;
+  save.ResetGameStateData(game.themeController->selectingChapter);
+  PrepareSkills();
+  game.isSavingAvailable = false;
+  EnterBattle();
+}
+
+void GameStartState::ResumeRun() {
+  SelectRecordedChapter();
+  gameStartUI->Destroy();
+  PrepareSkills();
+  EnterBattle();
+}
+
+void GameStartState::EnterBattle() {
+  Events().StopAllRealtimeCountdown();
+  const SceneType shape = GameInstance().sceneType;
+  Log("Set Up scene with scene type: {}", NameOf(shape));
+  sceneController->SetupScene(shape);
+  Next();
+}
+
+void GameStartState::GoToQuestDaily(DailyQuestType type) {
+  switch (type) {
+    case DailyQuestType::OpenChest:
+    case DailyQuestType::Purchase:
+    case DailyQuestType::BuyItem:
+    case DailyQuestType::WatchVideoAds:
+      return SelectTab(FunctionType::Shop);
+    case DailyQuestType::GainEnegyAds:
+      return gameStartUI->SpawnPopupEnergy();
+    case DailyQuestType::OfflineEarning:
+      return gameStartUI->OnClickOfflineEarning();
+    default:
+      return;
+  }
+}
+
+void GameStartState::GoToAchivement(AchievementType type) {
+  switch (type) {
+    case AchievementType::OpenEpicChest:
+    case AchievementType::SpendGem:
+    case AchievementType::MakePurchase:
+    case AchievementType::GetEquipment:
+    case AchievementType::GetEpicEquipment:
+      return SelectTab(FunctionType::Shop);
+    case AchievementType::UnlockTalent:
+      return SelectTab(FunctionType::Talent);
+    case AchievementType::MergeEquipment:
+      return SelectTab(FunctionType::Hero);
+    case AchievementType::NumberBuyEnegy:
+      return gameStartUI->SpawnPopupEnergy();
+    default:
+      return;
+  }
+}
+
+void GameStartState::SelectTab(FunctionType tab) { gameStartUI->ActiveNavButton(ToInt(tab)); }
+
+}  // namespace quarnix

@@ -1,0 +1,160 @@
+#include "battle/states/GameWinState.h"
+
+#include "battle/screens/ResultScreens.h"
+#include "battle/stats/RunChapter.h"
+#include "core/BehaviourUtility.h"
+#include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/save/GameData.h"
+#include "engine/scene/Scene.h"
+#include "services/ads/AdsController.h"
+#include "services/analytics/FirebaseEventTracker.h"
+#include "services/rating/RatingController.h"
+#include "services/test_tools/Cheat.h"
+#include "ui/reward/ResourceFlyingController.h"
+
+namespace quarnix {
+namespace {
+
+constexpr int kTrialsPerChapter = 3;
+/// A challenge pays this many more coins, for each unlocked chapter, on every full step of its listed coins.
+constexpr int kChallengeCoinBonus = 400, kChallengeCoinStep = 3000;
+constexpr int kAdCoinMultiple = 3;
+constexpr Wait kCoinCountUp = GameSeconds(1.5f);
+
+}  // namespace
+
+GameStateData& GameWinState::Run() { return *DataController().GetGameStateData(); }
+
+void GameWinState::OnFirstFrame() {
+  SGameInstance& game = GameInstance();
+  SGameInstance::SetIsGameStateDataSaved(false);
+  UnlockNextChapter();
+
+  if (game.isChallengeMode) {
+    CheckAndAddChallengeRewardsIfPossible();
+  } else {
+    CalculateExpReward();
+    CheckAndAddTrialRewardsIfPossible();
+  }
+  ShowResult();
+  ResourceFlyingController::SetEffectEnable(true);
+  game.firebaseEventTracker->TrackWin();
+}
+
+void GameWinState::UnlockNextChapter() const {
+  int& latest = DataController().GetGameData().lastestUnlockedChapter;
+  if (SelectedChapter() != latest) return;
+  if (latest == 1) GameInstance().firebaseEventTracker->TrackTutorial(TrackingDefinition::WIN_CHAP_1_STEP);
+  GameInstance().ratingController->CheckChapterWin(latest);
+  ++latest;
+}
+
+void GameWinState::CalculateExpReward() const {
+  const Cheat& cheat = *GameInstance().cheat;
+  const float earned =
+      DataFactory().GetUserLevelExpReward(SelectedChapter()) * float(EarnedExpPercentage()) / 100;
+  Run().SetUserExp(cheat.enableUserExpCheat ? cheat.userExpAmount : int(earned));
+}
+
+void GameWinState::CheckAndAddChallengeRewardsIfPossible() const {
+  GameData& save = DataController().GetGameData();
+  Reward& reward = Run().reward = GameStateData().reward;
+  while (save.currentRewardsToday < GameInstance().numberOfBossDie) {
+    ++save.currentRewardsToday;
+    for (Collectible prize :
+         DataFactory().GetChallengeRewards(save.currentChallengeDifficultToDay, save.currentRewardsToday)) {
+      if (prize.id == CollectibleType::Coin) {
+        prize.amount += prize.amount / kChallengeCoinStep * save.lastestUnlockedChapter * kChallengeCoinBonus;
+      }
+      reward.collectibles.push_back(prize);
+    }
+  }
+}
+
+void GameWinState::CheckAndAddTrialRewardsIfPossible() const {
+  const int level = GameInstance().trialLevel;
+  int& newest = DataController().GetGameData().lastestUnlockedTrial;
+  if (level < 0 || level + kTrialsPerChapter * (SelectedChapter() - 1) != newest) return;
+
+  const std::vector<Collectible> prizes = DataFactory().GetTrialRewards(level);
+  if (const auto gems = BehaviourUtility::GetCollectible(prizes, CollectibleType::Gem)) {
+    GameInstance().firebaseEventTracker->TrackDiamondReceive(TrackingDefinition::TRIAL_SOURCE, gems->amount);
+  }
+  ++newest;
+  std::ranges::copy(prizes, std::back_inserter(Run().reward.collectibles));
+}
+
+void GameWinState::ShowResult() {
+  gameEndUIInstance_ = Instantiate(gameEndUI);
+  gameEndUIInstance_->noExpAndCoinClaimed = Run().UserExp() == 0 && Run().CollectingCoins() == 0;
+  gameEndUIInstance_->OnReturnClick = {this, &GameWinState::GetRewardAndLoadScene};
+  gameEndUIInstance_->OnAdsButtonClick = {this, &GameWinState::OnAdsButtonClicked};
+}
+
+void GameWinState::GetRewardAndLoadScene() {
+  if (std::exchange(isPaid_, true)) return;
+  SGameInstance& game = GameInstance();
+  game.firebaseEventTracker->TrackCoinReceive(TrackingDefinition::IN_GAME_SOURCE, Run().CollectingCoins());
+  StoreReward();
+
+  if (AdsController& ads = GetAdsController(); ads.IsInterstitialReady(DataFactory(), DataController())) {
+    ads.ShowInterstitial();
+    game.firebaseEventTracker->TrackFullAds(TrackingDefinition::END_CHAPTER_SOURCE);
+  }
+  if (game.isChallengeMode) Run().currentChapter = DataController().GetGameData().lastestUnlockedChapter;
+  LeaveBattle();
+}
+
+void GameWinState::OnAdsButtonClicked() {
+  if (!isPaid_) GetAdsController().ShowVideoReward({this, &GameWinState::OnAdsRewardEarned});
+}
+
+void GameWinState::OnAdsRewardEarned() {
+  if (std::exchange(isPaid_, true)) return;
+  const FirebaseEventTracker& tracker = *GameInstance().firebaseEventTracker;
+  Run().SetCollectingCoins(Run().CollectingCoins() * kAdCoinMultiple);
+  GetAdsController().OnWatchAdsCompleted(AdsType::ChapterFinish);
+  tracker.UpdateAdsUserProperty();
+  StoreReward();
+  tracker.TrackAdsReward(TrackingDefinition::BATTLE);
+
+  gameEndUIInstance_->StartRewardAnimation(CollectibleType::Coin, Run().CollectingCoins());
+  gameEndUIInstance_->SetChangeSceneButtonInteractable(false);
+  DelayCall({this, &GameWinState::LeaveBattle}, kCoinCountUp);
+}
+
+void GameWinState::StoreReward() {
+  if (Run().UserExp() != 0) SaveCurrentUserExpAndLevel();
+  GameInstance().collectibleRewardResolver->ResolveRewards(Run().reward.ToDisplayableRewards());
+  DataController().SaveData();
+}
+
+void GameWinState::SaveCurrentUserExpAndLevel() const {
+  GameData& save = DataController().GetGameData();
+  save.playerInfoData = {.previousUserExp = DataController().UserExp(),
+                         .previousUserLevel = save.playerData.level,
+                         .isPrepareForAnimation = true};
+}
+
+void GameWinState::LeaveBattle() { App().LoadScene("LoadingScene"); }
+
+void GameLoseState::OnFirstFrame() {
+  SGameInstance& game = GameInstance();
+  SGameInstance::SetIsGameStateDataSaved(false);
+  CalculateExpReward();
+  if (game.isChallengeMode) CheckAndAddChallengeRewardsIfPossible();
+  ShowResult();
+  if (game.LastestAvailableChapter() == 1)
+    game.firebaseEventTracker->TrackDefeatedChapter1(SurvivalMinutes());
+  ResourceFlyingController::SetEffectEnable(true);
+}
+
+int GameLoseState::EarnedExpPercentage() const {
+  return DataFactory().GetRewardPercentageByMinutes(SurvivalMinutes());
+}
+
+int GameLoseState::SurvivalMinutes() { return Run().currentTotalSeconds / 60; }
+
+}  // namespace quarnix

@@ -1,0 +1,18 @@
+#include "battle/states/RunSetup.h"
+
+#include "battle/arena/ThemeController.h"
+#include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/save/GameStateData.h"
+
+namespace quarnix {
+
+void SelectRecordedChapter() {
+  SGameInstance& game = ServiceAccess::GameInstance();
+  game.themeController->selectingChapter = ServiceAccess::DataController().GetGameStateData()->currentChapter;
+  game.UpdateCurrentTheme();
+}
+
+void PrepareSkills() {}
+
+}  // namespace quarnix
