@@ -36,6 +36,8 @@ enum class Layer : std::uint8_t {
   /// The zones around the hero outside which aliens and orbs are recycled.
   AlienZone,
   ExpZone,
+  /// The box around the item chests, which notices the hero leaving it.
+  ChestArea,
 };
 
 }  // namespace quarnix

@@ -7,6 +7,7 @@
 #include "scenes/Sounds.h"
 #include "scenes/combat/Combat.h"
 #include "scenes/home/Home.h"
+#include "scenes/run/RunStates.h"
 #include "scenes/services/Services.h"
 #include "scenes/ui/Overlays.h"
 
@@ -24,6 +25,7 @@ void BuildMainScene(Scene& scene) {
   MainScene main{scene, BuildGameRoot(scene), BuildHomeScreen(scene)};
   BuildHome(main);
   BuildCombat(main);
+  BuildRun(main);
 }
 
 }  // namespace quarnix

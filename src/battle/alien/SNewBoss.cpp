@@ -1,6 +1,7 @@
 #include "battle/alien/SNewBoss.h"
 
 #include "battle/alien/BossHealth.h"
+#include "battle/hud/Gauges.h"
 #include "battle/stats/BuffPlayerManager.h"
 #include "battle/stats/RunChapter.h"
 #include "core/GameEvent.h"
@@ -17,6 +18,11 @@ void SNewBoss::ChangeType(int /*index*/) {
   alienProperties.health = alienProperties.maxHealth = BossHealth(power, tables.GetBossHealthMultiple());
   alienProperties.damage = tables.GetPlayerBaseHealth() * tables.GetBossCollisionDamageMultiple() * power;
   SetBaseSpeed(tables.GetBossSpeed());
+
+  if (!bossHealthBar) return;
+  const float healthOnceShown = alienProperties.health * GameInstance().buffPlayerManager->buffHealthEnemy;
+  bossHealthBar->SetMaxValue(healthOnceShown);
+  bossHealthBar->SetValue(healthOnceShown);
 }
 
 void SNewBoss::OnEnabled() {
@@ -29,7 +35,10 @@ void SNewBoss::OnDisabled() {
   Events().OnBossDeactive(*this);
 }
 
-void SNewBoss::OnAlienTakeDamage(float damage) { SAlien::OnAlienTakeDamage(damage); }
+void SNewBoss::OnAlienTakeDamage(float damage) {
+  SAlien::OnAlienTakeDamage(damage);
+  if (bossHealthBar) bossHealthBar->SetValue(alienProperties.health);
+}
 
 void SNewBoss::OnAlienDie(DamageMessage /*message*/) { stateMachine->ChangeState("DeadState"); }
 

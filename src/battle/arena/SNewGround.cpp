@@ -1,5 +1,6 @@
 #include "battle/arena/SNewGround.h"
 
+#include "battle/alien/SNewBoss.h"
 #include "battle/arena/GroundRenderers.h"
 #include "battle/arena/SWall.h"
 #include "battle/player/SPlayer.h"

@@ -1,5 +1,6 @@
 #include "battle/player/SPlayer.h"
 
+#include "battle/hud/Gauges.h"
 #include "battle/movement/Movers.h"
 #include "battle/player/SPlayerMovementController.h"
 #include "core/GameEvent.h"
@@ -75,6 +76,19 @@ void SPlayer::SetupDependencies(std::shared_ptr<GameStateData> run, Ref<SExpGaus
   playerProperties.health = saved.playerHealth == 0 ? playerProperties.maxHealth : saved.playerHealth;
   levelUpHandler.SetCurrentExp(saved.currentExp);
   levelUpHandler.SetCurrentLevel(saved.playerLevel);
+
+  ShowLevel(saved.currentExp);
+  playerGause->SetupHealthBar(playerProperties.maxHealth, Object());
+  playerGause->SetHealth(playerProperties.health);
+  playerGause->SetPosition();
+  playerGause->updatePosition = DataFactory().GetSceneType(saved.currentChapter) != SceneType::Unlimited;
+}
+
+void SPlayer::ShowLevel(float exp) {
+  if (!expGause) return;
+  expGause->SetLevel(playerProperties.level);
+  expGause->SetupExpBar(float(levelUpHandler.nextLevelExp));
+  expGause->SetExp(exp);
 }
 
 void SPlayer::EnableBehaviours(bool enable) {
@@ -111,9 +125,13 @@ void SPlayer::ActiveVisibleZone(bool active) {
 bool SPlayer::FirstTimeDie() { return Prefs().GetFlag(FIRST_TIME_DIE); }
 void SPlayer::SetFirstTimeDie(bool hasDied) { Prefs().SetFlag(FIRST_TIME_DIE, hasDied); }
 
-void SPlayer::OnExpAcquired(float total) { gameStateData_->currentExp = total; }
+void SPlayer::OnExpAcquired(float total) {
+  if (expGause) expGause->SetExp(total);
+  gameStateData_->currentExp = total;
+}
 
 void SPlayer::OnLevelupFinish() {
+  ShowLevel(0);
   levelUpHandler.numberOfLevelUp = 0;
   gameStateData_->playerLevel = playerProperties.level;
 }
@@ -124,6 +142,7 @@ void SPlayer::OnPlayerTakeDamage() {
 }
 
 void SPlayer::UpdatePlayerHealth() {
+  if (playerGause) playerGause->SetHealth(playerProperties.health);
   gameStateData_->playerHealth = playerProperties.health;
   PlaySfxPercentHp();
 }

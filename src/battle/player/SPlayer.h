@@ -73,6 +73,7 @@ class SPlayer : public BehaviourCore {
 
   void OnExpAcquired(float total);
   void OnLevelupFinish();
+  void ShowLevel(float exp);
   void AddExpWhenAlienDie() { levelUpHandler.ExpAcquired(1); }
   void OnPlayerTakeDamage();
   void UpdatePlayerHealth();

@@ -8,7 +8,7 @@ namespace quarnix {
 void SetCollisionMatrix(Physics& physics) {
   using enum Layer;
   physics.LetMeet(Alien, {Alien, Player, PlayerBumper, PlayerAttack, BouncingAttack, Guardian, AlienZone});
-  physics.LetMeet(Player, {EnemyAttack, Item});
+  physics.LetMeet(Player, {EnemyAttack, Item, ChestArea});
   physics.LetMeet(Wall, {Alien, WallSensor, ItemBody});
   physics.LetMeet(Item, {Magnet, ExpZone});
   physics.LetMeet(ItemBody, {ItemBody});

@@ -85,7 +85,7 @@ Ref<SPopupMenu> BuildPauseMenu(Scene& scene) {
 Ref<SPopupMenu> BuildResurrectionPopup(Scene& scene) {
   const auto [popup, body] =
       kit::Popup<SResurrectionPopup>(scene, "Revive?", {.tone = Tone::Danger, .closing = kit::Closing::None});
-  kit::CloseButton(*popup->wrapper)->onClick.Add(popup, &SResurrectionPopup::Exit);
+  kit::CloseButton(body)->onClick.Add(popup, &SResurrectionPopup::Exit);
   popup->countdownText = AddCountdownDial(popup, body);
   kit::Paragraph(body, "Get back on your feet and finish the fight!");
 
