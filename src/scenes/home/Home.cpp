@@ -11,6 +11,7 @@
 #include "scenes/home/Chapters.h"
 #include "scenes/home/Energy.h"
 #include "scenes/home/Trials.h"
+#include "scenes/home/Tutorials.h"
 
 namespace quarnix {
 namespace {
@@ -55,6 +56,7 @@ void BuildHome(MainScene& main) {
   main.mainState = BuildMainState(main.home);
   BuildTrialPage(main.home, *main.game->iconManager);
   BuildEnergy(main.home);
+  AddTutorials(*main.game->tutorialController, main.home);
   AddBadges(main.home);
   AddLocks(main.home);
 }

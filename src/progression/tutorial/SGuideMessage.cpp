@@ -1,0 +1,24 @@
+#include "progression/tutorial/SGuideMessage.h"
+
+#include "data/SDataFactory.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+
+namespace quarnix {
+
+void SGuideMessage::Display(PositionGuideMessageType position, int messageIndex, Callback<> onContinue) {
+  // The texts are mirrored a second time, so that they stay readable.
+  const Vec3 facing(position == PositionGuideMessageType::Left ? -1 : 1, 1, 1);
+  for (SceneObject* piece : {&Object(), &messageText->Object(), &continueText->Object()})
+    piece->SetLocalScale(facing);
+  messageText->SetText(DataFactory().GetGuideMessage(messageIndex));
+
+  continueButton->SetVisible(bool(onContinue));
+  continueButton->onClick.Clear();
+  if (onContinue) continueButton->onClick.Add(std::move(onContinue));
+  Display();
+}
+
+void SGuideMessage::DisplayContinueText(bool isShown) { continueText->SetVisible(isShown); }
+
+}  // namespace quarnix
