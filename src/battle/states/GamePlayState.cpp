@@ -14,6 +14,7 @@
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
 #include "data/save/GameData.h"
+#include "progression/chapter_chest/ChapterChestController.h"
 #include "services/analytics/FirebaseEventTracker.h"
 #include "ui/popup/SPopupMenu.h"
 #include "ui/popup/SPopupMenuManager.h"
@@ -82,6 +83,7 @@ void GamePlayState::CheckAndSpawnBossWarning(int totalSeconds) {
 void GamePlayState::OnEveryMinutesCount(int minutes) {
   SGameInstance& game = GameInstance();
   AlienProperties::SetAddtionalPowerByMinutes(DataFactory().GetAddtionalPowerByMinute(minutes));
+  game.chapterChestController->TrackSurviveMinutes(minutes);
   currentMinutes_ = minutes;
   if (minutes % kMinutesPerWave == 0) Events().OnWaveChange();
   if (gameStateData_->currentChapter == 1) {

@@ -9,6 +9,10 @@
 #include "data/SDataController.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Scene.h"
+#include "progression/chapter_chest/ChapterChestController.h"
+#include "progression/locks/FunctionLockController.h"
+#include "progression/tutorial/TutorialController.h"
+#include "progression/user_level/UserLevelUpNotificationController.h"
 #include "services/rating/RatingController.h"
 #include "services/settings/SettingController.h"
 #include "ui/home/SGameStartUI.h"
@@ -64,6 +68,7 @@ void GameStartState::OnFirstFrame() {
   game.themeController->selectingChapter = game.LastestAvailableChapter();
   Events().OnSelectingChapterChange();
   ResourceFlyingController::SetEffectEnable(false);
+  TutorialController::SetLoseGame(false);
   game.player->ActiveVisibleZone(false);
 }
 
@@ -71,6 +76,9 @@ void GameStartState::QueuePopupsOfTheDay() {
   SGameInstance& game = GameInstance();
   game.ratingController->CheckAndAddPopupToQueue();
   if (CheckResourceFlyingAnimation()) game.resourceFlyingController->CheckAndAddPopupToQueue();
+  game.userLevelUpNotificationController->CheckAndAddPopupToQueue();
+  game.functionLockController->CheckAndAddPopupToQueue();
+  game.chapterChestController->CheckAndInvokeRedNotification();
 }
 
 bool GameStartState::CheckResourceFlyingAnimation() {
@@ -94,6 +102,8 @@ bool GameStartState::CheckResourceFlyingAnimation() {
 void GameStartState::BindHomeActions() {
   SGameInstance& game = GameInstance();
   gameStartUI->OnSettingActionTriggered = {game.settingController.get(), &SettingController::SpawnPopup};
+  gameStartUI->OnChapterChestActionTriggered = {game.chapterChestController.get(),
+                                                &ChapterChestController::SpawnChapterChestMenu};
 }
 
 void GameStartState::ResetUIInteractable() { gameStartUI->SetCanvasInteractable(true); }

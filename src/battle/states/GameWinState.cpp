@@ -2,12 +2,17 @@
 
 #include "battle/screens/ResultScreens.h"
 #include "battle/stats/RunChapter.h"
+#include "battle/stats/TrialChapter.h"
 #include "core/BehaviourUtility.h"
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Scene.h"
+#include "progression/chapter_chest/ChapterChestController.h"
+#include "progression/locks/FunctionLockController.h"
+#include "progression/tutorial/TutorialController.h"
+#include "progression/user_level/UserLevelUpHandler.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseEventTracker.h"
 #include "services/rating/RatingController.h"
@@ -17,7 +22,8 @@
 namespace quarnix {
 namespace {
 
-constexpr int kTrialsPerChapter = 3;
+/// A lost run of this length still opens the shop.
+constexpr int kSecondsToOpenShop = 299;
 /// A challenge pays this many more coins, for each unlocked chapter, on every full step of its listed coins.
 constexpr int kChallengeCoinBonus = 400, kChallengeCoinStep = 3000;
 constexpr int kAdCoinMultiple = 3;
@@ -31,6 +37,9 @@ void GameWinState::OnFirstFrame() {
   SGameInstance& game = GameInstance();
   SGameInstance::SetIsGameStateDataSaved(false);
   UnlockNextChapter();
+  game.functionLockController->CheckAndUnlockFunctionWhenWin(SelectedChapter());
+  game.functionLockController->UnlockTalent();
+  game.functionLockController->UnlockShop();
 
   if (game.isChallengeMode) {
     CheckAndAddChallengeRewardsIfPossible();
@@ -41,6 +50,14 @@ void GameWinState::OnFirstFrame() {
   ShowResult();
   ResourceFlyingController::SetEffectEnable(true);
   game.firebaseEventTracker->TrackWin();
+  game.chapterChestController->TrackFinishChapter();
+  CheckAndUnlockHero();
+}
+
+void GameWinState::CheckAndUnlockHero() {
+  if (Run().reward.equipments.empty()) return;
+  GameInstance().functionLockController->UnlockHero();
+  DataController().GetGameData().redDotNotificationData.SetCondition(ConditionType::NewEquipment, true);
 }
 
 void GameWinState::UnlockNextChapter() const {
@@ -76,7 +93,7 @@ void GameWinState::CheckAndAddChallengeRewardsIfPossible() const {
 void GameWinState::CheckAndAddTrialRewardsIfPossible() const {
   const int level = GameInstance().trialLevel;
   int& newest = DataController().GetGameData().lastestUnlockedTrial;
-  if (level < 0 || level + kTrialsPerChapter * (SelectedChapter() - 1) != newest) return;
+  if (level < 0 || TrialChapter::IndexOf(SelectedChapter(), level) != newest) return;
 
   const std::vector<Collectible> prizes = DataFactory().GetTrialRewards(level);
   if (const auto gems = BehaviourUtility::GetCollectible(prizes, CollectibleType::Gem)) {
@@ -128,6 +145,7 @@ void GameWinState::OnAdsRewardEarned() {
 void GameWinState::StoreReward() {
   if (Run().UserExp() != 0) SaveCurrentUserExpAndLevel();
   GameInstance().collectibleRewardResolver->ResolveRewards(Run().reward.ToDisplayableRewards());
+  GameInstance().userLevelUpHandler->UpdateUserLevel();
   DataController().SaveData();
 }
 
@@ -143,12 +161,16 @@ void GameWinState::LeaveBattle() { App().LoadScene("LoadingScene"); }
 void GameLoseState::OnFirstFrame() {
   SGameInstance& game = GameInstance();
   SGameInstance::SetIsGameStateDataSaved(false);
+  game.functionLockController->UnlockTalent();
+  if (Run().currentTotalSeconds >= kSecondsToOpenShop) game.functionLockController->UnlockShop();
   CalculateExpReward();
   if (game.isChallengeMode) CheckAndAddChallengeRewardsIfPossible();
   ShowResult();
+  CheckAndUnlockHero();
   if (game.LastestAvailableChapter() == 1)
     game.firebaseEventTracker->TrackDefeatedChapter1(SurvivalMinutes());
   ResourceFlyingController::SetEffectEnable(true);
+  TutorialController::SetLoseGame(true);
 }
 
 int GameLoseState::EarnedExpPercentage() const {

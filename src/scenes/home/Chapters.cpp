@@ -93,14 +93,18 @@ void Populate(const Ref<Image>& planet, SChapterDataDisplayer& displayer) {
   Inhabitant(planet, "hero/astronaut_large", "idle", kHeroHeight, 0);
 
   displayer.onChapterShown.Add(planet, [=](int chapter) {
-    constexpr int kMidRunSeconds = 150;
+    constexpr int kMidRunSeconds = 90;
+    // The last three digits of a timeline's alien are its figure.
+    constexpr int kFiguresPerKind = 1000;
     const SDataFactory& tables = ServiceAccess::DataFactory();
     const auto aliensAt = [&](int seconds) {
       return tables.GetAlienTypes(chapter, tables.GetTimelineIndex(chapter, seconds));
     };
-    if (const auto first = aliensAt(0); !first.empty()) left->rig.SetRig(EntryAt(figures, first.front()));
-    if (const auto later = aliensAt(kMidRunSeconds); !later.empty())
-      right->rig.SetRig(EntryAt(figures, later.back()));
+    const auto show = [&](const Ref<RigView>& view, const std::vector<int>& types) {
+      if (!types.empty()) view->rig.SetRig(EntryAt(figures, types.back() % kFiguresPerKind));
+    };
+    show(left, aliensAt(0));
+    show(right, aliensAt(kMidRunSeconds));
   });
 }
 
