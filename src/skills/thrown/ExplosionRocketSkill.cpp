@@ -1,0 +1,87 @@
+#include "skills/thrown/ExplosionRocketSkill.h"
+
+#include "battle/damage/SDamageTrigger.h"
+#include "battle/movement/Movers.h"
+#include "engine/physics/Collider.h"
+#include "skills/ISkillBulletReferences.h"
+
+namespace quarnix {
+namespace {
+
+constexpr Wait kProjectileExistence = GameSeconds(4);
+constexpr Wait kExplosionExistent = GameSeconds(0.5f);
+constexpr Wait kDelayExplosion = GameSeconds(0.6f);
+constexpr float kVolume = 0.5f;
+constexpr int kGrowStep = 3, kReadyMade = 5;
+
+}  // namespace
+
+void SExplosionRocket::OnCreated() {
+  damageTrigger->OnAlienTouched = {this, &SExplosionRocket::TriggerExplosion};
+}
+
+void SExplosionRocket::ActiveRocket(bool isActive) {
+  alienDectection->SetEnabled(isActive);
+  explosionDamageTrigger->Object().SetActive(!isActive);
+  rocketImage->SetActive(isActive);
+  skillBulletMovement->SetEnabled(isActive);
+}
+
+void SExplosionRocket::LightFuse() { hideCoroutine_ = HideAfter(*this, kProjectileExistence); }
+
+void SExplosionRocket::TriggerExplosion() {
+  ActiveRocket(false);
+  hideCoroutine_.Stop();
+  HideAfter(*this, kExplosionExistent);
+}
+
+void SRocketEvolution::OnCreated() {
+  OnExplosionTriggered.Add(this, &SRocketEvolution::TriggerExplosion);
+  OnExplosionTriggered.Add(this, &SRocketEvolution::PlayBlastSound);
+}
+
+Routine SRocketEvolution::TriggerExplosionDelay() {
+  co_yield kDelayExplosion;
+  OnExplosionTriggered();
+}
+
+void SRocketEvolution::PlayBlastSound() const { PlaySkillSound(explosionDamageTrigger->touchDead, kVolume); }
+
+ExplosionRocketSkill::ExplosionRocketSkill(const ISkillBulletReferences& references)
+    : ActiveSkill(SkillType::ExplosionRocket),
+      rocketPool_(references.explosionRocket, kGrowStep),
+      evolutionRocketPool_(references.evolutionRocket, kGrowStep) {}
+
+void ExplosionRocketSkill::SpawnSkillObjects() {
+  rocketPool_.CreateObjects(kReadyMade);
+  evolutionRocketPool_.CreateObjects(kReadyMade);
+}
+
+void ExplosionRocketSkill::DestroySkillObject() {
+  rocketPool_.DestroyIdle();
+  evolutionRocketPool_.DestroyIdle();
+}
+
+Routine ExplosionRocketSkill::SkillCoroutine() {
+  while (true) {
+    const Ref<SceneObject> target = ClosestAlien();
+    for (int i = 0; i < number; ++i) {
+      if (i > 0) co_yield kShootingDelay;
+      if (!target) break;
+      FireAt(target->Position());
+    }
+    co_yield CoolDownDelay();
+  }
+}
+
+void ExplosionRocketSkill::FireAt(Vec3 target) {
+  SExplosionRocket& rocket = evolution ? *evolutionRocketPool_.GetObject() : *rocketPool_.GetObject();
+  rocket.skillBulletMovement->speed = projectileSpeed;
+  rocket.explosionDamageTrigger->power = power;
+  rocket.ActiveRocket(true);
+  Launch(rocket, PlayerPosition(), HeadingOf(target - PlayerPosition()));
+  rocket.LightFuse();
+  PlaySkillSound(rocket.rocketFlySound, kVolume);
+}
+
+}  // namespace quarnix

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "skills/ActiveSkill.h"
+#include "skills/SkillObjects.h"
+
+namespace quarnix {
+
+class SDamageTrigger;
+class SSkillBulletMovement;
+
+/// Flies until it touches an alien, and then turns into its blast.
+class SExplosionRocket : public BehaviourCore {
+ public:
+  /// Switches between the flying rocket and the blast.
+  void ActiveRocket(bool isActive);
+  /// Starts the clock of a rocket that has just been launched.
+  virtual void LightFuse();
+
+  Ref<SceneObject> rocketImage;
+  Ref<Collider> alienDectection;
+  Ref<SDamageTrigger> damageTrigger, explosionDamageTrigger;
+  Ref<SSkillBulletMovement> skillBulletMovement;
+  AudioClip rocketFlySound;
+
+ protected:
+  void TriggerExplosion();
+
+ private:
+  void OnCreated() override;
+
+  RoutineHandle hideCoroutine_;
+};
+
+/// Explodes a moment after its launch, wherever it is by then.
+class SRocketEvolution final : public SExplosionRocket {
+ public:
+  void LightFuse() override { StartCoroutine(TriggerExplosionDelay()); }
+
+  Event<> OnExplosionTriggered;
+
+ private:
+  void OnCreated() override;
+
+  Routine TriggerExplosionDelay();
+  void PlayBlastSound() const;
+};
+
+/// Fires rockets at the nearest alien.
+class ExplosionRocketSkill final : public ActiveSkill {
+ public:
+  explicit ExplosionRocketSkill(const ISkillBulletReferences& references);
+
+  void SpawnSkillObjects() override;
+  void DestroySkillObject() override;
+
+ private:
+  Routine SkillCoroutine() override;
+
+  void FireAt(Vec3 target);
+
+  SkillPool<SExplosionRocket> rocketPool_;
+  SkillPool<SRocketEvolution> evolutionRocketPool_;
+};
+
+}  // namespace quarnix

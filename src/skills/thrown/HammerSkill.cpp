@@ -1,0 +1,67 @@
+#include "skills/thrown/HammerSkill.h"
+
+#include "battle/damage/SDamageTrigger.h"
+#include "skills/ISkillBulletReferences.h"
+
+namespace quarnix {
+namespace {
+
+constexpr Wait kProjectileExistence = GameSeconds(2);
+constexpr int kAliensPierced = 2;
+constexpr float kAnvilHeadings[] = {0, 45, 90, 135, 180, 225, 270, 315};
+constexpr int kGrowStep = 10, kReadyMade = 20;
+
+}  // namespace
+
+void SHammer::OnCreated() { damageTrigger->OnAlienTouched = {this, &SHammer::OnAlienTouched}; }
+
+void SHammer::OnEnabled() {
+  touchedAliens_ = 0;
+  HideAfter(*this, kProjectileExistence);
+}
+
+void SHammer::OnAlienTouched() {
+  if (++touchedAliens_ > kAliensPierced) Object().SetActive(false);
+}
+
+HammerSkill::HammerSkill(const ISkillBulletReferences& references)
+    : ActiveSkill(SkillType::Hammer),
+      hammerPool_(references.hammer, kGrowStep),
+      anvilPool_(references.anvil, kGrowStep) {}
+
+void HammerSkill::SpawnSkillObjects() {
+  hammerPool_.CreateObjects(kReadyMade);
+  anvilPool_.CreateObjects(kReadyMade);
+}
+
+void HammerSkill::DestroySkillObject() {
+  hammerPool_.DestroyIdle();
+  anvilPool_.DestroyIdle();
+}
+
+Routine HammerSkill::SkillCoroutine() {
+  while (true) {
+    const Ref<SceneObject> target = ClosestAlien();
+    if (evolution) {
+      for (const float heading : kAnvilHeadings) Throw(*anvilPool_.GetObject(), heading);
+    } else if (target) {
+      for (int i = 0; i < number; ++i) {
+        if (i > 0) co_yield kShootingDelay;
+        if (!target) break;
+        Throw(*hammerPool_.GetObject(), HeadingOf(target->Position() - PlayerPosition()));
+      }
+    } else {
+      co_yield kShootingDelay;
+      continue;
+    }
+    co_yield CoolDownDelay();
+  }
+}
+
+void HammerSkill::Throw(SHammer& hammer, float heading) const {
+  hammer.damageTrigger->power = power;
+  hammer.speed = projectileSpeed;
+  Launch(hammer, PlayerPosition(), heading);
+}
+
+}  // namespace quarnix

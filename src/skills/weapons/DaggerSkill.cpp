@@ -1,0 +1,107 @@
+#include "skills/weapons/DaggerSkill.h"
+
+#include "battle/damage/SDamageTrigger.h"
+#include "battle/movement/Movers.h"
+#include "battle/stats/PlayerProperties.h"
+#include "core/sound/SSoundController.h"
+#include "engine/math/Random.h"
+#include "skills/ISkillBulletReferences.h"
+
+namespace quarnix {
+namespace {
+
+constexpr Wait kProjectileExistence = GameSeconds(2);
+constexpr Wait kDaggerShootingDelay = GameSeconds(0.1f);
+constexpr float kSplitAngles[] = {-5, -15, -25, -35, 5, 15, 25, 35};
+constexpr float kLaunchVolume = 0.5f;
+constexpr int kGrowStep = 5, kShurikenGrowStep = 10, kReadyMade = 10;
+
+}  // namespace
+
+void SDagger::OnCreated() { damageTrigger->OnAlienTouched = {this, &SDagger::OnAlienTouched}; }
+
+void SDagger::PlayLaunchSound() const {
+  if (launchSounds.empty()) return;
+  SoundController().PlayOneShot(LooksRandom().Pick(launchSounds), AudioType::Skill, kLaunchVolume);
+}
+
+void SDagger::TriggerAutoHide() { HideAfter(*this, kProjectileExistence); }
+
+void SSplitableDagger::OnAlienTouched() {
+  OnDaggerSplit(Object());
+  SDagger::OnAlienTouched();
+}
+
+DaggerSkill::DaggerSkill(const ISkillBulletReferences& references, const DaggerBonuses& weapon)
+    : ActiveSkill(SkillType::Dagger),
+      weapon_(weapon),
+      daggerPool_(references.dagger, kGrowStep),
+      shurikenPool_(references.shuriken, kShurikenGrowStep),
+      splitableDaggerPool_(references.splitableDagger, kGrowStep, SplitOnHit()),
+      splitableShurikenPool_(references.splitableShuriken, kGrowStep, SplitOnHit()) {}
+
+std::function<void(SSplitableDagger&)> DaggerSkill::SplitOnHit() {
+  return [this](SSplitableDagger& dagger) { dagger.OnDaggerSplit = {this, &DaggerSkill::SplitDagger}; };
+}
+
+void DaggerSkill::SpawnSkillObjects() {
+  daggerPool_.CreateObjects(kReadyMade);
+  shurikenPool_.CreateObjects(kReadyMade);
+  splitableDaggerPool_.CreateObjects(kReadyMade);
+  splitableShurikenPool_.CreateObjects(kReadyMade);
+}
+
+void DaggerSkill::DestroySkillObject() {
+  daggerPool_.DestroyIdle();
+  shurikenPool_.DestroyIdle();
+  splitableDaggerPool_.DestroyIdle();
+  splitableShurikenPool_.DestroyIdle();
+}
+
+void DaggerSkill::UpdatePower() {
+  const float percentage = basePowerPercentage + float(weapon_.daggerAdditionalDamagePercentage);
+  power = GetPlayerProperties().Damage() * percentage / 100;
+}
+
+Routine DaggerSkill::SkillCoroutine() {
+  while (true) {
+    const Ref<SceneObject> target = ClosestAlien();
+    if (!target || number <= 0) {
+      co_yield kShootingDelay;
+      continue;
+    }
+
+    const float heading = HeadingOf(target->Position() - PlayerPosition());
+    for (int i = 0; i < number; ++i) {
+      SDagger& dagger = NextDagger(weapon_.splitable);
+      SpawnDagger(dagger, PlayerPosition(), heading, target);
+      dagger.PlayLaunchSound();
+      co_yield kDaggerShootingDelay;
+    }
+    if (evolution) continue;
+    StartCooldownAnimation();
+    co_yield CoolDownDelay();
+  }
+}
+
+SDagger& DaggerSkill::NextDagger(bool splitable) {
+  if (splitable) return *(evolution ? splitableShurikenPool_ : splitableDaggerPool_).GetObject();
+  return *(evolution ? shurikenPool_ : daggerPool_).GetObject();
+}
+
+void DaggerSkill::SpawnDagger(SDagger& dagger, Vec3 position, float heading, Ref<SceneObject> target) const {
+  dagger.skillBulletMovement->speed = projectileSpeed;
+  dagger.lookAt->target = std::move(target);
+  dagger.damageTrigger->power = power;
+  Launch(dagger, position, heading);
+  dagger.TriggerAutoHide();
+}
+
+void DaggerSkill::SplitDagger(const SceneObject& origionDagger) {
+  for (const float angle : kSplitAngles) {
+    SpawnDagger(NextDagger(false), origionDagger.Position() + kProjectileOffset,
+                origionDagger.Heading() + angle, nullptr);
+  }
+}
+
+}  // namespace quarnix

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "skills/ActiveSkill.h"
+#include "skills/SkillObjects.h"
+#include "skills/weapons/WeaponBonuses.h"
+
+namespace quarnix {
+
+class SDamageTrigger;
+class SLookAt;
+class SSkillBulletMovement;
+
+/// A blade that homes on one alien and stops at the first that it touches.
+class SDagger : public BehaviourCore {
+ public:
+  void PlayLaunchSound() const;
+  void TriggerAutoHide();
+
+  Ref<SLookAt> lookAt;
+  Ref<SDamageTrigger> damageTrigger;
+  Ref<SSkillBulletMovement> skillBulletMovement;
+  std::vector<AudioClip> launchSounds;
+
+ protected:
+  virtual void OnAlienTouched() { Object().SetActive(false); }
+
+ private:
+  void OnCreated() override;
+};
+
+class SSplitableDagger final : public SDagger {
+ public:
+  /// With the dagger, just before it hides.
+  Callback<const SceneObject&> OnDaggerSplit;
+
+ private:
+  void OnAlienTouched() override;
+};
+
+/// Throws volleys of daggers at the nearest alien; once evolved, shurikens without a pause.
+class DaggerSkill final : public ActiveSkill {
+ public:
+  DaggerSkill(const ISkillBulletReferences& references, const DaggerBonuses& weapon);
+
+  void SpawnSkillObjects() override;
+  void DestroySkillObject() override;
+
+ private:
+  int NextLevel() const override { return std::max(ActiveSkill::NextLevel(), weapon_.daggerStartLevel); }
+  void UpdatePower() override;
+  Routine SkillCoroutine() override;
+
+  std::function<void(SSplitableDagger&)> SplitOnHit();
+  SDagger& NextDagger(bool splitable);
+  void SpawnDagger(SDagger& dagger, Vec3 position, float heading, Ref<SceneObject> target) const;
+  void SplitDagger(const SceneObject& origionDagger);
+
+  DaggerBonuses weapon_;
+  SkillPool<SDagger> daggerPool_, shurikenPool_;
+  SkillPool<SSplitableDagger> splitableDaggerPool_, splitableShurikenPool_;
+};
+
+}  // namespace quarnix

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "battle/movement/Movers.h"
+#include "skills/ActiveSkill.h"
+#include "skills/SkillObjects.h"
+#include "skills/weapons/WeaponBonuses.h"
+
+namespace quarnix {
+
+class SDamageTrigger;
+
+/// A bolt that stops at its first alien.
+class SLazeBullet : public SSkillBulletMovement {
+ public:
+  void PlayShootSound() const { PlaySkillSound(shootSound, volume); }
+
+  Ref<SDamageTrigger> damageTrigger;
+  AudioClip shootSound;
+  float volume = 1;
+
+ protected:
+  virtual void OnAlienTouched() { Object().SetActive(false); }
+
+ private:
+  void OnCreated() override;
+};
+
+/// A bolt that passes through two aliens and stops at the third.
+class SThroughAliensBullet final : public SLazeBullet {
+ private:
+  void OnEnabled() override;
+  void OnAlienTouched() override;
+
+  int count_ = 0;
+};
+
+/// Fires a fan of bolts the way that the hero faces. The fan fills from its left edge.
+class GunslingerRifleSkill final : public ActiveSkill {
+ public:
+  GunslingerRifleSkill(const ISkillBulletReferences& references, const RifleBonuses& weapon);
+
+  void SpawnSkillObjects() override;
+  void DestroySkillObject() override;
+
+ private:
+  Routine SkillCoroutine() override;
+
+  void FireRound();
+  SLazeBullet& SpawnBullet(float forwardAngle);
+
+  RifleBonuses weapon_;
+  SkillPool<SLazeBullet> bulletPool_;
+  SkillPool<SThroughAliensBullet> throughAlienBulletPool_;
+};
+
+}  // namespace quarnix
