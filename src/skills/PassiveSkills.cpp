@@ -1,6 +1,7 @@
 #include "skills/PassiveSkills.h"
 
-#include "battle/hud/Gauges.h"
+#include ""
+#include "battle/drops/SMagnet.h"
 #include "battle/player/SPlayer.h"
 #include "core/GameEvent.h"
 
