@@ -1,7 +1,7 @@
 #include "skills/ActiveSkill.h"
 
 #include "battle/alien/SAlien.h"
-#include ""
+#include "battle/hud/Gauges.h"
 #include "battle/player/SAlienSensor.h"
 #include "battle/player/SPlayer.h"
 #include "core/GameEvent.h"

@@ -1,6 +1,6 @@
 #include "skills/PassiveSkills.h"
 
-#include ""
+#include "battle/hud/Gauges.h"
 #include "battle/drops/SMagnet.h"
 #include "battle/player/SPlayer.h"
 #include "core/GameEvent.h"
