@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/storage/TextResources.h"
 #include "scenes/skills/SkillTemplates.h"
 #include "skills/ActiveSkill.h"
 #include "support/CombatTest.h"
@@ -45,7 +46,8 @@ class SkillTest : public CombatTest {
       rows += fmt::format(R"({}{{"name":"Any","descriptions":["Any"],{}}})", i == 0 ? "" : ",", fields);
     }
     DataFactory().LoadRemoteConfig([&rows](std::string_view key) {
-      return key == "skills_config" ? R"({"skillConfigs":[)" + rows + "]}" : App().GetTextResources().Load(key);
+      return key == "skills_config" ? R"({"skillConfigs":[)" + rows + "]}"
+                                    : App().GetTextResources().Load(key);
     });
   }
 
@@ -54,7 +56,8 @@ class SkillTest : public CombatTest {
     constexpr float kGoldenAngle = 137.508f, kNearest = 1.2f, kFurthest = 8;
     std::vector<SAlien*> crowd;
     for (int i = 0; i < count; ++i) {
-      const float distance = std::sqrt(Lerp(kNearest * kNearest, kFurthest * kFurthest, float(i) / float(count)));
+      const float distance =
+          std::sqrt(Lerp(kNearest * kNearest, kFurthest * kFurthest, float(i) / float(count)));
       crowd.push_back(&Dummy(DirectionOf(kGoldenAngle * float(i)) * distance, kPlentyOfHealth));
     }
     return crowd;
