@@ -53,9 +53,9 @@ Ref<SceneObject> BuildCredits(const Ref<SSettingPopup>& popup) {
   kit::Dim(layer);
   const auto dialog = kit::Dialog(layer, "Credits", {.tone = kit::Tone::Neutral});
   kit::Art(dialog, "brand/logo", {.size = {640, kFit}});
-  kit::Section(dialog, "Design, code, art and music");
+  kit::Text(dialog, "Design, code, art and music", kit::kCaption, {.margin = {0, kit::kGap, 0, 0}});
   kit::Text(dialog, "The Quarnix team", kit::kHeading);
-  kit::Section(dialog, "Typeface");
+  kit::Text(dialog, "Typeface", kit::kCaption, {.margin = {0, kit::kGap, 0, 0}});
   kit::Text(dialog, "M PLUS 2, by the M+ Fonts Project", kit::kStrong);
   kit::Text(dialog, "Thank you for playing!", kit::kHeading.In(kit::Tone::Primary), {.margin = kit::kGap});
   kit::Button(dialog, "OK", kit::Tone::Neutral)->onClick.Add(layer, [layer] {
