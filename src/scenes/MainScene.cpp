@@ -8,7 +8,9 @@
 #include "scenes/combat/Combat.h"
 #include "scenes/home/Home.h"
 #include "scenes/run/RunStates.h"
+#include "scenes/services/CampaignViews.h"
 #include "scenes/services/Services.h"
+#include "scenes/services/TestTools.h"
 #include "scenes/ui/Overlays.h"
 
 namespace quarnix {
@@ -26,6 +28,8 @@ void BuildMainScene(Scene& scene) {
   BuildHome(main);
   BuildCombat(main);
   BuildRun(main);
+  BuildAdIcons(main.home.rightColumn);
+  BuildTestTools(main);
 }
 
 }  // namespace quarnix

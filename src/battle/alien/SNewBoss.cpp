@@ -27,11 +27,13 @@ void SNewBoss::ChangeType(int /*index*/) {
 
 void SNewBoss::OnEnabled() {
   SAlien::OnEnabled();
+  Events().OnDamageBossCheatTriggered.Add(this, [this](float damage) { damageReceiver->TakeDamage(damage); });
   Events().OnBossActive(*this);
 }
 
 void SNewBoss::OnDisabled() {
   SAlien::OnDisabled();
+  Events().OnDamageBossCheatTriggered.Remove(this);
   Events().OnBossDeactive(*this);
 }
 
