@@ -50,9 +50,11 @@ Ref<NumberField> AddField(const Ref<SCheatMenu>& menu, kit::Parent row, CheatAct
 void AddDropdown(const Ref<SCheatMenu>& menu, kit::Parent body, std::string_view text,
                  std::vector<std::string> options, void (SCheatMenu::*action)(int)) {
   const auto label = InputWell(LabelledRow(body, text), "Dropdown", kDropdownSize);
+  kit::Pin(kit::Icon(*label->Object().Parent(), "icons/arrow_down", kit::kTinyIcon), Anchor::Right,
+           kit::kGap);
   label->Object()
       .Parent()
-      ->Add<Dropdown>(label, std::move(options), "kit/panel")
+      ->Add<Dropdown>(label, std::move(options), "kit/well")
       ->onValueChanged.Add(menu, action);
 }
 

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/alien/SNewBoss.h"
+#include "battle/stats/PlayerProperties.h"
+#include "core/SGameInstance.h"
+#include "engine/scene/Scene.h"
+#include "playtest/Playtest.h"
+#include "scenes/combat/BossFrame.h"
+#include "services/test_tools/Cheat.h"
+
+namespace quarnix {
+namespace {
+
+class WholeGameTest : public testing::Test, public Playtest, public ServiceAccess {
+ protected:
+  void OpenHome() {
+    PatchSave(R"({"firstTimeOpen": true})");
+    Launch();
+    WaitFor("PLAY");
+    Wait(2);
+  }
+
+  void StartRun() {
+    Tap("PLAY");
+    Wait(3);
+    HoldStick({1, 0});
+    Wait(1);
+  }
+
+  void OpenCheatMenu() {
+    TapWithTwoFingers();
+    Wait(0.5);
+  }
+};
+
+using TestToolsTest = WholeGameTest;
+using RemoteTablesTest = WholeGameTest;
+
+TEST_F(TestToolsTest, TheMenuStopsTheGameAndSetsTheSwitches) {
+  settings.cheatMenuDeviceIds = {device.id};
+  OpenHome();
+  ExpectNo("Count:");
+  OpenCheatMenu();
+  OpenCheatMenu();
+  EXPECT_EQ(GetTime().Scale(), 0);
+
+  const Cheat& cheat = *GameInstance().cheat;
+  Tap("Exp per orb/Switch");
+  Tap("Exp per orb/Field");
+  Type("7x");
+  Tap("Immortal/Switch");
+  EXPECT_TRUE(cheat.enableExpCheat && cheat.enablePlayerImmortal);
+  EXPECT_FALSE(cheat.enableUserExpCheat || cheat.enablePiggyBankSale);
+  EXPECT_EQ(cheat.expAmount, 1007);
+
+  Tap("Close");
+  Wait(0.5);
+  ExpectNo("Cheats");
+  EXPECT_EQ(GetTime().Scale(), 1);
+}
+
+TEST_F(TestToolsTest, DamageReachesTheLiveBossAndAPausedGameShowsNoFrames) {
+  PatchTable("test_ids", R"({"ids": ["playtest"]})");
+  OpenHome();
+  StartRun();
+  const auto boss = Instantiate<SNewBoss>(
+      [](Scene& scene) { return BuildBossFrame(scene, "Boss", "bosses/ramhorn").boss; });
+  boss->Object().SetActive(true);
+  boss->alienProperties.health = 1000;
+  OpenCheatMenu();
+  Wait(0.5);
+  EXPECT_EQ(std::ranges::count(Screen::Texts(), "00"), 1);
+  Expect("Boss: ");
+
+  const float health = boss->alienProperties.health;
+  Tap("Damage boss");
+  EXPECT_EQ(boss->alienProperties.health, health - 50);
+  boss->Object().SetActive(false);
+  ExpectNo("Boss: ");
+  Tap("Damage boss");
+  EXPECT_EQ(boss->alienProperties.health, health - 50);
+}
+
+TEST_F(RemoteTablesTest, ARemoteTableChangesTheNextRun) {
+  auto table = nlohmann::json::parse(assets.Read("config/player_config.json"));
+  table["baseSpeed"] = 9.5;
+  settings.remoteConfigUrl = "https://host/config";
+  http.server = [&](const HttpRequest&) {
+    return FakeHttpClient::Ok(nlohmann::json{{"player_config", table.dump()}}.dump());
+  };
+  OpenHome();
+  StartRun();
+  EXPECT_EQ(GetPlayerProperties().speed, 9.5f);
+}
+
+}  // namespace
+}  // namespace quarnix
