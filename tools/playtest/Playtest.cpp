@@ -107,7 +107,7 @@ void Playtest::HoldStick(Vec2 direction) {
     ReleaseStick();
     const Ref<FloatingStick> stick = CurrentScene().Find<FloatingStick>();
     if (!stick) Fatal("there is no stick");
-    stickOrigin_ = Screen::Locate(stick->Object());
+    stickOrigin_ = stick->Base().ScreenRect().Centre();
     heldStick_ = stick;
     input.Push(PointerInput{Phase::Down, kThumb, stickOrigin_});
   }

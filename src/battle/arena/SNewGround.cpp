@@ -3,9 +3,13 @@
 #include "battle/alien/SNewBoss.h"
 #include "battle/arena/GroundRenderers.h"
 #include "battle/arena/SWall.h"
+#include "battle/drops/Items.h"
+#include "battle/feedback/ObjectIndicatorController.h"
 #include "battle/player/SPlayer.h"
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/save/GameStateData.h"
 #include "engine/graphics/Camera.h"
 #include "engine/math/Random.h"
 
@@ -20,6 +24,14 @@ constexpr float kFenceSide = 30;
 void SNewGround::OnCreated() {
   Events().OnBossSpawned.Add(this, &SNewGround::SetupBossWalls);
   Events().OnBossDie.Add(this, &SNewGround::HideBossWalls);
+  coinChest->OnThisChestOpened = {this,
+                                  [] { DataController().GetGameStateData()->isCoinChestCollected = true; }};
+}
+
+void SNewGround::SetActiveCoinChest(bool active) { coinChest->Object().SetActive(active); }
+
+void SNewGround::AssignIndicator() {
+  GetObjectIndicatorController().AssignIndicator(coinChest->Object(), coinChest->indicatorType);
 }
 
 void SNewGround::SetupCameraCoffiner(BoxConfiner& confiner) { confiner.SetEnabled(false); }

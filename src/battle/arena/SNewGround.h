@@ -9,6 +9,7 @@ namespace quarnix {
 class BoxConfiner;
 class GroundDressing;
 class GroundSprite;
+class SSkillChest;
 class SWall;
 struct GroundArt;
 
@@ -18,6 +19,7 @@ class SNewGround : public BehaviourCore {
   std::vector<Ref<GroundSprite>> groundSprites;
   Ref<GroundDressing> dressing;
   Ref<SWall> topWall, bottomWall, leftWall, rightWall;
+  Ref<SSkillChest> coinChest;
 
   virtual void SetupCameraCoffiner(BoxConfiner& confiner);
   /// Sizes the arena from the camera's view, with a share of that view added along each axis.
@@ -26,6 +28,9 @@ class SNewGround : public BehaviourCore {
   void SetBackground(const GroundArt& art);
 
   virtual Vec3 GetAlienSpawnPosition(Vec3 origin, float range) const;
+
+  void SetActiveCoinChest(bool active);
+  void AssignIndicator();
 
  protected:
   static constexpr float kFenceHeight = 0.25f;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr Wait kObjectDelay = GameSeconds(0.3f);
 constexpr float kDuckSeconds = 0.7f, kJingleVolume = 0.5f;
-constexpr int kChallengeChapter = 21;
 
 }  // namespace
 
@@ -71,7 +70,7 @@ const SGameWinUI::Appearances& SGameLoseUI::ChooseAppearances() {
 
 void SChapterDisplayAppearance::Display() {
   const int chapter = GameInstance().themeController->selectingChapter;
-  const bool isChallenge = chapter == kChallengeChapter || GameInstance().isChallengeMode;
+  const bool isChallenge = chapter == ThemeController::kChallengeChapter || GameInstance().isChallengeMode;
   chapterText->SetText(isChallenge ? "Daily Challenge"
                                    : fmt::format("{}. {}", chapter, DataFactory().GetChapterTitle(chapter)));
   SAnimAppearance::Display();

@@ -1,6 +1,7 @@
 // The part of GamePlayState that builds the battle.
 #include "battle/arena/SNewGround.h"
 #include "battle/arena/ThemeController.h"
+#include "battle/drops/CollectibleController.h"
 #include "battle/feedback/DamagePopupController.h"
 #include "battle/feedback/ObjectIndicatorController.h"
 #include "battle/feedback/ParticleController.h"
@@ -42,7 +43,10 @@ void GamePlayState::OnFirstFrame() {
   StartClock();
   if (!gameStateData_->isResumeFromLastPlay) ReportStart();
 
+  game.ground->SetActiveCoinChest(!gameStateData_->isCoinChestCollected);
+  if (!gameStateData_->isCoinChestCollected) game.ground->AssignIndicator();
   AlienProperties::SetAddtionalPowerByMinutes(DataFactory().GetAddtionalPowerByMinute(0));
+  collectibleController->EnableAllItemAvailableIfPossible(0);
   player->ActiveVisibleZone(true);
   if (!SGameInstance::StartWithTrial())
     game.firebaseEventTracker->TrackStartChapter(game.themeController->selectingChapter);
@@ -80,6 +84,8 @@ void GamePlayState::SetupPlayer() {
 }
 
 void GamePlayState::StartControllers() {
+  collectibleController->Init();
+  collectibleController->SpawnExpsInCircle();
   alienController.Init(player->Object(), gameStateData_->currentChapter);
   alienController.ResolveGameStateData();
   alienController.StartSpawning();

@@ -2,6 +2,7 @@
 
 #include "battle/alien/SMiniBoss.h"
 #include "battle/alien/SNewBoss.h"
+#include "battle/drops/CollectibleController.h"
 #include "battle/player/SPlayer.h"
 #include "battle/screens/SGamePlayUI.h"
 #include "battle/spawning/SAlienFiller.h"
@@ -40,6 +41,7 @@ void GamePlayState::OnCreated() {
   events.OnBossSpawned.Add(this, &GamePlayState::OnBossSpawned);
   events.OnBossDie.Add(this, &GamePlayState::OnBossDie);
   events.OnAlienDie.Add(this, &GamePlayState::OnAlienDie);
+  events.OnMiniBossDie.Set(this, &GamePlayState::OnMiniBossDie);
   events.OnChapterFinishByCheat.Set(this, &GamePlayState::FinishChapterByCheat);
   events.OnJoystickTouched.Set(this, &GamePlayState::TouchControlTutorial);
   gameStateData_ = DataController().GetGameStateData();
@@ -84,6 +86,8 @@ void GamePlayState::OnEveryMinutesCount(int minutes) {
   SGameInstance& game = GameInstance();
   AlienProperties::SetAddtionalPowerByMinutes(DataFactory().GetAddtionalPowerByMinute(minutes));
   game.chapterChestController->TrackSurviveMinutes(minutes);
+  game.chapterChestController->TrackSurviveMinutes(minutes);
+  collectibleController->EnableAllItemAvailableIfPossible(minutes);
   currentMinutes_ = minutes;
   if (minutes % kMinutesPerWave == 0) Events().OnWaveChange();
   if (gameStateData_->currentChapter == 1) {
@@ -119,10 +123,24 @@ void GamePlayState::OnBossDie(SNewBoss& boss) {
   }
   alienController.StartSpawning();
   gamePlayUI_->SwitchToBossState(false);
+  DelayCall({this, [this, body = boss.Position()] { SpawnItemsWhenBossDie(body); }}, kAfterBoss);
   isBossEventOccur_ = false;
   alienFiller->SetEnabled(true);
   // Last, because the clock ticks at once, and that tick may bring the next boss.
   timeCounter.ContinueCounting();
+}
+
+void GamePlayState::SpawnItemsWhenBossDie(Vec3 position) {
+  if (!GameInstance().buffPlayerManager->isReceiveChestWhenBossDie) return;
+  collectibleController->SpawnskillChest(position);
+  collectibleController->SpawnMagnet(position);
+  collectibleController->SpawnRecovery(position);
+  collectibleController->SpawnBlueprintBox(position);
+  collectibleController->SpawnEquipmentBox(position);
+}
+
+void GamePlayState::OnMiniBossDie(SMiniBoss& miniBoss) {
+  if (miniBoss.spawnChestAfterDie) collectibleController->SpawnskillChest(miniBoss.Position());
 }
 
 void GamePlayState::OnAlienDie() {

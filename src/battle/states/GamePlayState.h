@@ -10,6 +10,7 @@
 
 namespace quarnix {
 
+class CollectibleController;
 class DamagePopupController;
 class ParticleController;
 class SAlienFiller;
@@ -28,6 +29,7 @@ class GamePlayState : public State, public IMessageHandle {
   Ref<SAlienFiller> alienFiller;
 
   AlienController alienController;
+  std::shared_ptr<CollectibleController> collectibleController;
   std::shared_ptr<ParticleController> particleController;
   std::shared_ptr<DamagePopupController> damagePopupController;
   TimeCounter timeCounter;
@@ -63,6 +65,8 @@ class GamePlayState : public State, public IMessageHandle {
   void StopSpawnFiller() { alienController.alienSpawner->StopFillingSpawn(); }
   void OnBossSpawned();
   void OnBossDie(SNewBoss& boss);
+  void SpawnItemsWhenBossDie(Vec3 position);
+  void OnMiniBossDie(SMiniBoss& miniBoss);
   void OnAlienDie();
   void FinishChapterByCheat();
 

@@ -8,6 +8,7 @@
 #include "battle/arena/SWall.h"
 #include "battle/arena/SceneController.h"
 #include "battle/arena/VisibleZones.h"
+#include "battle/drops/Items.h"
 #include "battle/player/SPlayer.h"
 #include "battle/spawning/AlienSpawner.h"
 #include "core/Layer.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "scenes/MainScene.h"
 #include "scenes/combat/AlienTemplates.h"
+#include "scenes/loot/Drops.h"
 
 namespace quarnix {
 namespace {
@@ -98,17 +100,20 @@ Ref<Area> AddChestArea(SNewGround& ground, const std::vector<Vec2>& places) {
 }
 
 template <class Ground>
-Ref<Ground> BuildBareGround(Scene& scene) {
+Ref<Ground> BuildBareGround(Scene& scene, Vec3 coinChestPlace) {
   SceneObject& object = scene.Create("Ground");
   const auto ground = object.Add<Ground>();
   ground->dressing = object.Add<GroundDressing>();
   ground->dressing->shade = kShadeBeyondWalls;
+  ground->coinChest = BuildCoinChest(scene);
+  ground->coinChest->Object().SetParent(&object);
+  ground->coinChest->Object().Translate(coinChestPlace);
   return ground;
 }
 
 template <class Ground>
-Ref<Ground> BuildWalledGround(Scene& scene) {
-  const auto ground = BuildBareGround<Ground>(scene);
+Ref<Ground> BuildWalledGround(Scene& scene, Vec3 coinChestPlace) {
+  const auto ground = BuildBareGround<Ground>(scene, coinChestPlace);
   SceneObject& bound = ground->Object().AddChild("CameraBound");
   ground->cameraCoffinerBound = bound.Add<BoxCollider>(Layer::Wall, Vec3(0));
   // Only its measures count.
@@ -117,8 +122,8 @@ Ref<Ground> BuildWalledGround(Scene& scene) {
 }
 
 template <class Ground>
-Ref<Ground> BuildStrip(Scene& scene) {
-  const auto ground = BuildWalledGround<Ground>(scene);
+Ref<Ground> BuildStrip(Scene& scene, Vec3 coinChestPlace) {
+  const auto ground = BuildWalledGround<Ground>(scene, coinChestPlace);
   SceneObject& tiles = ground->Object().AddChild("Tiles");
   ground->groundController = tiles.Add<SGroundController>();
   for (int i = 0; i < kTilesAcross; ++i) AddTile(*ground, tiles);
@@ -127,7 +132,7 @@ Ref<Ground> BuildStrip(Scene& scene) {
 }
 
 Ref<SNewGround> BuildOpenGround(Scene& scene) {
-  const auto ground = BuildBareGround<SNewGround>(scene);
+  const auto ground = BuildBareGround<SNewGround>(scene, {22, 0, 36});
   SceneObject& tiles = ground->Object().AddChild("Tiles");
   tiles.Add<SGroundController>()->tileSize = Vec2(kOpenTileSize);
   for (int i = 0; i < kTilesAcross * kTilesAcross; ++i) {
@@ -143,7 +148,7 @@ Ref<SNewGround> BuildOpenGround(Scene& scene) {
 }
 
 Ref<SNewGround> BuildWidthLimitedGround(Scene& scene) {
-  const auto ground = BuildStrip<SLimitedHorizontalGround>(scene);
+  const auto ground = BuildStrip<SLimitedHorizontalGround>(scene, {-4, 0, 46});
   ground->groundSpriteWidthAddition = 2.5f;
   AddWalls(*ground, *ground->wallGroup, ground->Object());
   ground->itemChestArea =
@@ -152,7 +157,7 @@ Ref<SNewGround> BuildWidthLimitedGround(Scene& scene) {
 }
 
 Ref<SNewGround> BuildHeightLimitedGround(Scene& scene) {
-  const auto ground = BuildStrip<SLimitedVerticalGround>(scene);
+  const auto ground = BuildStrip<SLimitedVerticalGround>(scene, {46, 0, 4});
   ground->spriteSizeExtension = 2.5f;
   // The strip is just one view deep. This lets the camera follow a hero at the wall out from under the clock.
   ground->cameraCoffinerBound->Object().SetLocalScale({1, 1, 1.7f});
@@ -163,7 +168,7 @@ Ref<SNewGround> BuildHeightLimitedGround(Scene& scene) {
 }
 
 Ref<SNewGround> BuildSquareGround(Scene& scene) {
-  const auto ground = BuildWalledGround<SLimitedGround>(scene);
+  const auto ground = BuildWalledGround<SLimitedGround>(scene, {-10, 0, 12});
   AddTile(*ground, ground->Object())->apron = 24;
   ground->wallOffset = {0, 0, -SWall::kThickness};
   ground->confinerOffset = {4, 0, 24};

@@ -8,6 +8,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/combat/AlienTemplates.h"
 #include "scenes/combat/CombatEffects.h"
+#include "scenes/loot/Drops.h"
 #include "scenes/run/Arena.h"
 #include "scenes/run/BattleScreen.h"
 #include "scenes/run/ResultTemplates.h"
@@ -33,6 +34,8 @@ void FurnishBattle(const Ref<GamePlayState>& battle, const MainScene& main) {
   battle->alienController.alienPrefab = BuildAlien;
   battle->alienController.miniBossPrefab = BuildMiniBoss;
   battle->alienController.linearMoveAlienPrefab = BuildLinearMoveAlien;
+  battle->collectibleController = MakeCollectibleController();
+  AddHealthItemSpawner(battle->Object(), *battle->player);
   battle->particleController = MakeParticleController();
   battle->damagePopupController = MakeDamagePopupController();
 

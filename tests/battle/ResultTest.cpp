@@ -1,0 +1,148 @@
+#include "battle/arena/ThemeController.h"
+#include "battle/screens/ResultScreens.h"
+#include "data/SDataFactory.h"
+#include "progression/locks/FunctionLockController.h"
+#include "support/RunTest.h"
+
+namespace quarnix {
+namespace {
+
+class ResultTest : public RunTest {
+ protected:
+  void Win() {
+    Events().OnChapterFinishByCheat();
+    Wait(3);
+  }
+  void LoseAfter(int seconds) {
+    GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
+    Run().currentTotalSeconds = seconds;
+    Wait(4);
+  }
+  static void Select(int chapter) { GameInstance().themeController->selectingChapter = chapter; }
+};
+
+TEST_F(ResultTest, OnlyTheLatestChapterUnlocksTheNext) {
+  for (const auto& [won, unlocked] : {std::pair(3, 4), std::pair(2, 3)}) {
+    Kill();
+    StartRun({.chapter = 3});
+    Select(won);
+    Win();
+    EXPECT_EQ(Save().lastestUnlockedChapter, unlocked);
+    EXPECT_EQ(Run().UserExp(), int(DataFactory().GetUserLevelExpReward(won)));
+  }
+}
+
+TEST_F(ResultTest, ALossEarnsByItsMinutesAndOpensTheShopFromFiveOn) {
+  StartRun();
+  LoseAfter(298);
+  EXPECT_TRUE(IsFunctionAvailable(FunctionType::Talent));
+  EXPECT_FALSE(IsFunctionAvailable(FunctionType::Shop));
+  EXPECT_EQ(Run().UserExp(), int(DataFactory().GetUserLevelExpReward(1)) *
+                                 DataFactory().GetRewardPercentageByMinutes(4) / 100);
+  Expect("Claim");
+
+  Kill();
+  StartRun();
+  LoseAfter(299);
+  EXPECT_TRUE(IsFunctionAvailable(FunctionType::Shop));
+
+  Kill();
+  StartRun();
+  LoseAfter(5);
+  Expect("Go home");
+}
+
+TEST_F(ResultTest, ARunPaysOnce) {
+  StartRun();
+  const int coins = DataController().Coin();
+  Run().SetCollectingCoins(100);
+  Win();
+  const Ref<SGameWinUI> screen = Active<SGameWinUI>().front();
+  Tap("TripleCoins");
+  ASSERT_TRUE(WaitUntil([&] { return DataController().Coin() != coins; }, 10));
+  screen->ReturnToMain();
+  screen->WatchAdsAndGetExtraRewards();
+  ASSERT_TRUE(WaitUntil([&] { return !screen; }, 10));
+  EXPECT_EQ(DataController().Coin(), coins + 300);
+}
+
+TEST_F(ResultTest, AChallengePaysEachBossOnceADayAndNothingElse) {
+  StartRun({.chapter = 5});
+  GameInstance().isChallengeMode = true;
+  GameInstance().numberOfBossDie = 3;
+  Save().currentRewardsToday = 1;
+  Run().SetCollectingCoins(77);
+  LoseAfter(200);
+
+  std::vector<Collectible> expected{{CollectibleType::Coin, 0}, {CollectibleType::UserExp, 0}};
+  for (const int bosses : {2, 3}) {
+    for (Collectible prize : DataFactory().GetChallengeRewards(Difficult::EASY, bosses)) {
+      if (prize.id == CollectibleType::Coin) prize.amount += prize.amount / 3000 * 5 * 400;
+      expected.push_back(prize);
+    }
+  }
+  ASSERT_GT(expected.size(), 2);
+  EXPECT_EQ(Run().reward.collectibles, expected);
+  EXPECT_EQ(Save().currentRewardsToday, 3);
+  Expect("Daily Challenge");
+}
+
+TEST_F(ResultTest, OnlyTheNewestTrialPaysTrialRewards) {
+  struct Case {
+    int level, newestTrial;
+    bool pays;
+  };
+  // In chapter 2, an ordinary run's level of -1 adds up to trial 2.
+  for (const auto [level, newestTrial, pays] : {Case{1, 4, true}, Case{1, 5, false}, Case{-1, 2, false}}) {
+    Kill();
+    StartRun({.chapter = 2});
+    GameInstance().trialLevel = level;
+    Save().lastestUnlockedTrial = newestTrial;
+    Win();
+    EXPECT_EQ(Save().lastestUnlockedTrial, newestTrial + pays);
+    EXPECT_EQ(Run().reward.collectibles.size() > 2, pays);
+  }
+}
+
+class ReviveTest : public RunTest {
+ protected:
+  void Die(int timesBefore) {
+    SetEmptyTimeline();
+    SetPreference("FirstTimeRevive", 1);
+    StartRun();
+    Run().dieTime = timesBefore;
+    Hero().playerProperties.health = 0;
+    GetMessageManager().SendMessage({YuxoMessageType::OnPlayerRunOutOfHealth});
+    WaitFor("Revive?");
+    Wait(0.5);
+  }
+};
+
+TEST_F(ReviveTest, TheSecondDeathCostsTwoAdsAndGivesHalfTheHealth) {
+  Die(1);
+  Tap("AdRevive");
+  Wait(15);
+  Expect("2/2");
+  EXPECT_EQ(Hero().playerProperties.health, 0);
+  Tap("AdRevive");
+  Wait(6.5);
+  EXPECT_EQ(Hero().playerProperties.health, Hero().playerProperties.maxHealth / 2);
+  EXPECT_EQ(GetTime().Scale(), 1);
+}
+
+TEST_F(ReviveTest, TimeStandsAndNothingIsSavedWhileTheOfferShows) {
+  Die(0);
+  GetTime().SetScale(1);
+  Frames(2);
+  EXPECT_EQ(GetTime().Scale(), 0);
+  Background();
+  Foreground();
+  EXPECT_FALSE(SGameInstance::IsGameStateDataSaved());
+  Wait(6);
+  ExpectNo("Defeated");
+  Wait(2.5);
+  Expect("Defeated");
+}
+
+}  // namespace
+}  // namespace quarnix

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "battle/alien/SAlien.h"
+#include "battle/player/SPlayer.h"
+#include "battle/states/GamePlayState.h"
+#include "core/GameEvent.h"
+#include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/save/GameData.h"
+#include "playtest/Playtest.h"
+
+namespace quarnix {
+
+struct RunOptions {
+  /// The latest that is unlocked, too.
+  int chapter = 1;
+  /// The hero can neither be hurt nor level up, so that nothing stops the clock.
+  bool undisturbed = true;
+};
+
+/// The real game, taken into a battle.
+class RunTest : public testing::Test, public Playtest, public ServiceAccess, public Trackable {
+ protected:
+  using Playtest::Playtest;
+
+  /// Launches, starts a run from the home screen and touches the stick, so that time is running.
+  void StartRun(const RunOptions& options = {}) {
+    PatchSave(fmt::format(R"({{"firstTimeOpen":true,"lastestUnlockedChapter":{}}})", options.chapter));
+    LaunchIntoMain();
+    EnterBattle(YuxoMessageType::OnPlayButtonClicked, options.undisturbed);
+  }
+
+  /// Leaves the home screen before it has shown any popup.
+  void EnterBattle(YuxoMessageType message, bool undisturbed = true) {
+    Frames(2);
+    GetMessageManager().SendMessage({message});
+    Frames(2);
+    Hero().damageReceiver.isAttackable = Hero().levelUpHandler.enabled = !undisturbed;
+    Events().OnJoystickTouched();
+    Frame();
+  }
+
+  /// Makes chapter 1 the only chapter. The fields are those of the table, without the braces.
+  void SetTimeline(SceneType shape, std::string_view fields) {
+    PatchTable("chapter_config",
+               fmt::format(R"({{"chapterConfigs":[{{"chapterType":{},{}}}]}})", ToInt(shape), fields));
+  }
+
+  /// An arena in which nothing appears unless the test asks for it.
+  void SetEmptyTimeline(SceneType shape = SceneType::Unlimited) {
+    SetTimeline(
+        shape,
+        R"("timeLine":[0,600],"delay":[0,0],"numberOfAliens":[1,1],"monsterTypes":["1000","1000"],"events":["",""])");
+    SwitchFillerOff();
+  }
+
+  void SwitchFillerOff() {
+    PatchTable("minimum_alien_config", R"({"minimumNumberOfAliensByMinutes":["0 0"]})");
+  }
+
+  static GamePlayState& Battle() { return *CurrentScene().Find<GamePlayState>(); }
+  static SPlayer& Hero() { return *GameInstance().player; }
+  static GameData& Save() { return DataController().GetGameData(); }
+  static GameStateData& Run() { return *DataController().GetGameStateData(); }
+
+  /// The active components of that class anywhere in the scene.
+  template <class T>
+  static std::vector<Ref<T>> Active() {
+    std::vector<Ref<T>> found;
+    for (const SceneObject* root : CurrentScene().Roots()) {
+      for (const Ref<T>& component : root->GetAllInChildren<T>()) {
+        if (component->Object().IsActiveInHierarchy()) found.push_back(component);
+      }
+    }
+    return found;
+  }
+};
+
+}  // namespace quarnix
