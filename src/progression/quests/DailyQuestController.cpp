@@ -1,0 +1,70 @@
+#include "progression/quests/DailyQuestController.h"
+
+#include "core/SGameInstance.h"
+#include "core/Utils.h"
+#include "data/SDataController.h"
+#include "data/save/GameData.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
+#include "progression/achievements/AchievementController.h"
+#include "progression/badges/SRedNotifier.h"
+#include "progression/locks/FunctionLockController.h"
+#include "progression/quests/SDailyQuestPopup.h"
+#include "ui/popup/SPopupMenuManager.h"
+
+namespace quarnix {
+namespace {
+
+constexpr std::string_view DAILY_QUEST_LAST_LOGIN_TIME = "DailyQuestLastLoginTime";
+constexpr std::string_view TOTAL_SCORES = "TotalScores";
+
+}  // namespace
+
+int DailyQuestController::LastLoginTime() { return Prefs().GetInt(DAILY_QUEST_LAST_LOGIN_TIME, -1); }
+void DailyQuestController::SetLastLoginTime(int day) { Prefs().SetInt(DAILY_QUEST_LAST_LOGIN_TIME, day); }
+int DailyQuestController::TotalScores() { return Prefs().GetInt(TOTAL_SCORES); }
+void DailyQuestController::SetTotalScores(int points) { Prefs().SetInt(TOTAL_SCORES, points); }
+
+void DailyQuestController::CheckDailyQuest(DailyQuestType type) {
+  GameData& save = DataController().GetGameData();
+  if (save.GetDailyQuestLockState(type) == LockState::NotAvailableYet)
+    save.SetDailyQuestLockState(type, LockState::Available);
+}
+
+void DailyQuestController::CheckAndInvokeDailyQuestRedNotification() {
+  SetRedDot(ConditionType::DailyQuest,
+            std::ranges::count(DataController().GetGameData().stateDailyQuest, LockState::Available) > 0);
+}
+
+void DailyQuestController::Report(DailyQuestType type) {
+  CheckDailyQuest(type);
+  CheckAndInvokeDailyQuestRedNotification();
+}
+
+void DailyQuestController::CheckAndAddPopupToQueue() {
+  const int today = Utils::DayOfYear(Now());
+  if (!IsFunctionAvailable(FunctionType::DailyQuest) || today == LastLoginTime()) return;
+
+  ResetDailyQuest();
+  CheckDailyQuest(DailyQuestType::Login);
+  SDailyQuestPopup& popup = CreatePopup();
+  SetTotalScores(0);
+  popup.UpdateScores(0);
+  popup.ResetChests();
+  PopupMenuManager().AddPopupToQueue(dailyQuestPopup);
+  SetLastLoginTime(today);
+  GameInstance().achievementController->UpdateProgressAchievement(1, AchievementType::LoginDays);
+}
+
+void DailyQuestController::ResetDailyQuest() {
+  std::ranges::fill(DataController().GetGameData().stateDailyQuest, LockState::NotAvailableYet);
+}
+
+void DailyQuestController::SpawnPopup() { CreatePopup().Display(); }
+
+SDailyQuestPopup& DailyQuestController::CreatePopup() {
+  dailyQuestPopup = GameInstance().GetScene().Instantiate(dailyQuestPopupPrefab, {.inactive = true});
+  return *dailyQuestPopup;
+}
+
+}  // namespace quarnix
