@@ -8,8 +8,13 @@
 #include "core/sound/VibrationController.h"
 #include "data/reward/Reward.h"
 #include "engine/scene/Scene.h"
+#include "progression/achievements/AchievementController.h"
+#include "progression/challenge/SDailyChallenge.h"
 #include "progression/chapter_chest/ChapterChestController.h"
 #include "progression/locks/FunctionLockController.h"
+#include "progression/login_rewards/DailyRewardController.h"
+#include "progression/offline/OfflineEarning.h"
+#include "progression/quests/DailyQuestController.h"
 #include "progression/tutorial/TutorialController.h"
 #include "progression/user_level/UserLevelUpHandler.h"
 #include "progression/user_level/UserLevelUpNotificationController.h"
@@ -31,21 +36,25 @@ void CreateControllers(SGameInstance& game) {
   game.gameEvent->OnSelectingChapterChange.Add(&game, &SGameInstance::UpdateCurrentTheme);
   game.trialChapterPlay = std::make_shared<TrialChapter>();
   game.userLevelUpHandler = std::make_shared<UserLevelUpHandler>();
+  game.achievementController = std::make_shared<AchievementController>();
   game.collectibleRewardResolver = std::make_shared<CollectibleRewardResolver>();
   game.gameEvent->OnSkillDurationChange.Set(&game, &SGameInstance::CalculateBouncyBallDuration);
   game.vibrationController = std::make_shared<VibrationController>();
   game.firebaseEventTracker = std::make_shared<FirebaseEventTracker>();
   game.buffPlayerManager = std::make_shared<BuffPlayerManager>();
+  game.dailyChallenge = std::make_shared<SDailyChallenge>();
   game.chapterChestController->Init();
   game.userLevelUpNotificationController->Init();
   game.explosionSpawner->Init();
+  game.resourceFlyingController->Init();
+  game.offlineEarning->Init();
   game.functionLockController->Init();
   game.tutorialController->Init();
   game.ratingController->Init();
-  game.resourceFlyingController->Init();
 }
 
 void StartControllers(SGameInstance& game) {
+  game.dailyRewardController->CheckFirstTimeLogin();
   game.CalculateBouncyBallDuration();
   game.explosionSpawner->CreateObjects();
 }
@@ -60,6 +69,9 @@ Ref<SGameInstance> BuildGameRoot(Scene& scene) {
   game->themeController = MakeThemeController();
   AddSettingsAndRating(*game);
   game->resourceFlyingController = MakeResourceFlyingController();
+  game->offlineEarning = std::make_shared<OfflineEarning>();
+  game->dailyRewardController = std::make_shared<DailyRewardController>();
+  game->dailyQuestController = std::make_shared<DailyQuestController>();
   game->createControllers = CreateControllers;
   game->startControllers = StartControllers;
   return game;

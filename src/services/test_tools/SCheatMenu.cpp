@@ -8,15 +8,13 @@
 #include "data/save/GameData.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/NumberField.h"
+#include "progression/challenge/SDailyChallenge.h"
 #include "services/test_tools/Cheat.h"
 
 namespace quarnix {
 namespace {
 
 constexpr float kBossDamage = 50;
-constexpr int kDailyCards = 4;
-/// The cards that work against the player are numbered in tens.
-constexpr int kChallengeStep = 10;
 
 Cheat& Switches() { return *ServiceAccess::GameInstance().cheat; }
 
@@ -68,8 +66,8 @@ void SCheatMenu::Add(CollectibleType currency, int amount) {
 void SCheatMenu::SetCard(std::size_t place, std::string_view name, int choice) {
   Log("id {} : {}", name, choice);
   std::vector<TypeChallenge>& cards = DataController().GetGameData().challengesDaily;
-  if (cards.size() < kDailyCards) return;
-  cards[place] = TypeChallenge{place == 0 ? choice : choice * kChallengeStep};
+  if (cards.size() < SDailyChallenge::kCards) SDailyChallenge::GenerateChallenge(SDailyChallenge::kCards);
+  cards[place] = TypeChallenge{place == 0 ? choice : choice * SDailyChallenge::kCounterpartFactor};
   DataController().SaveData();
 }
 
