@@ -99,7 +99,7 @@ void SEnegyAutoFiller::UpdateNotificationContent(LocalTime start) const {
 
 void SEnegyCollectibleField::StartCountUpAnimation(int from, int to) {
   SCollectibleField::StartCountUpAnimation(from, to);
-  if (to >= Constant::ENEGY_CAPACITY) enegyAutoFiller->Stop();
+  if (to >= Constant::ENEGY_CAPACITY && enegyAutoFiller) enegyAutoFiller->Stop();
 }
 
 void SEnegyCollectibleField::OnTextChange(int value) {

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "core/GameEvent.h"
+#include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/save/GameData.h"
+#include "engine/widgets/Inspection.h"
+#include "playtest/Playtest.h"
+#include "progression/badges/SRedNotifier.h"
+#include "progression/chapter_chest/ChapterChestController.h"
+#include "progression/locks/FunctionLockController.h"
+#include "progression/trial/STrialPopup.h"
+#include "progression/user_level/UserLevelUpHandler.h"
+
+namespace quarnix {
+namespace {
+
+class HomeRulesTest : public testing::Test, public ServiceAccess {
+ protected:
+  HomeRulesTest() { game.PatchSave(R"({"firstTimeOpen": true})"); }
+
+  static GameData& Save() { return DataController().GetGameData(); }
+
+  static std::vector<FunctionType> Announced() {
+    std::vector<FunctionType> functions;
+    Save().functionLockSateData.HasUnlockedFunctionToNotify(functions);
+    return functions;
+  }
+
+  static bool HasDot(std::string_view button) {
+    return std::ranges::any_of(VisibleObjects(), [button](const Ref<SceneObject>& object) {
+      return object->Name() == "RedDot" && object->Parent()->Name() == button;
+    });
+  }
+
+  void OpenHome() {
+    game.LaunchIntoMain();
+    game.WaitFor("PLAY");
+    game.Wait(1);
+  }
+
+  Playtest game;
+};
+
+TEST_F(HomeRulesTest, WinsOpenFunctionsAndOnlyTrialsAreAnnounced) {
+  OpenHome();
+  FunctionLockController& locks = *GameInstance().functionLockController;
+  locks.CheckAndUnlockFunctionWhenWin(3);
+  EXPECT_FALSE(IsFunctionAvailable(FunctionType::DailyQuest));
+
+  locks.CheckAndUnlockFunctionWhenWin(1);
+  EXPECT_TRUE(IsFunctionAvailable(FunctionType::LimitedOffer));
+  EXPECT_FALSE(IsFunctionAvailable(FunctionType::AFKEarning));
+  EXPECT_TRUE(Announced().empty());
+
+  locks.CheckAndUnlockFunctionWhenWin(2);
+  EXPECT_TRUE(IsFunctionAvailable(FunctionType::AFKEarning));
+  EXPECT_EQ(Announced(), std::vector{FunctionType::Trial});
+  locks.CheckAndUnlockFunctionWhenWin(2);
+  EXPECT_TRUE(Announced().empty());
+}
+
+TEST_F(HomeRulesTest, TheShopGivesItsKeysOnce) {
+  OpenHome();
+  GameInstance().functionLockController->UnlockShop();
+  GameInstance().functionLockController->UnlockShop();
+  EXPECT_EQ(DataController().EpicChestKey(), 1);
+  EXPECT_EQ(DataController().ChestKey(), 1);
+}
+
+TEST_F(HomeRulesTest, EachConditionLightsAndClearsTheDotOfItsButton) {
+  using enum ConditionType;
+  OpenHome();
+  EXPECT_FALSE(HasDot("ShopTab")) << "The free gems wait, but the tab is locked.";
+  for (int function = 0; function <= ToInt(FunctionType::LimitedOffer); ++function)
+    Save().functionLockSateData.GetFunctionState(FunctionType(function)) = {FunctionType(function), false,
+                                                                            LockState::Available};
+  game.Quit();
+  OpenHome();
+
+  const std::pair<ConditionType, const char*> kDots[] = {{DailyShopGem, "ShopTab"},
+                                                         {CoinShop, "ShopTab"},
+                                                         {NormalChestAds, "ShopTab"},
+                                                         {EpicChestAds, "ShopTab"},
+                                                         {MergeAvailable, "HeroTab"},
+                                                         {NewEquipment, "HeroTab"},
+                                                         {UpgradableEquipment, "HeroTab"},
+                                                         {DailyQuest, "DailyQuestButton"},
+                                                         {Achievement, "DailyQuestButton"},
+                                                         {DailyReward, "DailyRewardButton"},
+                                                         {ChapterChest, "ChapterChestButton"},
+                                                         {OfflineEarning, "OfflineEarningButton"}};
+  for (const auto& [condition, button] : kDots) SetRedDot(condition, false);
+  for (const auto& [condition, button] : kDots) {
+    SCOPED_TRACE(ToInt(condition));
+    EXPECT_FALSE(HasDot(button));
+    SetRedDot(condition, true);
+    EXPECT_TRUE(HasDot(button));
+    SetRedDot(condition, false);
+  }
+}
+
+TEST_F(HomeRulesTest, ExperienceBuysLevelsAndTheLastPriceHoldsBeyondTheTable) {
+  game.PatchTable("user_level_config", R"({"expPerLevel": [1, 100, 200]})");
+  OpenHome();
+  const struct { int exp, level, left; } kGains[] = {{99, 1, 99}, {100, 2, 0}, {650, 5, 50}};
+  for (const auto& [exp, level, left] : kGains) {
+    DataController().SetUserExp(exp);
+    EXPECT_EQ(GameInstance().userLevelUpHandler->UpdateUserLevel(), level > 1);
+    EXPECT_EQ(Save().playerData.level, level);
+    EXPECT_EQ(DataController().UserExp(), left);
+    EXPECT_EQ(SGameInstance::NumberOfLevel(), level - 1);
+  }
+}
+
+TEST_F(HomeRulesTest, ALevelGainedUnderItsPopupWaitsForTheNext) {
+  OpenHome();
+  const int gems = DataController().Gem();
+  for (int i = 0; i < 2; ++i) {
+    SGameInstance::SetNumberOfLevel(1);
+    Events().OnUserLevelUpNotificationEnable();
+  }
+  game.WaitFor("Claim");
+  game.Tap("Claim");
+  game.Wait(3);
+  EXPECT_EQ(DataController().Gem(), gems + 100);
+  EXPECT_EQ(SGameInstance::NumberOfLevel(), 1);
+}
+
+TEST_F(HomeRulesTest, TheChestRemembersTheFurthestMilestoneOutsideTheChallenge) {
+  game.PatchTable("chapter_chest_config", R"({"surviveMinutes": [3, 6, 30]})");
+  OpenHome();
+  const struct {
+    int chapter, minutes, furthest;
+  } kRuns[] = {{1, 2, 0}, {1, 3, 100003}, {1, 8, 100006}, {21, 6, 100006}, {2, 5, 200003}, {1, 30, 200003}};
+  for (const auto& [chapter, minutes, furthest] : kRuns) {
+    Save().ResetGameStateData(chapter);
+    GameInstance().chapterChestController->TrackSurviveMinutes(minutes);
+    EXPECT_EQ(Save().chapterChestData.lastestAvailableReward, furthest) << chapter << ", " << minutes;
+  }
+}
+
+TEST_F(HomeRulesTest, EnergyEarnedWhileAwaySurvivesAnEarlyChangeOfBalances) {
+  game.PatchSave(R"({"collectibles": [{"id": 4, "amount": 10}]})");
+  game.SetPreference("EnegyFillerKey", 1.0f);
+  game.LaunchIntoMain();
+  Events().OnUpdateCollectible();
+  game.WaitFor("30/30");
+}
+
+TEST(TrialTextTest, AConditionsHeaderIsGreen) {
+  EXPECT_EQ(STrialPopup::ResolveString("Frenzy: Fast: very"), "<color=#25FF00>Frenzy:</color> Fast");
+  EXPECT_EQ(STrialPopup::ResolveString("No header"), "No header");
+}
+
+}  // namespace
+}  // namespace quarnix
