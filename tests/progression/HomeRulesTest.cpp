@@ -2,15 +2,20 @@
 
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
+#include "core/Utils.h"
 #include "data/SDataController.h"
 #include "data/save/GameData.h"
+#include "engine/storage/Preferences.h"
 #include "engine/widgets/Inspection.h"
 #include "playtest/Playtest.h"
 #include "progression/badges/SRedNotifier.h"
 #include "progression/chapter_chest/ChapterChestController.h"
+#include "progression/energy/SEnegyAutoFiller.h"
 #include "progression/locks/FunctionLockController.h"
 #include "progression/trial/STrialPopup.h"
 #include "progression/user_level/UserLevelUpHandler.h"
+#include "services/notifications/SNotificationController.h"
+#include "support/HomeTest.h"
 
 namespace quarnix {
 namespace {
@@ -140,12 +145,18 @@ TEST_F(HomeRulesTest, TheChestRemembersTheFurthestMilestoneOutsideTheChallenge) 
   }
 }
 
-TEST_F(HomeRulesTest, EnergyEarnedWhileAwaySurvivesAnEarlyChangeOfBalances) {
-  game.PatchSave(R"({"collectibles": [{"id": 4, "amount": 10}]})");
-  game.SetPreference("EnegyFillerKey", 1.0f);
-  game.LaunchIntoMain();
+using EnergyTest = HomeTest;
+
+TEST_F(EnergyTest, TheTimeAwaySurvivesAChangeOfBalancesBeforeTheFirstFrame) {
+  DataController().SetEnegy(10);
+  Prefs().SetFloat("EnegyFillerKey", float(Utils::ConvertToUnixTime(Now() - std::chrono::minutes(35))));
+  const auto filler = Spawn<SEnegyAutoFiller>();
   Events().OnUpdateCollectible();
-  game.WaitFor("30/30");
+  Frame();
+  EXPECT_EQ(DataController().Enegy(), 13);
+  EXPECT_TRUE(filler->IsFilling());
+  const auto untilFull = NotificationController().notificationContent.value().date - Now();
+  EXPECT_NEAR(std::chrono::duration<double>(untilFull).count(), 17 * 600, 64);
 }
 
 TEST(TrialTextTest, AConditionsHeaderIsGreen) {
