@@ -102,7 +102,7 @@ TEST_F(ArenaTest, DropsAreBroughtInsideTheWalls) {
 
 class ScreenShapeTest : public testing::WithParamInterface<Vec2>, public RunTest {
  protected:
-  ScreenShapeTest() : RunTest(1, {.width = int(GetParam().x), .height = int(GetParam().y)}) {}
+  ScreenShapeTest() : RunTest(1, {.screenWidth = int(GetParam().x), .screenHeight = int(GetParam().y)}) {}
 };
 
 TEST_P(ScreenShapeTest, NoAlienAppearsOnScreenInTheOpenArena) {

@@ -86,7 +86,6 @@ void GamePlayState::OnEveryMinutesCount(int minutes) {
   SGameInstance& game = GameInstance();
   AlienProperties::SetAddtionalPowerByMinutes(DataFactory().GetAddtionalPowerByMinute(minutes));
   game.chapterChestController->TrackSurviveMinutes(minutes);
-  game.chapterChestController->TrackSurviveMinutes(minutes);
   collectibleController->EnableAllItemAvailableIfPossible(minutes);
   currentMinutes_ = minutes;
   if (minutes % kMinutesPerWave == 0) Events().OnWaveChange();

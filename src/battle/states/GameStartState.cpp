@@ -69,7 +69,6 @@ void GameStartState::OnFirstFrame() {
   Events().OnSelectingChapterChange();
   ResourceFlyingController::SetEffectEnable(false);
   TutorialController::SetLoseGame(false);
-  TutorialController::SetLoseGame(false);
   game.player->ActiveVisibleZone(false);
 }
 
@@ -77,9 +76,6 @@ void GameStartState::QueuePopupsOfTheDay() {
   SGameInstance& game = GameInstance();
   game.ratingController->CheckAndAddPopupToQueue();
   if (CheckResourceFlyingAnimation()) game.resourceFlyingController->CheckAndAddPopupToQueue();
-  game.userLevelUpNotificationController->CheckAndAddPopupToQueue();
-  game.functionLockController->CheckAndAddPopupToQueue();
-  game.chapterChestController->CheckAndInvokeRedNotification();
   game.userLevelUpNotificationController->CheckAndAddPopupToQueue();
   game.functionLockController->CheckAndAddPopupToQueue();
   game.chapterChestController->CheckAndInvokeRedNotification();
@@ -106,8 +102,6 @@ bool GameStartState::CheckResourceFlyingAnimation() {
 void GameStartState::BindHomeActions() {
   SGameInstance& game = GameInstance();
   gameStartUI->OnSettingActionTriggered = {game.settingController.get(), &SettingController::SpawnPopup};
-  gameStartUI->OnChapterChestActionTriggered = {game.chapterChestController.get(),
-                                                &ChapterChestController::SpawnChapterChestMenu};
   gameStartUI->OnChapterChestActionTriggered = {game.chapterChestController.get(),
                                                 &ChapterChestController::SpawnChapterChestMenu};
 }

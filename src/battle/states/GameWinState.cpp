@@ -9,7 +9,6 @@
 #include "data/SDataFactory.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Scene.h"
-#include "progression/badges/SRedNotifier.h"
 #include "progression/chapter_chest/ChapterChestController.h"
 #include "progression/locks/FunctionLockController.h"
 #include "progression/tutorial/TutorialController.h"
@@ -38,9 +37,6 @@ void GameWinState::OnFirstFrame() {
   SGameInstance& game = GameInstance();
   SGameInstance::SetIsGameStateDataSaved(false);
   UnlockNextChapter();
-  game.functionLockController->CheckAndUnlockFunctionWhenWin(SelectedChapter());
-  game.functionLockController->UnlockTalent();
-  game.functionLockController->UnlockShop();
   game.functionLockController->CheckAndUnlockFunctionWhenWin(SelectedChapter());
   game.functionLockController->UnlockTalent();
   game.functionLockController->UnlockShop();
@@ -149,7 +145,6 @@ void GameWinState::OnAdsRewardEarned() {
 void GameWinState::StoreReward() {
   if (Run().UserExp() != 0) SaveCurrentUserExpAndLevel();
   GameInstance().collectibleRewardResolver->ResolveRewards(Run().reward.ToDisplayableRewards());
-  GameInstance().userLevelUpHandler->UpdateUserLevel();
   GameInstance().userLevelUpHandler->UpdateUserLevel();
   DataController().SaveData();
 }

@@ -21,7 +21,6 @@ class GameWinState : public State {
   void CalculateExpReward() const;
   void CheckAndAddChallengeRewardsIfPossible() const;
   void ShowResult();
-  void CheckAndUnlockHero() const;
   static void CheckAndUnlockHero();
 
   static GameStateData& Run();
