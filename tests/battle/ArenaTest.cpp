@@ -11,7 +11,7 @@ namespace {
 class ArenaTest : public RunTest {
  protected:
   void Enter(SceneType shape) {
-    Kill();
+    KillIfRunning();
     SetEmptyTimeline(shape);
     StartRun();
     Wait(1.6);

@@ -23,7 +23,7 @@ class ResultTest : public RunTest {
 
 TEST_F(ResultTest, OnlyTheLatestChapterUnlocksTheNext) {
   for (const auto& [won, unlocked] : {std::pair(3, 4), std::pair(2, 3)}) {
-    Kill();
+    KillIfRunning();
     StartRun({.chapter = 3});
     Select(won);
     Win();
@@ -94,7 +94,7 @@ TEST_F(ResultTest, OnlyTheNewestTrialPaysTrialRewards) {
   };
   // In chapter 2, an ordinary run's level of -1 adds up to trial 2.
   for (const auto [level, newestTrial, pays] : {Case{1, 4, true}, Case{1, 5, false}, Case{-1, 2, false}}) {
-    Kill();
+    KillIfRunning();
     StartRun({.chapter = 2});
     GameInstance().trialLevel = level;
     Save().lastestUnlockedTrial = newestTrial;

@@ -8,11 +8,6 @@ namespace {
 
 class TimelineTest : public RunTest {
  protected:
-  /// Every alien that has appeared: none of them can be killed or walk away.
-  void StartWithHarmlessHero() {
-    PatchTable("alien_config", R"({"health":[1000000000]})");
-    StartRun();
-  }
   static int Aliens() { return GameInstance().numberOfActiveAliens; }
   static void Trigger(int id) { Battle().alienController.TriggerEvent(id); }
 };
@@ -21,7 +16,7 @@ TEST_F(TimelineTest, EachStepSetsThePaceAndAZeroDelayStopsTheStream) {
   SetTimeline(SceneType::Unlimited, R"("timeLine":[0,5,10,600],"delay":[1,0,0.5,1],"numberOfAliens":[2,9,3,1],
       "monsterTypes":["1000","1000","1001","1000"],"events":["","","14",""])");
   SwitchFillerOff();
-  StartWithHarmlessHero();
+  StartRun({.armed = false});
   Wait(4.5);
   EXPECT_EQ(Aliens(), 8);
   Wait(1);
@@ -41,7 +36,7 @@ TEST_F(TimelineTest, OnlyTheStreamHeedsTheMaximum) {
       R"("timeLine":[0,600],"delay":[0.1,1],"numberOfAliens":[1,1],"monsterTypes":["1000","1000"],"events":["",""])");
   SwitchFillerOff();
   PatchTable("gameplay_config", R"({"maxNumberOfActiveAliens":5})");
-  StartWithHarmlessHero();
+  StartRun({.armed = false});
   Wait(2);
   EXPECT_EQ(Aliens(), 6);
   Trigger(TimelineEvent::kCrowd);
@@ -56,7 +51,7 @@ TEST_F(TimelineTest, TheFillerKeepsTheMinimumOfTheMinute) {
   PatchTable(
       "minimum_alien_config",
       R"({"spawnSpeed":0.1,"amountOfAliensPerSpawn":2,"minimumNumberOfAliensByMinutes":["0 10","1 20"]})");
-  StartWithHarmlessHero();
+  StartRun({.armed = false});
   Wait(58);
   EXPECT_EQ(Aliens(), 10);
   Wait(4);

@@ -19,6 +19,8 @@ struct RunOptions {
   int chapter = 1;
   /// The hero can neither be hurt nor level up, so that nothing stops the clock.
   bool undisturbed = true;
+  /// False lets time run without the first touch of the stick, which is what hands out the skills.
+  bool armed = true;
 };
 
 /// The real game, taken into a battle.
@@ -30,17 +32,22 @@ class RunTest : public testing::Test, public Playtest, public ServiceAccess, pub
   void StartRun(const RunOptions& options = {}) {
     PatchSave(fmt::format(R"({{"firstTimeOpen":true,"lastestUnlockedChapter":{}}})", options.chapter));
     LaunchIntoMain();
-    EnterBattle(YuxoMessageType::OnPlayButtonClicked, options.undisturbed);
+    EnterBattle(YuxoMessageType::OnPlayButtonClicked, options);
   }
 
   /// Leaves the home screen before it has shown any popup.
-  void EnterBattle(YuxoMessageType message, bool undisturbed = true) {
+  void EnterBattle(YuxoMessageType message, const RunOptions& options = {}) {
     Frames(2);
     GetMessageManager().SendMessage({message});
     Frames(2);
-    Hero().damageReceiver.isAttackable = Hero().levelUpHandler.enabled = !undisturbed;
-    Events().OnJoystickTouched();
+    Hero().damageReceiver.isAttackable = Hero().levelUpHandler.enabled = !options.undisturbed;
+    if (options.armed) Events().OnJoystickTouched();
+    GetTime().SetScale(1);
     Frame();
+  }
+
+  void KillIfRunning() {
+    if (IsAppRunning()) Kill();
   }
 
   /// Makes chapter 1 the only chapter. The fields are those of the table, without the braces.
