@@ -47,7 +47,7 @@ class RunTest : public testing::Test, public Playtest, public ServiceAccess, pub
   }
 
   void KillIfRunning() {
-    if (IsAppRunning()) Kill();
+    if (IsRunning()) Kill();
   }
 
   /// Makes chapter 1 the only chapter. The fields are those of the table, without the braces.

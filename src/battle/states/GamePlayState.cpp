@@ -188,6 +188,8 @@ void GamePlayState::OfferRevive() {
 
 void GamePlayState::Revive(float health) {
   player->damageReceiver.dieFlag = false;
+  // What the last blow took beyond zero does not count against the new life.
+  player->playerProperties.health = std::max(player->playerProperties.health, 0.0f);
   player->recovery.Recover(health);
   player->EnableBehaviours(true);
   player->TriggerTempotaryImmortal();
