@@ -25,6 +25,7 @@
 #include "services/analytics/FirebaseEventTracker.h"
 #include "services/rating/RatingController.h"
 #include "services/test_tools/Cheat.h"
+#include "skills/controller/SkillDataController.h"
 #include "ui/reward/ResourceFlyingController.h"
 
 namespace quarnix {
@@ -32,6 +33,7 @@ namespace {
 
 /// The order matters: a controller may use those before it, and listeners are called in the order of adding.
 void CreateControllers(SGameInstance& game) {
+  game.skillDataController = std::make_shared<SkillDataController>();
   game.neighbourPositions = std::make_shared<NeighbourPositions>();
   game.gameEvent->OnSelectingChapterChange.Add(&game, &SGameInstance::UpdateCurrentTheme);
   game.trialChapterPlay = std::make_shared<TrialChapter>();
