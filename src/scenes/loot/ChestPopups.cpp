@@ -3,6 +3,7 @@
 #include "battle/chests/SItemBox.h"
 #include "battle/chests/SOpenChestPopup.h"
 #include "core/sound/SSoundController.h"
+#include "engine/widgets/AnimatedViews.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/loot/SkillPieces.h"
 #include "skills/level_up/SStarBoxContainer.h"
