@@ -18,6 +18,7 @@
 #include "data/save/GameData.h"
 #include "engine/animation/Animator.h"
 #include "services/analytics/FirebaseEventTracker.h"
+#include "skills/controller/SkillController.h"
 #include "ui/SUIMask.h"
 
 namespace quarnix {
@@ -61,6 +62,7 @@ void GamePlayState::ShowBattleScreen() {
   gamePlayUI_->UpdateCollectingCoins();
   gamePlayUI_->SwitchToBossState(false);
   gamePlayUI_->SetControlTutorialActive(true);
+  gamePlayUI_->OnSkillSuggestionButtonClicked = {this, &GamePlayState::SpawnSkillSuggestionPopup};
   Events().OnExpTutorialHided.Set(gamePlayUI_, &SGamePlayUI::HideTutorialText);
 }
 
@@ -84,6 +86,7 @@ void GamePlayState::SetupPlayer() {
 }
 
 void GamePlayState::StartControllers() {
+  skillController->Init();
   collectibleController->Init();
   collectibleController->SpawnExpsInCircle();
   alienController.Init(player->Object(), gameStateData_->currentChapter);
@@ -120,6 +123,7 @@ void GamePlayState::TouchControlTutorial() {
   if (std::exchange(hasTouchedStick_, true)) return;
   SetTimeRunning(true);
   gamePlayUI_->SetControlTutorialActive(false);
+  skillController->ResolveGameStateDataIfPossible(*gameStateData_);
 }
 
 }  // namespace quarnix

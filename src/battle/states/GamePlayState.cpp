@@ -17,6 +17,7 @@
 #include "data/save/GameData.h"
 #include "progression/chapter_chest/ChapterChestController.h"
 #include "services/analytics/FirebaseEventTracker.h"
+#include "skills/controller/SkillController.h"
 #include "ui/popup/SPopupMenu.h"
 #include "ui/popup/SPopupMenuManager.h"
 
@@ -42,6 +43,7 @@ void GamePlayState::OnCreated() {
   events.OnBossDie.Add(this, &GamePlayState::OnBossDie);
   events.OnAlienDie.Add(this, &GamePlayState::OnAlienDie);
   events.OnMiniBossDie.Set(this, &GamePlayState::OnMiniBossDie);
+  events.OnSkillChestOpened.Add(this, &GamePlayState::OnSkillChestAcquired);
   events.OnChapterFinishByCheat.Set(this, &GamePlayState::FinishChapterByCheat);
   events.OnJoystickTouched.Set(this, &GamePlayState::TouchControlTutorial);
   gameStateData_ = DataController().GetGameStateData();
@@ -52,8 +54,13 @@ void GamePlayState::OnDisabled() {
   if (const Ref<SGameInstance> game = SGameInstance::Find()) {
     game->gameEvent->OnBossDie.Remove(this);
     game->gameEvent->OnAlienDie.Remove(this);
+    game->gameEvent->OnSkillChestOpened.Remove(this);
   }
   timeCounter.StopCounting();
+}
+
+void GamePlayState::OnDestroyed() {
+  if (MessageManager::Find()) skillController->CancelSubcriber();
 }
 
 void GamePlayState::OnEveryTotalSecondsPassed(int totalSeconds) {
@@ -96,7 +103,10 @@ void GamePlayState::OnEveryMinutesCount(int minutes) {
   game.isSavingAvailable = minutes >= kFirstSavedMinute;
 }
 
-void GamePlayState::OnCounterEnd() { alienController.StopSpawning(); }
+void GamePlayState::OnCounterEnd() {
+  alienController.StopSpawning();
+  skillController->StopAllSkillCoroutines();
+}
 
 void GamePlayState::OnBossSpawned() {
   timeCounter.StopCounting();
@@ -145,6 +155,11 @@ void GamePlayState::OnMiniBossDie(SMiniBoss& miniBoss) {
 void GamePlayState::OnAlienDie() {
   ++gameStateData_->totalDefeatedAliens;
   gamePlayUI_->UpdateDefeatedAliens();
+}
+
+void GamePlayState::OnSkillChestAcquired(SkillChestRewardType type) {
+  SetTimeRunning(false);
+  QueuePopup(type == SkillChestRewardType::Skill ? openChestPopup : coinChestPopup);
 }
 
 void GamePlayState::FinishChapterByCheat() {
@@ -204,6 +219,7 @@ void GamePlayState::Defeat() {
   player->TriggerDeadAnimation();
   alienController.StopSpawning();
   timeCounter.StopCounting();
+  skillController->StopAllSkillCoroutines();
   GameInstance().firebaseEventTracker->TrackDefeated(currentMinutes_);
   GameInstance().isSavingAvailable = false;
   DelayCall({this, [this] { ChangeState("GameLoseState"); }}, kAfterDeath);

@@ -17,6 +17,8 @@ class SAlienFiller;
 class SGamePlayUI;
 class SPlayer;
 class SPopupMenu;
+class SkillController;
+enum class SkillChestRewardType;
 struct GameStateData;
 
 /// A run, from the first touch of the stick to the last boss or the last life. It builds the battle from the
@@ -24,11 +26,12 @@ struct GameStateData;
 class GamePlayState : public State, public IMessageHandle {
  public:
   Template<SGamePlayUI> gamePlayUIPrefab;
-  Template<SPopupMenu> pauseMenu, resurrectionPopup;
+  Template<SPopupMenu> pauseMenu, resurrectionPopup, openChestPopup, coinChestPopup, skillSuggestionPopup;
   Ref<SPlayer> player;
   Ref<SAlienFiller> alienFiller;
 
   AlienController alienController;
+  std::shared_ptr<SkillController> skillController;
   std::shared_ptr<CollectibleController> collectibleController;
   std::shared_ptr<ParticleController> particleController;
   std::shared_ptr<DamagePopupController> damagePopupController;
@@ -50,6 +53,7 @@ class GamePlayState : public State, public IMessageHandle {
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
   void OnBackground() override;
   void OnForeground() override;
 
@@ -68,6 +72,8 @@ class GamePlayState : public State, public IMessageHandle {
   void SpawnItemsWhenBossDie(Vec3 position);
   void OnMiniBossDie(SMiniBoss& miniBoss);
   void OnAlienDie();
+  void OnSkillChestAcquired(SkillChestRewardType type);
+  void SpawnSkillSuggestionPopup() { QueuePopup(skillSuggestionPopup); }
   void FinishChapterByCheat();
 
   void OfferRevive();

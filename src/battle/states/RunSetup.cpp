@@ -4,6 +4,7 @@
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/save/GameStateData.h"
+#include "skills/controller/SkillDataController.h"
 
 namespace quarnix {
 
@@ -13,6 +14,10 @@ void SelectRecordedChapter() {
   game.UpdateCurrentTheme();
 }
 
-void PrepareSkills() {}
+void PrepareSkills() {
+  SkillDataController& skills = *ServiceAccess::GameInstance().skillDataController;
+  skills.PickDefaultSkill();
+  skills.RemoveEquipmentSkill();
+}
 
 }  // namespace quarnix

@@ -8,7 +8,10 @@
 #include "scenes/MainScene.h"
 #include "scenes/combat/AlienTemplates.h"
 #include "scenes/combat/CombatEffects.h"
+#include "scenes/loot/ChestPopups.h"
 #include "scenes/loot/Drops.h"
+#include "scenes/loot/LevelUp.h"
+#include "scenes/loot/SkillSuggestion.h"
 #include "scenes/run/Arena.h"
 #include "scenes/run/BattleScreen.h"
 #include "scenes/run/ResultTemplates.h"
@@ -31,6 +34,10 @@ void FurnishBattle(const Ref<GamePlayState>& battle, const MainScene& main) {
   battle->pauseMenu = BuildPauseMenu;
   battle->resurrectionPopup = BuildResurrectionPopup;
 
+  battle->openChestPopup = BuildSkillChestPopup;
+  battle->coinChestPopup = BuildCoinChestPopup;
+  battle->skillSuggestionPopup = BuildSkillSuggestionPopup;
+  battle->skillController = MakeSkillController();
   battle->alienController.alienPrefab = BuildAlien;
   battle->alienController.miniBossPrefab = BuildMiniBoss;
   battle->alienController.linearMoveAlienPrefab = BuildLinearMoveAlien;
