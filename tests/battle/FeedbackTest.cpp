@@ -1,7 +1,9 @@
 #include "battle/feedback/DamagePopupController.h"
 #include "battle/feedback/ObjectIndicatorController.h"
 #include "battle/feedback/ParticleController.h"
+#include "battle/feedback/SDamagePopup.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "scenes/combat/BossFrame.h"
 #include "scenes/combat/CombatEffects.h"
 #include "support/CombatTest.h"
@@ -47,6 +49,18 @@ TEST_F(FeedbackTest, OnlyAHealThatHelpsShowsANumber) {
   Stats().health /= 2;
   Hero().recovery.Recover(30);
   EXPECT_EQ(Shown("Number", Hero().follower->Children()).size(), 1u);
+}
+
+TEST_F(FeedbackTest, ALabelShowsWholeDamageAndHidesItself) {
+  const auto popup = Spawn<SDamagePopup>();
+  popup->damageText = AddLabel(popup, "");
+  popup->SetDamage(41.9f);
+  popup->Display();
+  Wait(0.55f);
+  EXPECT_EQ(popup->damageText->Text(), "41");
+  EXPECT_TRUE(popup->Object().IsActive());
+  Wait(0.1f);
+  EXPECT_FALSE(popup->Object().IsActive());
 }
 
 TEST_F(FeedbackTest, APuffThatServedABossIsSmallAgainForAnAlien) {

@@ -25,7 +25,7 @@ void Recovery::RecoverAfterLevelup() {
 }
 
 void Recovery::CheckAndStartRecoveryRoutine() {
-  if (!recoveryRoutine_.IsRunning()) recoveryRoutine_ = StartCoroutine(Regenerate());
+  if (!recoveryRoutine_.IsRunning()) StartRecoveryOverTime();
 }
 
 void Recovery::Heal(float heal) {

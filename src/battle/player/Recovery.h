@@ -18,6 +18,7 @@ class Recovery : public ClassInstanceCore {
   void RecoverAfterLevelup();
   /// Starts the regeneration, unless it runs already.
   void CheckAndStartRecoveryRoutine();
+  void StartRecoveryOverTime() { RestartCoroutine(recoveryRoutine_, Regenerate()); }
 
   /// The health before and after, and the heal before it was cut to the maximum.
   Event<float, float, float> OnCharacterRecovery;

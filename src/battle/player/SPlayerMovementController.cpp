@@ -15,6 +15,7 @@ namespace quarnix {
 namespace {
 
 constexpr float kSquaredDeadZone = 0.1f;
+constexpr float kFlightSeconds = 4;
 
 }  // namespace
 
@@ -30,6 +31,20 @@ void SPlayerMovementController::CreateJoystick(SceneObject& area) {
 void SPlayerMovementController::EnableControl(bool enable) {
   if (joystick) joystick->Object().SetActive(enable);
   SetEnabled(enable);
+}
+
+void SPlayerMovementController::ResetMovement() {
+  if (joystick) joystick->Release();
+}
+
+void SPlayerMovementController::SwitchToFlyMode() {
+  if (!std::exchange(flyMode_, true))
+    DelayCall({this, &SPlayerMovementController::Land}, GameSeconds(kFlightSeconds));
+}
+
+void SPlayerMovementController::Land() {
+  flyMode_ = false;
+  animator->SetBool("IsFlying", false);
 }
 
 void SPlayerMovementController::OnFrame() {

@@ -15,6 +15,10 @@ class SPlayerMovementController : public BehaviourCore {
   void CreateJoystick(SceneObject& area);
   /// Shows or hides the stick, and starts or stops walking.
   void EnableControl(bool enable);
+  /// Lets go of the stick until it is pressed again.
+  void ResetMovement();
+  /// For a few seconds, after which the animator is told to land.
+  void SwitchToFlyMode();
   bool IsMoving() const { return isMoving_; }
   /// Notes that the hero touches, or has left, the wall with this tag.
   void SetWallTouched(std::string_view tag, bool touched);
@@ -37,8 +41,9 @@ class SPlayerMovementController : public BehaviourCore {
   bool MoveToDir(Vec2 stick);
   Vec3 CalculateDirection() const;
   void ForgetBossWalls();
+  void Land();
 
-  bool isMoving_ = false;
+  bool isMoving_ = false, flyMode_ = false;
   bool isCollidedWithUpWall_ = false, isCollidedWithDownWall_ = false;
   bool isCollidedWithLeftWall_ = false, isCollidedWithRightWall_ = false;
 };

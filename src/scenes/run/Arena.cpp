@@ -52,7 +52,7 @@ template <class Zone>
 void AddVisibleZone(SPlayer& player, std::string name, Layer layer) {
   SceneObject& zone = player.Object().AddChild(std::move(name));
   zone.SetActive(false);
-  zone.Add<SphereCollider>(layer, kVisibleRadius);
+  zone.Add<SphereCollider>(layer, kVisibleRadius)->raisesStay = false;
   zone.Add<Zone>();
   player.visibleZones.push_back(zone);
 }
