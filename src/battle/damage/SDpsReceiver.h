@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "core/BehaviourCore.h"
+#include "core/Tag.h"
 #include "engine/audio/AudioClip.h"
 
 namespace quarnix {
@@ -10,33 +9,96 @@ namespace quarnix {
 class DamageReceiver;
 class SMovement;
 
-/// Hurts an alien for as long as it stands in the aura, on burning ground, in the amaterasu fire or in the
-/// magnetic field, each on a clock of its own. One component serves all four, because every contact of a
-/// horde is handed to every component of its aliens.
+/// One alien's clock for one kind of field, which hurts it at intervals while it stands inside.
+class SBaseDpsReceiver {
+ public:
+  std::string_view ZoneTag() const { return zoneTag_; }
+
+  virtual void OnZoneEnter() {}
+  virtual void OnZoneExit() {}
+  /// Ticks if the interval is over.
+  void Stay(DamageReceiver& receiver);
+
+ protected:
+  SBaseDpsReceiver(std::string_view zoneTag, float damageInterval)
+      : zoneTag_(zoneTag), damageInterval_(damageInterval) {}
+  ~SBaseDpsReceiver() = default;
+
+  virtual void OnZoneStay(DamageReceiver& receiver);
+
+ private:
+  virtual float Power() const = 0;
+
+  std::string_view zoneTag_;
+  float damageInterval_;
+  /// The game time of the next tick.
+  double inzoneTime_ = 0;
+};
+
+class SAuraDpsReceiver final : public SBaseDpsReceiver {
+ public:
+  SAuraDpsReceiver() : SBaseDpsReceiver(Tag::AURA_FIELD, 0.2f) {}
+
+  /// Fixed when the alien is first shown.
+  float power = 0;
+
+ private:
+  float Power() const override { return power; }
+};
+
+class SBurningDpsReceiver final : public SBaseDpsReceiver {
+ public:
+  SBurningDpsReceiver() : SBaseDpsReceiver(Tag::BURNING_FIELD, 0.2f) {}
+
+ private:
+  float Power() const override;
+};
+
+class SAmaterasuDpsReceiver final : public SBaseDpsReceiver {
+ public:
+  SAmaterasuDpsReceiver() : SBaseDpsReceiver(Tag::AMATERATSU, 0.04f) {}
+
+ private:
+  float Power() const override;
+};
+
+/// Also crackles, and slows the alien once the field has evolved.
+class SMagneticfieldDpsReceiver final : public SBaseDpsReceiver {
+ public:
+  SMagneticfieldDpsReceiver() : SBaseDpsReceiver(Tag::MAGNETIC_FIELD, 0.5f) {}
+
+  void OnZoneEnter() override;
+  void OnZoneExit() override;
+
+  /// Without one the alien is never slowed.
+  Ref<SMovement> movement;
+  AudioClip hitEnemy;
+
+ private:
+  float Power() const override;
+  void OnZoneStay(DamageReceiver& receiver) override;
+};
+
+/// Hands an alien's contacts to the receiver of the field that it touches. They share this one component
+/// because every contact of a horde goes to every component of its aliens.
 class SDpsReceiver : public BehaviourCore {
  public:
   /// Handed over by the alien, which owns it.
   DamageReceiver* damageReceiver = nullptr;
-  /// Slowed by the magnetic field, if there is one.
-  Ref<SMovement> movement;
-  /// The magnetic field's crackle.
-  AudioClip hitEnemy;
+  SMagneticfieldDpsReceiver magneticField;
 
  private:
-  enum Zone : std::uint8_t { kMagnetic, kAura, kBurning, kAmaterasu, kZoneCount };
-
   void OnCreated() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerLeave(Collider& other) override;
 
-  bool IsSlowedBy(const Collider& other) const;
-  float PowerOf(Zone zone) const;
-  void PlayMagneticHit() const;
+  /// None if the collider is no field.
+  SBaseDpsReceiver* ReceiverFor(const Collider& other);
 
-  /// The game time of each zone's next tick.
-  std::array<double, kZoneCount> inzoneTime_{};
-  float auraPower_ = 0;
+  SAuraDpsReceiver aura_;
+  SBurningDpsReceiver burning_;
+  SAmaterasuDpsReceiver amaterasu_;
 };
 
 }  // namespace quarnix

@@ -48,7 +48,7 @@ Ref<Alien> BuildCreature(Scene& scene, std::string name, Build build) {
 void AddPursuit(SAlien& alien) {
   const auto pursuit = alien.Object().Add<SPursuingMovement>();
   pursuit->rb = alien.Object().Get<Body>();
-  alien.movement = alien.dpsReceiver->movement = pursuit;
+  alien.movement = alien.dpsReceiver->magneticField.movement = pursuit;
   alien.Object().Add<SSpriteAutoFlipperUpdate>()->spriteRenderer = alien.figure;
 }
 
@@ -58,7 +58,7 @@ Ref<SphereCollider> AddHitSphere(SAlien& alien, float radius) {
   SceneObject& object = alien.Object();
   object.SetTag(Tag::ALIEN);
   alien.dpsReceiver = object.Add<SDpsReceiver>();
-  alien.dpsReceiver->hitEnemy = AudioClip("hit_magnetic");
+  alien.dpsReceiver->magneticField.hitEnemy = AudioClip("hit_magnetic");
   const auto sphere = object.Add<SphereCollider>(Layer::Alien, radius, Touch::Solid);
   sphere->centre = kSphereCentre;
   return sphere;

@@ -99,7 +99,7 @@ BossFrame BuildBossFrame(Scene& scene, std::string name, Rig figure, float radiu
   movement->rb->mass = kBossMass;
   const auto sphere = AddHitSphere(*boss, radius);
   AddContactAttack(*boss);
-  boss->movement = boss->dpsReceiver->movement = movement;
+  boss->movement = boss->dpsReceiver->magneticField.movement = movement;
 
   SceneObject& body = object.AddChild("Figure");
   boss->figure = body.Add<RigRenderer>(figure);
