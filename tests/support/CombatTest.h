@@ -3,25 +3,22 @@
 #include "battle/alien/SAlien.h"
 #include "battle/arena/ThemeController.h"
 #include "battle/player/SPlayer.h"
+#include "battle/states/GamePlayState.h"
 #include "battle/stats/BuffPlayerManager.h"
 #include "core/GameEvent.h"
 #include "core/MessageManager.h"
-#include "core/SCoroutineController.h"
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
 #include "data/save/GameData.h"
 #include "engine/graphics/Camera.h"
-#include "scenes/DataHolders.h"
-#include "scenes/GameRoot.h"
 #include "scenes/MainScene.h"
-#include "scenes/Sounds.h"
 #include "scenes/combat/AlienTemplates.h"
-#include "scenes/combat/Combat.h"
 #include "support/EngineTest.h"
 
 namespace quarnix {
 
-/// The real hero on an empty field in chapter 1, with time running and no run to send aliens.
+/// The game's own scene without its states: the hero on an empty field in chapter 1, with time running and no
+/// run to send aliens.
 class CombatTest : public EngineTest, public ServiceAccess, public Trackable {
  protected:
   CombatTest() { Restart(); }
@@ -64,15 +61,8 @@ class CombatTest : public EngineTest, public ServiceAccess, public Trackable {
 
  private:
   static void BuildField(Scene& scene) {
-    BuildDataHolders(scene);
-    scene.Create("CoroutineController").Add<SCoroutineController>();
-    scene.Create("MessageManager").Add<MessageManager>();
-    BuildSoundController(scene);
-    MainScene main{scene, BuildGameRoot(scene)};
-    BuildCombat(main);
-    const auto camera = scene.Create("Camera").Add<FollowCamera>();
-    camera->target = main.game->player->Object();
-    main.game->mainCam = camera;
+    BuildMainScene(scene);
+    scene.Find<GamePlayState>()->Object().Parent()->SetActive(false);
   }
 };
 
