@@ -119,7 +119,7 @@ void BuildStage(const HomeScreen& home, const Ref<SMainState>& state) {
 
   const auto world = kit::Column(view, kit::kGap);
   state->stateImage = world->Object();
-  const auto orbit = kit::Group(world, "Orbit", {.size = {680, 740}, .margin = {0, 160, 0, -48}});
+  const auto orbit = kit::Group(world, "Orbit", {.size = {680, 740}, .margin = {0, 184, 0, -64}});
   kit::Glow(orbit, 1400);
   displayer->chapterImage = kit::Pin(kit::Icon(orbit, {}, kPlanetSize), Anchor::Centre);
   kit::Bob(displayer->chapterImage, 8);

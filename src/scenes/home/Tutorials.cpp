@@ -47,6 +47,13 @@ void BuildGuide(kit::Parent step, Guide text, Anchor anchor, Callback<> onContin
   guide->Display(PositionGuideMessageType::Left, int(text), std::move(onContinue));
 }
 
+/// It points upwards until it is turned.
+Ref<Widget> BuildHand(kit::Parent parent, Vec2 offset) {
+  auto wrist = kit::Group(parent, "Hand", {.offset = offset, .size = Vec2(0)});
+  kit::Bob(kit::Pin(kit::Icon(wrist, "icons/hand", kit::kLargeIcon), Anchor::Centre), 18);
+  return wrist;
+}
+
 struct StepLook {
   Guide text;
   Vec2 focus = kRoundFocus;
@@ -74,10 +81,8 @@ Step BuildStep(const Ref<TutorialPopup>& tutorial, kit::Parent parent, const Ste
   ring->mode = Image::Mode::Stretched;
   ring->SetColor(kit::ColorOf(kit::Tone::Primary));
   kit::Pulse(ring, 1.12f);
-  // The hand comes from above, where there is always room for it.
-  const auto wrist = kit::Group(target, "Wrist", {.offset = {0, 144}, .size = Vec2(0)});
-  wrist->Object().SetRoll(180);
-  kit::Bob(kit::Pin(kit::Icon(wrist, "icons/hand", kit::kLargeIcon), Anchor::Centre), 18);
+  // From above, since there is no room under a tab.
+  BuildHand(target, {0, 144})->Object().SetRoll(180);
 
   const auto pointer = kit::Attach<SSnapTutorialPosition>(sheet);
   pointer->snappedTransform = {focus, target};
@@ -133,6 +138,7 @@ Ref<SPopupMenu> BuildTrialTutorial(Scene& scene, const HomeScreen::Tab& tab) {
   const auto farewell = kit::Group(tutorial->wrapper, "Step");
   AddBackdrop(farewell, kShadow.WithAlpha(0.4f));
   BuildGuide(farewell, Guide::TrialRules, Anchor::Centre, {tutorial, &STrialTutorial::Destroy});
+  BuildHand(farewell, {360, -170});
   return tutorial;
 }
 
