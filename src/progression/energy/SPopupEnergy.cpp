@@ -4,6 +4,8 @@
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/reward/Reward.h"
+#include "progression/achievements/AchievementController.h"
+#include "progression/quests/DailyQuestController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseEventTracker.h"
 #include "ui/Toast.h"
@@ -16,7 +18,12 @@ void SPopupEnergy::BuyBtn() {
   if (data.Gem() < kGemPrice) return ShowShortfall(CollectibleType::Gem);
   data.SetGem(data.Gem() - kGemPrice);
   Grant(kBoughtEnergy);
-  GameInstance().firebaseEventTracker->TrackDiamondSpend(TrackingDefinition::ENEGY_SOURCE, kGemPrice);
+
+  const SGameInstance& game = GameInstance();
+  game.firebaseEventTracker->TrackDiamondSpend(TrackingDefinition::ENEGY_SOURCE, kGemPrice);
+  game.achievementController->UpdateProgressAchievement(kGemPrice, AchievementType::SpendGem);
+  game.dailyQuestController->Report(DailyQuestType::GainEnegyAds);
+  game.achievementController->UpdateProgressAchievement(1, AchievementType::NumberBuyEnegy);
   data.SaveData();
 }
 
@@ -29,7 +36,9 @@ void SPopupEnergy::GetAdsReward() {
   const FirebaseEventTracker& tracker = *GameInstance().firebaseEventTracker;
   GetAdsController().OnWatchAdsCompleted(AdsType::RefillEnegy);
   tracker.UpdateAdsUserProperty();
+  GameInstance().dailyQuestController->Report(DailyQuestType::WatchVideoAds);
   Grant(kFreeEnergy);
+  GameInstance().dailyQuestController->Report(DailyQuestType::GainEnegyAds);
   tracker.TrackAdsReward(TrackingDefinition::ENEGY_SOURCE);
   DataController().SaveData();
 }

@@ -4,6 +4,7 @@
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
 #include "data/save/ProgressionData.h"
+#include "progression/achievements/AchievementController.h"
 
 namespace quarnix {
 
@@ -16,8 +17,13 @@ bool UserLevelUpHandler::UpdateUserLevel() {
     data.SetUserExp(data.UserExp() - need());
     ++level;
     SGameInstance::SetNumberOfLevel(SGameInstance::NumberOfLevel() + 1);
+    UpdateAchievementLevel();
   }
   return SGameInstance::NumberOfLevel() > 0;
+}
+
+void UserLevelUpHandler::UpdateAchievementLevel() {
+  GameInstance().achievementController->UpdateProgressAchievement(1, AchievementType::ReachPlayerLevel);
 }
 
 }  // namespace quarnix
