@@ -26,6 +26,7 @@
 #include "services/rating/RatingController.h"
 #include "services/test_tools/Cheat.h"
 #include "skills/controller/SkillDataController.h"
+#include "skills/boss/BossSkill.h"
 #include "ui/reward/ResourceFlyingController.h"
 
 namespace quarnix {
@@ -39,6 +40,7 @@ void CreateControllers(SGameInstance& game) {
   game.trialChapterPlay = std::make_shared<TrialChapter>();
   game.userLevelUpHandler = std::make_shared<UserLevelUpHandler>();
   game.achievementController = std::make_shared<AchievementController>();
+  game.fireBallAlienSkill = std::make_shared<FireBallAlienSkill>();
   game.collectibleRewardResolver = std::make_shared<CollectibleRewardResolver>();
   game.gameEvent->OnSkillDurationChange.Set(&game, &SGameInstance::CalculateBouncyBallDuration);
   game.vibrationController = std::make_shared<VibrationController>();
@@ -59,6 +61,8 @@ void StartControllers(SGameInstance& game) {
   game.dailyRewardController->CheckFirstTimeLogin();
   game.CalculateBouncyBallDuration();
   game.explosionSpawner->CreateObjects();
+  game.fireBallAlienSkill->SpawnSkillObjects();
+  game.fireBallAlienSkill->LevelUp();
 }
 
 }  // namespace

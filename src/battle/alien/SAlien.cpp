@@ -9,6 +9,7 @@
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
 #include "engine/animation/RigRenderer.h"
+#include "skills/boss/BossSkill.h"
 #include "ui/effects/WorldEffects.h"
 
 namespace quarnix {
@@ -29,7 +30,9 @@ void SAlien::SetTarget(SceneObject& target) {
   if (const auto pursuer = movement.As<SPursuingMovement>()) pursuer->target = target;
 }
 
-void SAlien::ShootBulletToPlayerWithDelay() {}
+void SAlien::ShootBulletToPlayerWithDelay() {
+  StartCoroutine(GameInstance().fireBallAlienSkill->ShootingRoutine(Object()));
+}
 
 void SAlien::SetupSAlien() {
   damageReceiver = InstantiateDamageReceiver();

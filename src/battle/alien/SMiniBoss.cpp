@@ -6,6 +6,7 @@
 #include "battle/stats/RunChapter.h"
 #include "core/GameEvent.h"
 #include "data/SDataFactory.h"
+#include "skills/boss/BossSkill.h"
 
 namespace quarnix {
 namespace {
@@ -28,10 +29,23 @@ std::unique_ptr<DamageReceiver> SMiniBoss::InstantiateDamageReceiver() {
   return std::make_unique<BossDamageReceiver>(alienProperties, GetPlayerProperties());
 }
 
+void SMiniBoss::OnFirstFrame() {
+  if (!activateSkill) return;
+  miniBossSkill_ = std::make_shared<MiniFireBall>(Object());
+  miniBossSkill_->SpawnSkillObjects();
+  miniBossSkill_->StartSkillCoroutine();
+  miniBossSkill_->LevelUp();
+  miniBossSkill_->OnSkillTriggered = {this, &SMiniBoss::StopMovement};
+}
+
 void SMiniBoss::OnAlienDie(DamageMessage message) {
   SAlien::OnAlienDie(message);
   spawnChestAfterDie = message.value_or(true);
   Events().OnMiniBossDie(*this);
+  if (miniBossSkill_) {
+    miniBossSkill_->StopCoroutineSkill();
+    miniBossSkill_->DisableBossSkillObjects();
+  }
 }
 
 void SMiniBoss::StopMovement() {

@@ -4,6 +4,8 @@
 
 namespace quarnix {
 
+class BossSkill;
+
 /// A large pooled alien that leaves a skill chest, and may fire fans of fireballs.
 class SMiniBoss : public SAlien {
  public:
@@ -17,6 +19,7 @@ class SMiniBoss : public SAlien {
 
  private:
   std::unique_ptr<DamageReceiver> InstantiateDamageReceiver() override;
+  void OnFirstFrame() override;
   void OnAlienDie(DamageMessage message) override;
 
   /// Stands for a moment.
@@ -24,6 +27,7 @@ class SMiniBoss : public SAlien {
   void EnableMovement();
 
   std::optional<float> templateDamage_;
+  std::shared_ptr<BossSkill> miniBossSkill_;
 };
 
 }  // namespace quarnix

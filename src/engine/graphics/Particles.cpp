@@ -67,6 +67,10 @@ void ParticleEmitter::SetStartSize(float size) {
   if (!kinds_.empty()) scale_ = size / kinds_.front().style.size.max;
 }
 
+void ParticleEmitter::SetLifetime(float seconds) {
+  for (Kind& kind : kinds_) kind.style.lifetime = seconds;
+}
+
 void ParticleEmitter::Advance(float seconds, Vec3 position, float heading) {
   time_ += seconds;
   for (Kind& kind : kinds_) {

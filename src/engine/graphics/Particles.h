@@ -98,6 +98,8 @@ class ParticleEmitter {
   /// The birth size of the first kind. Setting it scales the whole effect at once.
   float StartSize() const { return kinds_.empty() ? 0 : kinds_.front().style.size.max * scale_; }
   void SetStartSize(float size);
+  /// Of every kind, for the particles born from now on.
+  void SetLifetime(float seconds);
 
   void Advance(float seconds, Vec3 position = Vec3(0), float heading = 0);
   void Draw(DrawList& list, const Stage& stage, Color tint) const;

@@ -6,6 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/widgets/Image.h"
 #include "scenes/MainScene.h"
+#include "scenes/bosses/Bosses.h"
+#include "scenes/bosses/Hazards.h"
 #include "scenes/combat/AlienTemplates.h"
 #include "scenes/combat/CollisionMatrix.h"
 #include "scenes/combat/CombatEffects.h"
@@ -48,6 +50,9 @@ std::vector<Vec3> BombPattern() {
 void BuildObjectPrefabs(Scene& scene) {
   const auto prefabs = scene.Create("ObjectPrefabs").Add<SObjectPrefabs>();
   prefabs->alienAnimation = AlienFigures();
+  prefabs->bossPrefabs = BossTemplates();
+  prefabs->alienFireball = hazards::AlienFireball;
+  prefabs->miniBossFireball = hazards::MiniBossFireball;
   scene.Create("PositionPattern").Add<SPositionPattern>(BombPattern());
 }
 
