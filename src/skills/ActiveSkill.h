@@ -13,7 +13,7 @@ class NeighbourPositions;
 /// as they are when it gains a level.
 class ActiveSkill : public Skill {
  public:
-  void StartSkillCoroutine() override { skillCoroutine_ = StartCoroutine(SkillCoroutine()); }
+  void StartSkillCoroutine() override { StartAsSkillRoutine(SkillCoroutine()); }
   /// True from the start of the routine on, even after it has ended.
   bool WasStarted() const { return skillCoroutine_.has_value(); }
   void StopCoroutineSkill();
@@ -49,6 +49,7 @@ class ActiveSkill : public Skill {
   virtual void HideSkillObjects() {}
   virtual Routine SkillCoroutine();
 
+  void StartAsSkillRoutine(Routine routine) { skillCoroutine_ = StartCoroutine(std::move(routine)); }
   /// Shows a weapon's cooldown under the hero.
   void StartCooldownAnimation() const;
 

@@ -45,7 +45,8 @@ Routine SBomb::Blast() {
 
 void SScatterBomb::OnCreated() {
   // Beside the bomb and not under it, since they fly on after it is hidden.
-  bulletPool_ = UDynamicPool(bullet, {.parent = Object().Parent(), .appendNumbers = kBulletPoolStep});
+  bulletPool_ =
+      UDynamicPool<SEnemyProjectile>(bullet, {.parent = Object().Parent(), .appendNumbers = kBulletPoolStep});
   bulletPool_.CreateObjects(kBullets);
 }
 

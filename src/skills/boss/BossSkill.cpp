@@ -36,7 +36,7 @@ Routine BossSkill::SkillAnimationCoroutine() {
 FireBallAlienSkill::FireBallAlienSkill() : BossSkill(BossSkillType::MiniFireBall) {}
 
 void FireBallAlienSkill::SpawnSkillObjects() {
-  fireballPool_ = UDynamicPool(ObjectPrefabs().alienFireball, {.appendNumbers = kPoolStep});
+  fireballPool_ = UDynamicPool<SBossFireballFX>(ObjectPrefabs().alienFireball, {.appendNumbers = kPoolStep});
   fireballPool_.CreateObjects(kAlienFireballs);
 }
 
@@ -62,7 +62,8 @@ MiniFireBall::MiniFireBall(Ref<SceneObject> objectContainer)
     : BossSkill(BossSkillType::MiniFireBall), objectContainer_(std::move(objectContainer)) {}
 
 void MiniFireBall::SpawnSkillObjects() {
-  fireballPool_ = UDynamicPool(ObjectPrefabs().miniBossFireball, {.appendNumbers = kPoolStep});
+  fireballPool_ =
+      UDynamicPool<SBossFireballFX>(ObjectPrefabs().miniBossFireball, {.appendNumbers = kPoolStep});
   fireballPool_.CreateObjects(kMiniBossFireballs);
 }
 

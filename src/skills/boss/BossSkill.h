@@ -13,7 +13,7 @@ class BossSkill : public ActiveSkill {
   Callback<> OnSkillTriggered, OnSkillAnimationStart;
 
   /// Waits one cooldown and then calls OnSkillAnimationStart.
-  void StartSkillCoroutineWithAnimation() { StartInstead(SkillAnimationCoroutine()); }
+  void StartSkillCoroutineWithAnimation() { StartAsSkillRoutine(SkillAnimationCoroutine()); }
   virtual void DisableBossSkillObjects() {}
 
  protected:

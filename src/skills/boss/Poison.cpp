@@ -25,7 +25,7 @@ void SPoisonSwamDamageState::ActiveSwam() {
 
 void SPoisonTrail::OnCreated() {
   delay_ = GameSeconds(attackerSpawnDelay);
-  attackerPool_ = UDynamicPool(attacker, {.appendNumbers = kPuddlePoolStep});
+  attackerPool_ = UDynamicPool<SDpsAttacker>(attacker, {.appendNumbers = kPuddlePoolStep});
   attackerPool_.CreateObjects(kPuddles);
 }
 
