@@ -25,8 +25,8 @@
 #include "services/analytics/FirebaseEventTracker.h"
 #include "services/rating/RatingController.h"
 #include "services/test_tools/Cheat.h"
-#include "skills/controller/SkillDataController.h"
 #include "skills/boss/BossSkill.h"
+#include "skills/controller/SkillDataController.h"
 #include "ui/reward/ResourceFlyingController.h"
 
 namespace quarnix {
@@ -39,8 +39,8 @@ void CreateControllers(SGameInstance& game) {
   game.gameEvent->OnSelectingChapterChange.Add(&game, &SGameInstance::UpdateCurrentTheme);
   game.trialChapterPlay = std::make_shared<TrialChapter>();
   game.userLevelUpHandler = std::make_shared<UserLevelUpHandler>();
-  game.achievementController = std::make_shared<AchievementController>();
   game.fireBallAlienSkill = std::make_shared<FireBallAlienSkill>();
+  game.achievementController = std::make_shared<AchievementController>();
   game.collectibleRewardResolver = std::make_shared<CollectibleRewardResolver>();
   game.gameEvent->OnSkillDurationChange.Set(&game, &SGameInstance::CalculateBouncyBallDuration);
   game.vibrationController = std::make_shared<VibrationController>();
@@ -58,11 +58,11 @@ void CreateControllers(SGameInstance& game) {
 }
 
 void StartControllers(SGameInstance& game) {
-  game.dailyRewardController->CheckFirstTimeLogin();
   game.CalculateBouncyBallDuration();
   game.explosionSpawner->CreateObjects();
   game.fireBallAlienSkill->SpawnSkillObjects();
   game.fireBallAlienSkill->LevelUp();
+  game.dailyRewardController->CheckFirstTimeLogin();
 }
 
 }  // namespace
