@@ -17,6 +17,7 @@
 #include "data/save/GameData.h"
 #include "progression/chapter_chest/ChapterChestController.h"
 #include "services/analytics/FirebaseEventTracker.h"
+#include "skills/boss/BossSkill.h"
 #include "skills/controller/SkillController.h"
 #include "ui/popup/SPopupMenu.h"
 #include "ui/popup/SPopupMenuManager.h"
@@ -112,6 +113,7 @@ void GamePlayState::OnBossSpawned() {
   timeCounter.StopCounting();
   gamePlayUI_->SwitchToBossState(true);
   GameInstance().vibrationController->TriggerHardVibrateIfPossible();
+  GameInstance().fireBallAlienSkill->enable = false;
   alienFiller->SetEnabled(false);
   isBossEventOccur_ = true;
 }
@@ -133,6 +135,7 @@ void GamePlayState::OnBossDie(SNewBoss& boss) {
   alienController.StartSpawning();
   gamePlayUI_->SwitchToBossState(false);
   DelayCall({this, [this, body = boss.Position()] { SpawnItemsWhenBossDie(body); }}, kAfterBoss);
+  game.fireBallAlienSkill->enable = true;
   isBossEventOccur_ = false;
   alienFiller->SetEnabled(true);
   // Last, because the clock ticks at once, and that tick may bring the next boss.

@@ -92,6 +92,7 @@ Ref<T> Bomb(Scene& scene, std::string name, Picture picture, Picture blast) {
   SceneObject& shell = object.AddChild("Shell");
   shell.SetLocalPosition({0, 0.5f, 0});
   const auto icon = shell.Add<SpriteRenderer>(picture);
+  icon->outline = kWhite;
   bomb->bombIcon = icon;
 
   const Callback<float> glow{icon, [icon](float strength) { icon->flash = kHeat.WithAlpha(strength); }};
