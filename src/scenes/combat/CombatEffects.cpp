@@ -13,6 +13,8 @@
 namespace quarnix {
 namespace {
 
+constexpr std::int8_t kBehindHero = 0, kBeforeHero = 3;
+
 /// Hides a pooled effect when it has played. Unlike a routine, an animator costs no allocation each time.
 Ref<Animator> HideAfter(SceneObject& effect, float seconds) {
   const auto animator = effect.Add<Animator>();
@@ -75,9 +77,10 @@ Ref<Animator> BuildSmoke(Scene& scene) {
 }
 
 /// The scales are shares of the camera's size.
-Template<SDamageImage> NumberTemplate(float startScale, float endScale) {
-  return [startScale, endScale](Scene& scene) {
+Template<SDamageImage> NumberTemplate(float startScale, float endScale, std::int8_t order) {
+  return [startScale, endScale, order](Scene& scene) {
     const auto number = scene.Create("Number").Add<SDamageImage>();
+    number->order = order;
     number->scaleByCameraSize = true;
     number->startScale = startScale;
     number->endScale = endScale;
@@ -104,8 +107,8 @@ std::shared_ptr<ExplosionSpawner> MakeExplosionSpawner() {
 
 std::shared_ptr<DamagePopupController> MakeDamagePopupController() {
   auto numbers = std::make_shared<DamagePopupController>();
-  numbers->damageImagePrefab = NumberTemplate(0.046f, 0.03f);
-  numbers->recoveryImagePrefab = NumberTemplate(0.056f, 0.04f);
+  numbers->damageImagePrefab = NumberTemplate(0.046f, 0.03f, kBehindHero);
+  numbers->recoveryImagePrefab = NumberTemplate(0.056f, 0.04f, kBeforeHero);
   numbers->numberSprites = NumberSprites();
   numbers->recoveryColor = Color::Hex(0x8CF26B);
   numbers->lowestValue = kWhite;

@@ -52,8 +52,9 @@ Ref<Animator> AddHeroAnimator(const Ref<RigRenderer>& figure) {
 void AddFigure(const Ref<SPlayer>& player) {
   SceneObject& object = player->Object().AddChild("Astronaut");
   const auto figure = object.Add<RigRenderer>("hero/astronaut");
-  // In front of the horde, wherever it stands.
-  figure->order = 2;
+  // In front of the horde, its smoke and its damage numbers.
+  figure->layer = SortingLayer::Overlay;
+  figure->order = 1;
   object.Add<SFaceHeading>(figure);
   player->figure = figure;
   player->movementComponent->animator = AddHeroAnimator(figure);
@@ -65,7 +66,8 @@ void AddFigure(const Ref<SPlayer>& player) {
   SceneObject& bubble = player->Object().AddChild("Immunity");
   bubble.SetLocalPosition(kChest);
   const auto shield =
-      bubble.Add<SpriteRenderer>("effects/shield", SpriteStyle{.layer = SortingLayer::Effects});
+      bubble.Add<SpriteRenderer>("effects/shield", SpriteStyle{.layer = SortingLayer::Overlay});
+  shield->order = 2;
   shield->SetVisible(false);
   player->OnImmunityChange = {shield, &SpriteRenderer::SetVisible};
 }
