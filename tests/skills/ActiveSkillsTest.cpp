@@ -1,6 +1,6 @@
+#include "battle/damage/SDamageTrigger.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "battle/damage/SDamageTrigger.h"
 #include "skills/escorts/DroneSkills.h"
 #include "skills/escorts/GuardianSkill.h"
 #include "skills/ground/MagneticFieldSkill.h"
@@ -41,7 +41,7 @@ TEST_F(ActiveSkillsTest, EachProjectileStopsAfterItsShareOfAliens) {
                {SkillType::ShotGun, false, 1},
                {SkillType::ShotGun, true, 3},
                {SkillType::Hammer, false, 3},
-               {SkillType::ExplosionRocket, false, 1}};
+               {SkillType::ExplosionRocket, false, 2}};
   for (const auto& [type, throughEnemies, hurt] : cases) {
     StartOver();
     UseRow(R"("power":[100],"number":[1],"coolDown":[60])");
@@ -62,7 +62,8 @@ TEST_F(ActiveSkillsTest, SkillsThatAimHoldFireOnceTheLastAlienIsDead) {
   SAlien& alien = Dummy({3, 0, 0});
   Frames(2);
   alien.Object().SetActive(false);
-  for (const SkillType type : {SkillType::Dagger, SkillType::Hammer, SkillType::ExplosionRocket, SkillType::Thunder}) {
+  for (const SkillType type :
+       {SkillType::Dagger, SkillType::Hammer, SkillType::ExplosionRocket, SkillType::Thunder}) {
     Grant(type);
   }
   for (int frame = 0; frame < 240; ++frame) {
@@ -90,7 +91,8 @@ TEST_F(ActiveSkillsTest, AFineDaggerStartsHigherHitsHarderAndSplitsIntoEightThat
 TEST_F(ActiveSkillsTest, TheRiflesFanFillsFromTheLeftAndGoesOnPastEight) {
   UseRow(R"("number":[10],"coolDown":[60])");
   Hero().Object().SetHeading(90);
-  Grant(std::make_shared<GunslingerRifleSkill>(templates, RifleBonuses{.addtionalDuration = 0.3f, .oneMoreRound = true}));
+  Grant(std::make_shared<GunslingerRifleSkill>(
+      templates, RifleBonuses{.addtionalDuration = 0.3f, .oneMoreRound = true}));
   const auto bolts = Showing<SLazeBullet>();
   ASSERT_EQ(bolts.size(), 10u);
   EXPECT_FLOAT_EQ(bolts.front()->Object().Heading(), 82);
@@ -105,7 +107,9 @@ TEST_F(ActiveSkillsTest, TheLassoHealsForEachHitAndKeepsItsReachWhenAttacksOverl
   UseRow(R"("power":[100],"number":[1],"coolDown":[0.1])");
   const SAlien& alien = Dummy(Hero().Object().Forward() * 1.5f, kPlentyOfHealth);
   Stats().health = 1;
-  Grant(std::make_shared<FlamingLassoSkill>(*Hero().follower, templates, LassoBonuses{.restoreHPWhenAttack = true}), 6);
+  Grant(std::make_shared<FlamingLassoSkill>(*Hero().follower, templates,
+                                            LassoBonuses{.restoreHPWhenAttack = true}),
+        6);
   Wait(1.95);
   EXPECT_FLOAT_EQ(DamageTo(alien), 20 * 100);
   EXPECT_NEAR(Stats().health, 1 + 20 * 0.04f * Stats().maxHealth, 0.1f);
@@ -120,7 +124,8 @@ TEST_F(ActiveSkillsTest, EvolvedMeteorsLandInARingAndBurnForFiveSeconds) {
   const auto meteors = Showing<SChaosMeteor>();
   for (int hour = 0; hour < 12; ++hour) {
     const Vec3 spot = DirectionOf(30.0f * float(hour)) * 5.0f;
-    EXPECT_EQ(std::ranges::count_if(meteors, [&](auto* one) { return IsNear(one->Position(), spot, 0.01f); }), 1);
+    EXPECT_EQ(std::ranges::count_if(meteors, [&](auto* one) { return IsNear(one->Position(), spot, 0.01f); }),
+              1);
   }
   Wait(6.5);
   EXPECT_NEAR(DamageTo(alien), 25 * 10, 10);

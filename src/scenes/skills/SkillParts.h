@@ -13,7 +13,7 @@
 namespace quarnix::skill_parts {
 
 /// The hero's effects are ice blue, and violet once evolved, so that red and orange always mean danger.
-inline constexpr Color kRegularGlow = Color::Hex(0x6FD8FF), kEvolvedGlow = Color::Hex(0xC77DFF);
+inline constexpr Color kRegularGlow = Color::Hex(0x6FD8FF), kEvolvedGlow = Color::Hex(0xA97DFF);
 constexpr Color GlowOf(bool evolved) { return evolved ? kEvolvedGlow : kRegularGlow; }
 
 /// Where the picture of a projectile is, if the projectile itself slides along the ground.

@@ -37,17 +37,30 @@ void AddLash(SLasso& lasso, float heading) {
   lasso.lassoChildObject.push_back(
       AddDamage(lash, SkillType::FlamingLasso, {.hurt = "hit_whip", .kill = "alien_splat"}));
 
-  const auto flames = lash.Add<ParticleSystem>(
-      ParticleStyle{.picture = "effects/glow", .burst = 1, .lifetime = 0.25f, .size = 3.6f,
-                    .color = kWhite.WithAlpha(0.55f), .additive = true});
-  flames->Add({.picture = "effects/flame", .burst = 9, .rate = 40, .lifetime = {0.12f, 0.2f},
-               .size = {0.35f, 0.6f}, .endScale = 0.5f, .radius = 1.1f, .speed = {3, 8}, .arc = 70,
-               .rise = {2, 5}, .additive = true});
+  const auto flames = lash.Add<ParticleSystem>(ParticleStyle{.picture = "effects/glow",
+                                                             .burst = 1,
+                                                             .lifetime = 0.25f,
+                                                             .size = 3.6f,
+                                                             .color = kWhite.WithAlpha(0.55f),
+                                                             .additive = true});
+  flames->Add({.picture = "effects/flame",
+               .burst = 9,
+               .rate = 40,
+               .lifetime = {0.12f, 0.2f},
+               .size = {0.35f, 0.6f},
+               .endScale = 0.5f,
+               .radius = 1.1f,
+               .speed = {3, 8},
+               .arc = 70,
+               .rise = {2, 5},
+               .additive = true});
   flames->color = kRegularGlow;
   lasso.lassoImages.push_back(flames);
-  const auto image = lash.Add<SpriteRenderer>(
-      "projectiles/lasso", SpriteStyle{.layer = SortingLayer::Effects, .size = Vec2(kLength + 0.4f, kWidth),
-                                       .flat = true, .pointsForward = true});
+  const auto image =
+      lash.Add<SpriteRenderer>("projectiles/lasso", SpriteStyle{.layer = SortingLayer::Effects,
+                                                                .size = Vec2(kLength + 0.4f, kWidth),
+                                                                .flat = true,
+                                                                .pointsForward = true});
   image->order = 1;
   lasso.lassoImages.push_back(image);
 }
@@ -55,7 +68,8 @@ void AddLash(SLasso& lasso, float heading) {
 Ref<SLasso> BuildLasso(Scene& scene) {
   const auto lasso = scene.Create("Lasso").Add<SLasso>();
   lasso->evolutionColor = kEvolvedGlow;
-  for (const float heading : {0.0f, 180.0f, 90.0f, 270.0f, 45.0f, 225.0f, 135.0f, 315.0f}) AddLash(*lasso, heading);
+  for (const float heading : {0.0f, 180.0f, 90.0f, 270.0f, 45.0f, 225.0f, 135.0f, 315.0f})
+    AddLash(*lasso, heading);
   return lasso;
 }
 
@@ -70,9 +84,15 @@ Ref<Bullet> BuildBullet(Scene& scene, Picture picture, Color glow) {
   AddPointedImage(object, picture, Vec3(0));
   AddTrail(object, glow, 0.2f, 0.1f);
   // Born before the bullet's first move, so that it stays at the muzzle.
-  object.Add<ParticleSystem>(ParticleStyle{
-      .picture = "effects/muzzle_flash", .burst = 1, .lifetime = 0.08f, .size = 0.9f, .endScale = 1.4f,
-      .speed = 9, .arc = 0, .pointsForward = true, .leftBehind = true});
+  object.Add<ParticleSystem>(ParticleStyle{.picture = "effects/muzzle_flash",
+                                           .burst = 1,
+                                           .lifetime = 0.08f,
+                                           .size = 0.9f,
+                                           .endScale = 1.4f,
+                                           .speed = 9,
+                                           .arc = 0,
+                                           .pointsForward = true,
+                                           .leftBehind = true});
   return bullet;
 }
 
@@ -80,15 +100,27 @@ Ref<Bullet> BuildBullet(Scene& scene, Picture picture, Color glow) {
 SceneObject& AddFire(SceneObject& burning, bool evolved) {
   constexpr float kRadius = SChaosMeteor::kDrawnRadius;
   SceneObject& fire = burning.AddChild(evolved ? "EvolvedFire" : "Fire");
-  const auto ground = fire.Add<ParticleSystem>(ParticleStyle{
-      .picture = evolved ? "effects/burning_field_evolved" : "effects/burning_field", .burst = 1,
-      .lifetime = evolved ? 5.0f : 3.0f, .size = 2 * kRadius, .pulse = 0.03f, .fadeIn = 0.03f, .fadeOut = 0.1f,
-      .flat = true});
+  const auto ground = fire.Add<ParticleSystem>(
+      ParticleStyle{.picture = evolved ? "effects/burning_field_evolved" : "effects/burning_field",
+                    .burst = 1,
+                    .lifetime = evolved ? 5.0f : 3.0f,
+                    .size = 2 * kRadius,
+                    .pulse = 0.03f,
+                    .fadeIn = 0.03f,
+                    .fadeOut = 0.1f,
+                    .flat = true});
   ground->order = 1;
-  fire.Add<ParticleSystem>(ParticleStyle{
-      .picture = "effects/flame", .rate = 12, .duration = evolved ? 4.4f : 2.4f, .lifetime = {0.4f, 0.6f},
-      .size = {kRadius * 0.25f, kRadius * 0.42f}, .endScale = 0.4f, .color = GlowOf(evolved), .fadeIn = 0.2f,
-      .radius = kRadius * 0.85f, .rise = {kRadius * 1.5f, kRadius * 3}, .additive = true});
+  fire.Add<ParticleSystem>(ParticleStyle{.picture = "effects/flame",
+                                         .rate = 12,
+                                         .duration = evolved ? 4.4f : 2.4f,
+                                         .lifetime = {0.4f, 0.6f},
+                                         .size = {kRadius * 0.25f, kRadius * 0.42f},
+                                         .endScale = 0.4f,
+                                         .color = GlowOf(evolved),
+                                         .fadeIn = 0.2f,
+                                         .radius = kRadius * 0.85f,
+                                         .rise = {kRadius * 1.5f, kRadius * 3},
+                                         .additive = true});
   return fire;
 }
 
@@ -100,16 +132,24 @@ Ref<SChaosMeteor> BuildChaosMeteor(Scene& scene) {
 
   SceneObject& rock = object.AddChild("Rock");
   rock.SetRoll(22);
-  meteor->chaosMeteorImage = rock.Add<SpriteRenderer>(meteor->regularIcon, SpriteStyle{.layer = SortingLayer::Effects});
-  AddTrail(rock, kRegularGlow, 0.7f, 0.3f);
-  object.Add<ParticleSystem>(ParticleStyle{
-      .picture = "effects/scorch", .burst = 1, .lifetime = SChaosMeteor::kTimeFallChaos.seconds, .size = 0.3f,
-      .endScale = 6, .fadeIn = 0.8f, .fadeOut = 0.02f, .flat = true});
+  meteor->chaosMeteorImage =
+      rock.Add<SpriteRenderer>(meteor->regularIcon, SpriteStyle{.layer = SortingLayer::Effects});
+  AddTrail(rock, Lerp(kRegularGlow, kEvolvedGlow, 0.5f), 0.7f, 0.3f);
+  object.Add<ParticleSystem>(ParticleStyle{.picture = "effects/scorch",
+                                           .burst = 1,
+                                           .lifetime = SChaosMeteor::kTimeFallChaos.seconds,
+                                           .size = 0.3f,
+                                           .endScale = 6,
+                                           .fadeIn = 0.8f,
+                                           .fadeOut = 0.02f,
+                                           .flat = true});
 
   SceneObject& explosion = AddHiddenChild(object, "Explosion");
   explosion.SetTag(Tag::BURNING_FIELD);
   meteor->damageZone = explosion.Add<SphereCollider>(Layer::PlayerAttack, SChaosMeteor::kDrawnRadius);
-  AddBlast(explosion, "effects/blast", 1.5f, kRegularGlow, 8);
+  meteor->blast = {explosion.AddChild("Blast"), explosion.AddChild("EvolvedBlast")};
+  AddBlast(*meteor->blast.regular, "effects/blast", 1.5f, kRegularGlow, 8);
+  AddBlast(*meteor->blast.evolved, "effects/blast_evolved", 1.7f, kEvolvedGlow, 8);
   meteor->explosionChaosMeteorFX = explosion;
 
   SceneObject& burning = AddHiddenChild(object, "Burning");

@@ -35,6 +35,7 @@ void SChaosMeteor::SetRadius(float radius) {
 
 void SChaosMeteor::OnEnabled() {
   chaosMeteorImage->picture = evolution ? evolutionIcon : regularIcon;
+  blast.Show(evolution);
   fire.Show(evolution);
   TweenLocalPosition(chaosMeteorImage->Object(), kStartDrop, Vec3(0), {.seconds = kTimeFallChaos.seconds});
 }

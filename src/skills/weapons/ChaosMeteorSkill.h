@@ -23,7 +23,7 @@ class SChaosMeteor : public BehaviourCore {
   Picture regularIcon, evolutionIcon;
   /// Both are shown from the landing on.
   Ref<SceneObject> explosionChaosMeteorFX, burningChaosMeteorFX;
-  EvolvingLook fire;
+  EvolvingLook blast, fire;
   Ref<SphereCollider> damageZone;
   bool evolution = false;
 
