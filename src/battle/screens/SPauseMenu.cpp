@@ -6,6 +6,8 @@
 #include "data/SDataFactory.h"
 #include "data/icons/IconManager.h"
 #include "engine/widgets/Image.h"
+#include "skills/Skill.h"
+#include "skills/controller/SkillDataController.h"
 #include "ui/SUIMask.h"
 
 namespace quarnix {
@@ -21,14 +23,16 @@ bool IsAllMuted() {
 
 }  // namespace
 
-void SSkillSlot::DisplaySkill(SkillType type, int level) {
+void SSkillSlot::DisplaySkill(const Skill& skill) {
+  if (skill.isHidden) return DisplayEmpty();
+  const SkillType type = skill.skillType;
   const IconManager& icons = *GameInstance().iconManager;
-  const bool isEvolved = level > SDataFactory::GetNumberOfLevels(type);
+  const bool isEvolved = skill.level > SDataFactory::GetNumberOfLevels(type);
   starBox->SetActive(!isEvolved);
   evolutionStarBox->SetActive(isEvolved);
   skillIcon->SetPicture(isEvolved ? icons.GetEvolutionSkillIcon(type) : icons.GetSkillIcon(type));
   skillIcon->SetVisible(true);
-  ShowStars(level);
+  ShowStars(skill.level);
 }
 
 void SSkillSlot::DisplayEmpty() {
@@ -53,7 +57,16 @@ void SPauseMenu::OnFirstFrame() {
   FillSlots();
 }
 
-void SPauseMenu::FillSlots() {}
+void SPauseMenu::FillSlots() {
+  auto active = activeSkillSlots.begin(), passive = passiveSkillSlots.begin();
+  for (const std::shared_ptr<Skill>& skill : GameInstance().skillDataController->GetAllEquipedSkills()) {
+    if (SDataFactory::CheckActiveSkill(skill->skillType) && active != activeSkillSlots.end()) {
+      (*active++)->DisplaySkill(*skill);
+    } else if (passive != passiveSkillSlots.end()) {
+      (*passive++)->DisplaySkill(*skill);
+    }
+  }
+}
 
 void SPauseMenu::Resume() {
   DestroyWithAnimation();

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "data/config/SkillType.h"
 #include "ui/popup/SPopupMenu.h"
 
 namespace quarnix {
 
 class Image;
 class SUIMask;
+class Skill;
 
 /// One of the run's skills, with a star for each of its levels.
 class SSkillSlot : public BehaviourCore {
@@ -17,7 +17,8 @@ class SSkillSlot : public BehaviourCore {
   Ref<Image> skillIcon;
   std::vector<Ref<Image>> starIcon;
 
-  void DisplaySkill(SkillType type, int level);
+  /// A skill that another has absorbed leaves the slot empty.
+  void DisplaySkill(const Skill& skill);
   void DisplayEmpty();
 
  private:

@@ -9,6 +9,8 @@
 #include "data/SDataFactory.h"
 #include "data/config/GameplayConfig.h"
 #include "data/save/GameStateData.h"
+#include "engine/graphics/Camera.h"
+#include "engine/tween/Tween.h"
 
 namespace quarnix {
 namespace {
@@ -17,6 +19,14 @@ constexpr int kFirstShootingType = 6000;
 constexpr float kRangePerZoom = 3;
 constexpr int kAliensPerRush = 100, kWaves = 10;
 constexpr Wait kBetweenRushers = GameSeconds(0.01f), kBetweenWaves = GameSeconds(4);
+
+/// Mini bosses, and aliens at the walls of the square arena, can arrive within sight. They grow out of the
+/// ground.
+void EmergeIfSeen(SceneObject& alien) {
+  constexpr Rect kNearScreen{{-0.05f, -0.05f}, {1.05f, 1}};
+  if (!kNearScreen.Contains(ServiceAccess::GameInstance().mainCam->WorldToViewport(alien.Position()))) return;
+  TweenScale(alien, Vec3(0.1f), Vec3(1), {.seconds = 0.35f, .ease = Ease::OutBack});
+}
 
 }  // namespace
 
@@ -27,6 +37,7 @@ void PrepareAlien(SAlien& alien, int type, SceneObject& target, float range) {
   alien.ChangeType(type);
   alien.Object().SetPosition(
       ServiceAccess::GameInstance().ground->GetAlienSpawnPosition(target.Position(), range));
+  EmergeIfSeen(alien.Object());
 }
 
 AlienSpawner::AlienSpawner(Ref<SceneObject> target, UStaticPool<SAlien>& alienPool)

@@ -181,8 +181,7 @@ void GamePlayState::Handle(const Message& message) {
     case YuxoMessageType::OnPlayerRunOutOfHealth:
       return OfferRevive();
     case YuxoMessageType::OnPauseButtonClicked:
-      SetTimeRunning(false);
-      return Instantiate(pauseMenu)->Display();
+      return Pause();
     case YuxoMessageType::OnPauseMenuDestroyed:
       // A run that still waits for its first touch goes on waiting.
       return SetTimeRunning(hasTouchedStick_);
@@ -193,6 +192,13 @@ void GamePlayState::Handle(const Message& message) {
     default:
       return;
   }
+}
+
+void GamePlayState::Pause() {
+  // A popup that is just opening or closing holds the time, and would set it running again under the menu.
+  if (hasTouchedStick_ && GetTime().Scale() == 0) return;
+  SetTimeRunning(false);
+  Instantiate(pauseMenu)->Display();
 }
 
 void GamePlayState::OfferRevive() {

@@ -76,6 +76,7 @@ class GamePlayState : public State, public IMessageHandle {
   void SpawnSkillSuggestionPopup() { QueuePopup(skillSuggestionPopup); }
   void FinishChapterByCheat();
 
+  void Pause();
   void OfferRevive();
   void Revive(float health);
   void Defeat();

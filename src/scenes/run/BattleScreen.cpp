@@ -22,7 +22,7 @@ Template<SWarning> WarningTemplate(std::string text, Tone tone, Picture icon) {
     const auto warning = kit::Attach<SWarning>(screen);
     const Color alarm = Color::Hex(tone == Tone::Danger ? 0xF0182F : 0xFF7A1F);
     warning->redAlert = AddSolid(screen, alarm.WithAlpha(0));
-    warning->alpha = alarm.WithAlpha(0.28f);
+    warning->alpha = alarm.WithAlpha(0.18f);
 
     const auto band =
         AddSolid(screen, kit::kInk.WithAlpha(0.72f), {.offset = {0, 420}, .size = {kFill, 176}});

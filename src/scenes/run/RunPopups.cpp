@@ -3,6 +3,7 @@
 #include "battle/screens/SPauseMenu.h"
 #include "battle/screens/SResurrectionPopup.h"
 #include "battle/states/GameStartState.h"
+#include "data/config/SkillType.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/ui/Overlays.h"
 #include "ui/SUIMask.h"

@@ -1,0 +1,107 @@
+#include "battle/alien/SNewBoss.h"
+#include "battle/arena/SWall.h"
+#include "battle/drops/Items.h"
+#include "battle/hud/Gauges.h"
+#include "battle/stats/TrialChapter.h"
+#include "support/RunTest.h"
+
+namespace quarnix {
+namespace {
+
+/// A chapter of 130 seconds with a boss at 65 and the last boss at its end.
+class BossFightTest : public RunTest {
+ protected:
+  BossFightTest() {
+    SetTimeline(SceneType::Unlimited, R"("timeLine":[0,65,130],"delay":[0,0,0],"numberOfAliens":[1,1,1],
+        "monsterTypes":["1000","1000","1000"],"events":["","100","1010"])");
+    SwitchFillerOff();
+  }
+
+  /// Until it has made its entrance.
+  void AwaitBoss() {
+    ASSERT_TRUE(WaitUntil([] { return !Active<SBossHealthBar>().empty(); }, 80));
+    Wait(5);
+  }
+  void SlayABoss() {
+    for (const Ref<SNewBoss>& boss : Active<SNewBoss>()) {
+      if (boss->damageReceiver->dieFlag) continue;
+      // Out of the magnet's reach, so that what it drops stays on the ground.
+      boss->Object().SetPosition(Hero().Position() + Vec3(12, 0, 0));
+      boss->damageReceiver->TakeDamage(1e9f);
+      break;
+    }
+    Frame();
+  }
+  static int SkillChests() {
+    return int(
+        std::ranges::count(Active<SSkillChest>(), SkillChestRewardType::Skill, &SSkillChest::rewardType));
+  }
+};
+
+TEST_F(BossFightTest, ABossIsAnnouncedHoldsTheClockAndLeavesAChestAndTheLastOneWins) {
+  StartRun({.armed = false});
+  Wait(61.5);
+  ExpectNo("Boss incoming!");
+  Wait(1);
+  Expect("Boss incoming!");
+  AwaitBoss();
+  EXPECT_EQ(Run().currentTotalSeconds, 65);
+  ExpectNo("01:05");
+
+  SlayABoss();
+  Expect("01:06");
+  EXPECT_TRUE(Active<SWall>().empty());
+  Wait(2.8);
+  EXPECT_EQ(SkillChests(), 0);
+  Wait(0.3);
+  ASSERT_EQ(SkillChests(), 1);
+
+  AwaitBoss();
+  SlayABoss();
+  Wait(4.8);
+  ExpectNo("Victory!");
+  Wait(0.5);
+  Expect("Victory!");
+  EXPECT_EQ(Run().totalDefeatedBosses, 2);
+}
+
+TEST_F(BossFightTest, OfAPairOnlyTheSecondDeathCounts) {
+  StartRun({.armed = false});
+  GameInstance().trialChapterPlay->doubleBoss = 1;
+  AwaitBoss();
+  EXPECT_EQ(Active<SBossHealthBar>().size(), 2);
+  SlayABoss();
+  EXPECT_EQ(Active<SBossHealthBar>().size(), 1);
+  EXPECT_EQ(Run().totalDefeatedBosses, 0);
+  SlayABoss();
+  EXPECT_EQ(Run().totalDefeatedBosses, 1);
+}
+
+TEST_F(BossFightTest, ANewRunIsResumableFromItsSecondMinuteAndASaveFromTheLastFightMeetsThatBossAgain) {
+  StartRun({.armed = false});
+  AwaitBoss();
+  Background();
+  Foreground();
+  EXPECT_FALSE(SGameInstance::IsGameStateDataSaved());
+  SlayABoss();
+
+  AwaitBoss();
+  for (int i = 0; i < 2; ++i) {
+    Background();
+    ExpectSave("/gameStateData/currentTotalSeconds", "129");
+    Foreground();
+  }
+  EXPECT_EQ(Run().currentTotalSeconds, 130);
+
+  // As the pick of a skill would.
+  DataController().SaveData();
+  Kill();
+  LaunchIntoMain();
+  EnterBattle(YuxoMessageType::OnResumeButtonClicked, {.armed = false});
+  Wait(1.1);
+  ASSERT_EQ(Active<SNewBoss>().size(), 1);
+  EXPECT_TRUE(Active<SNewBoss>().front()->isLastBoss);
+}
+
+}  // namespace
+}  // namespace quarnix
