@@ -56,8 +56,8 @@ void SNewGround::SetupBossWalls() {
   rightWall->RaiseFence(alongZ, centre + right);
 }
 
-void SNewGround::HideBossWalls() {
-  for (const Ref<SWall>& wall : {topWall, bottomWall, leftWall, rightWall}) wall->Object().SetActive(false);
+void SNewGround::DisplayWalls(bool visible) {
+  for (const Ref<SWall>& wall : {topWall, bottomWall, leftWall, rightWall}) wall->Object().SetActive(visible);
 }
 
 void SGroundController::OnFrame() {

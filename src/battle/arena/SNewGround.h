@@ -38,7 +38,8 @@ class SNewGround : public BehaviourCore {
   void OnCreated() override;
 
   virtual void SetupBossWalls();
-  virtual void HideBossWalls();
+  virtual void HideBossWalls() { DisplayWalls(false); }
+  void DisplayWalls(bool visible);
 };
 
 /// Keeps a sheet of ground tiles under the player by moving it a whole tile at a time.

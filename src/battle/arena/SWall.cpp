@@ -11,6 +11,8 @@ void SWall::SetWallSize(Vec3 size) {
   wallImage->size = wallType == WallType::Horizontal ? Vec2(size.x, own.y) : Vec2(own.x, size.z);
 }
 
+void SWall::SetWallCenter(Vec3 centre) { wallCollider->centre = centre; }
+
 void SWall::DisplayWallImage(bool visible) { wallImage->Object().SetActive(visible); }
 
 void SWall::StandUnseen(Vec3 size, Vec3 localPosition) {

@@ -20,6 +20,7 @@ class SWall : public Component {
   Ref<SpriteRenderer> wallImage;
 
   void SetWallSize(Vec3 size);
+  void SetWallCenter(Vec3 centre);
   void DisplayWallImage(bool visible);
 
   /// Puts up a wall whose look is part of the ground, at a place local to its parent.

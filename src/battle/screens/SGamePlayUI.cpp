@@ -67,6 +67,12 @@ void SGamePlayUI::StartOpenMaskAnimation(Callback<> onStart, Callback<> onEnd) {
   mask->TriggerOpenAnimation(kMaskSeconds);
 }
 
+void SGamePlayUI::StartCloseMaskAnimation(Callback<> onStart, Callback<> onEnd) {
+  mask->OnCloseAnimationStart = std::move(onStart);
+  mask->OnCloseAnimationEnd = std::move(onEnd);
+  mask->TriggerCloseAnimation(kMaskSeconds);
+}
+
 void SGamePlayUI::ActiveMask(bool active) { mask->Object().SetActive(active); }
 
 void SGamePlayUI::OnPauseButtonClick() {

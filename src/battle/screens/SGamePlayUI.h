@@ -50,6 +50,7 @@ class SGamePlayUI : public SGameUI {
   void HideTutorialText();
 
   void StartOpenMaskAnimation(Callback<> onStart, Callback<> onEnd);
+  void StartCloseMaskAnimation(Callback<> onStart, Callback<> onEnd);
   void ActiveMask(bool active);
 
   void OnPauseButtonClick();

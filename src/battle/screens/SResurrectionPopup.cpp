@@ -20,6 +20,8 @@ constexpr float kFullHealth = 1, kHealthAfterAds = 0.5f;
 
 }  // namespace
 
+bool SResurrectionPopup::ReviveFirstTime() { return Prefs().GetFlag(FIRST_TIME_REVIVE); }
+
 void SResurrectionPopup::OnFirstFrame() {
   dieTime_ = DataController().GetGameStateData()->dieTime;
   const int cards = DataController().ResurrectionCard();
@@ -27,7 +29,7 @@ void SResurrectionPopup::OnFirstFrame() {
   UpdateAdsButtonText();
   resurrectionButton->SetInteractable(cards >= dieTime_);
 
-  const bool hasRevivedBefore = Prefs().GetFlag(FIRST_TIME_REVIVE);
+  const bool hasRevivedBefore = ReviveFirstTime();
   freeReviveButton->SetVisible(!hasRevivedBefore);
   buttonMenu->SetActive(hasRevivedBefore);
   UpdateTextValue(kCountdownSeconds);

@@ -20,6 +20,9 @@ class SResurrectionPopup : public SPopupMenu {
   /// With the share of the countdown that is left.
   Callback<float> OnCountdownProgress;
 
+  /// Whether the free revive has been used.
+  static bool ReviveFirstTime();
+
   void FreeRevive();
   void ReviveByCard();
   void ReviveByAds();

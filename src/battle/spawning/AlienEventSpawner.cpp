@@ -23,8 +23,7 @@ AlienEventSpawner::AlienEventSpawner(Ref<SceneObject> target, UStaticPool<SMiniB
 }
 
 void AlienEventSpawner::SpawnMiniBoss(int type, bool activateSkill) {
-  SMiniBoss& miniBoss = *miniBossPool_.GetObject();
-  PrepareAlien(miniBoss, type, *target_, kMiniBossRange);
+  SMiniBoss& miniBoss = GetAlienFromPool(miniBossPool_, type, *target_, kMiniBossRange);
   miniBoss.activateSkill = activateSkill;
   miniBoss.Object().SetActive(true);
 }

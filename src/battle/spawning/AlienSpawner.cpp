@@ -93,8 +93,7 @@ Routine AlienSpawner::Rush(int waves) {
 }
 
 SAlien& AlienSpawner::Spawn(int type) {
-  SAlien& alien = *alienPool_.GetObject();
-  PrepareAlien(alien, type, *target_, alienSpawnRange_);
+  SAlien& alien = GetAlienFromPool(alienPool_, type, *target_, alienSpawnRange_);
   alien.Object().SetActive(true);
   return alien;
 }

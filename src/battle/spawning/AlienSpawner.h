@@ -52,4 +52,12 @@ class AlienSpawner : public ClassInstanceCore {
 /// Gives a pooled alien its type, sets it on the target and places it at that range. It is left hidden.
 void PrepareAlien(SAlien& alien, int type, SceneObject& target, float range);
 
+/// The pool's next alien, prepared. The caller shows it.
+template <class Alien>
+Alien& GetAlienFromPool(UStaticPool<Alien>& pool, int type, SceneObject& target, float range) {
+  Alien& alien = *pool.GetObject();
+  PrepareAlien(alien, type, target, range);
+  return alien;
+}
+
 }  // namespace quarnix

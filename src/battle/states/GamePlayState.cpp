@@ -179,7 +179,7 @@ void GamePlayState::Handle(const Message& message) {
   if (!IsActiveAndEnabled()) return;
   switch (message.type) {
     case YuxoMessageType::OnPlayerRunOutOfHealth:
-      return OfferRevive();
+      return SpawnResurrectionPopup();
     case YuxoMessageType::OnPauseButtonClicked:
       return Pause();
     case YuxoMessageType::OnPauseMenuDestroyed:
@@ -201,7 +201,7 @@ void GamePlayState::Pause() {
   Instantiate(pauseMenu)->Display();
 }
 
-void GamePlayState::OfferRevive() {
+void GamePlayState::SpawnResurrectionPopup() {
   ++gameStateData_->dieTime;
   SetTimeRunning(false);
   QueuePopup(resurrectionPopup);

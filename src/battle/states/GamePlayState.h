@@ -77,7 +77,7 @@ class GamePlayState : public State, public IMessageHandle {
   void FinishChapterByCheat();
 
   void Pause();
-  void OfferRevive();
+  void SpawnResurrectionPopup();
   void Revive(float health);
   void Defeat();
   void QueuePopup(const Template<SPopupMenu>& prefab);

@@ -25,7 +25,7 @@ Template<SWarning> WarningTemplate(std::string text, Tone tone, Picture icon) {
     warning->alpha = alarm.WithAlpha(0.18f);
 
     const auto band =
-        AddSolid(screen, kit::kInk.WithAlpha(0.72f), {.offset = {0, 420}, .size = {kFill, 176}});
+        AddSolid(screen, kit::kInk.WithAlpha(0.72f), {.offset = {0, 620}, .size = {kFill, 176}});
     for (const Anchor edge : {Anchor::Top, Anchor::Bottom})
       AddSolid(band, alarm, {.anchor = edge, .size = {kFill, 10}});
     const auto title = kit::Row(band, kit::kWideGap);
