@@ -8,6 +8,8 @@
 #include "core/sound/VibrationController.h"
 #include "data/reward/Reward.h"
 #include "engine/scene/Scene.h"
+#include "equipment/upgrade/EquipmentDowngradeController.h"
+#include "equipment/upgrade/EquipmentUpgradableChecker.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/challenge/SDailyChallenge.h"
 #include "progression/chapter_chest/ChapterChestController.h"
@@ -32,7 +34,8 @@
 namespace quarnix {
 namespace {
 
-/// The order matters: a controller may use those before it, and listeners are called in the order of adding.
+/// The order matters: a controller may use those before it, and listeners are called in the order of
+/// adding.
 void CreateControllers(SGameInstance& game) {
   game.skillDataController = std::make_shared<SkillDataController>();
   game.neighbourPositions = std::make_shared<NeighbourPositions>();
@@ -45,6 +48,8 @@ void CreateControllers(SGameInstance& game) {
   game.gameEvent->OnSkillDurationChange.Set(&game, &SGameInstance::CalculateBouncyBallDuration);
   game.vibrationController = std::make_shared<VibrationController>();
   game.firebaseEventTracker = std::make_shared<FirebaseEventTracker>();
+  game.equipmentUpgradableChecker = std::make_shared<EquipmentUpgradableChecker>();
+  game.equipmentDowngradeController = std::make_shared<EquipmentDowngradeController>();
   game.buffPlayerManager = std::make_shared<BuffPlayerManager>();
   game.dailyChallenge = std::make_shared<SDailyChallenge>();
   game.chapterChestController->Init();

@@ -6,6 +6,7 @@
 #include "scenes/GameRoot.h"
 #include "scenes/Sounds.h"
 #include "scenes/combat/Combat.h"
+#include "scenes/equipment/HeroScreen.h"
 #include "scenes/home/Home.h"
 #include "scenes/run/RunStates.h"
 #include "scenes/services/CampaignViews.h"
@@ -27,6 +28,7 @@ void BuildMainScene(Scene& scene) {
   MainScene main{scene, BuildGameRoot(scene), BuildHomeScreen(scene)};
   BuildHome(main);
   BuildCombat(main);
+  BuildHeroScreen(main);
   BuildRun(main);
   BuildAdIcons(main.home.rightColumn);
   BuildTestTools(main);

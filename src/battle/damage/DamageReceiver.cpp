@@ -8,8 +8,9 @@
 namespace quarnix {
 
 bool DamageReceiver::TakeDamage(float damage, DamageMessage message) {
+  const bool absorbed = isShielded;
   OnDamageLogicInvoked();
-  return isAttackable && TriggerDamageLogic(damage, message);
+  return isAttackable && !absorbed && TriggerDamageLogic(damage, message);
 }
 
 bool DamageReceiver::TriggerDamageLogic(float damage, DamageMessage message) {

@@ -29,6 +29,8 @@ class DamageReceiver {
   Event<float> OnCharacterTakeDamage;
 
   bool isAttackable = true;
+  /// A barrier is up. It takes the attempt at which it is lowered, too.
+  bool isShielded = false;
   /// Set by death. Clearing it starts a new life.
   bool dieFlag = false;
   /// What the last hit took.

@@ -16,6 +16,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "equipment/effects/EquipmentEffectHandler.h"
 
 namespace quarnix {
 namespace {
@@ -51,6 +52,7 @@ void SPlayer::OnCreated() {
 
   movementComponent->playerProperties = &playerProperties;
   gameStateData_ = DataController().GetGameStateData();
+  equipmentEffectHandler->Init();
 }
 
 void SPlayer::OnFirstFrame() {
@@ -59,6 +61,7 @@ void SPlayer::OnFirstFrame() {
   follower = copy->Object();
 
   levelUpHandler.SetCurrentLevel(1);
+  equipmentEffectHandler->Clear();
   playerProperties.LoadTalentData();
   playerProperties.LoadEquipmentData();
   playerProperties.LoadEffectData();

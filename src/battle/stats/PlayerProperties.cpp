@@ -6,6 +6,7 @@
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
 #include "data/save/GameData.h"
+#include "equipment/effects/EffectEquipment.h"
 
 namespace quarnix {
 namespace {
@@ -52,7 +53,12 @@ void PlayerProperties::LoadEquipmentData() {
   }
 }
 
-void PlayerProperties::LoadEffectData() { static_cast<EquipmentEffectProperties&>(*this) = {}; }
+void PlayerProperties::LoadEffectData() {
+  static_cast<EquipmentEffectProperties&>(*this) = {};
+  for (const auto& item : DataController().GetGameData().equipments.equiping) {
+    if (const auto effect = EffectEquipment::GetEffectByType(item->type)) effect->ApplyTier(item->tier);
+  }
+}
 
 void PlayerProperties::CalculateProperties() {
   const SDataFactory& tables = DataFactory();

@@ -18,12 +18,12 @@ struct EquipmentEffectProperties {
   float criticalPercentage = 0;
   float stargateRecoveryPowerPercentage = 0;
   float marsBeltCooldownPercentage = 0;
+  float stargateCooldownDamageMultiply = 0;
 
   // As fractions.
   float survivalEffectValue = 0;
   float addtionalSpeed = 0;
   float auraDamageMultiply = 0;
-  float stargateCooldownDamageMultiply = 0;
   float addtionalDamageToBossMultiply = 0;
   float alienDamageDecreasement = 0;
 };

@@ -46,7 +46,9 @@ inline constexpr std::array kEquipmentTypes{
 constexpr EquipmentCategory CategoryOf(EquipmentType type) { return EquipmentCategory{ToInt(type) / 1000}; }
 constexpr int SerialOf(EquipmentType type) { return ToInt(type) % 1000; }
 
-/// The first tier of each rarity that has steps, and of the one above them.
+/// The first tier of each rarity above Normal.
+inline constexpr int kGoodTier = 2;
+inline constexpr int kBetterTier = 3;
 inline constexpr int kEpicTier = 4;
 inline constexpr int kLegendTier = 7;
 inline constexpr int kGodTier = 11;

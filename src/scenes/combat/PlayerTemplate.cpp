@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/widgets/FloatingStick.h"
 #include "scenes/combat/Figures.h"
+#include "scenes/equipment/EffectLooks.h"
 #include "scenes/loot/Drops.h"
 
 namespace quarnix {
@@ -103,6 +104,7 @@ Ref<SPlayer> BuildPlayer(Scene& scene) {
   player->movementComponent->joystickPrefab = BuildJoystick;
   player->movementComponent->rotateSpeed = kTurnSpeed;
   player->alienSensor = hero.AddChild("AlienSensor").Add<SAlienSensor>();
+  player->equipmentEffectHandler = MakeEquipmentEffectHandler();
   player->followerPrefab = BuildFollower;
   player->levelUpAudio = {AudioClip("level_up_1"), AudioClip("level_up_2")};
   player->playerDieAudio = AudioClip("player_die");

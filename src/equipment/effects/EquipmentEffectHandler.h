@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "equipment/effects/EffectEquipment.h"
+
+namespace quarnix {
+
+/// Keeps those effects of the worn items that have a part to play in the run.
+class EquipmentEffectHandler : public ClassInstanceCore, public IEffectObjectReferences {
+ public:
+  /// From now on it takes in every effect that registers.
+  void Init();
+  void Clear() { effectEquipments_.clear(); }
+
+  /// These two start the effects, in this order, as a run begins.
+  void SubscribeEffectEvent();
+  void InstantiateEffectObjects();
+
+  /// The registered effect of that class, if any.
+  template <class T>
+  T* GetEquipmentEffect() const {
+    for (const auto& effect : effectEquipments_) {
+      if (T* found = dynamic_cast<T*>(effect.get())) return found;
+    }
+    return nullptr;
+  }
+
+ private:
+  void AddEquipmentEffectLogic(EffectEquipment& effect);
+
+  std::vector<std::shared_ptr<EffectEquipment>> effectEquipments_;
+};
+
+}  // namespace quarnix

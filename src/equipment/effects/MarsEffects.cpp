@@ -1,0 +1,60 @@
+#include "equipment/effects/MarsEffects.h"
+
+#include "battle/player/SPlayer.h"
+#include "core/GameEvent.h"
+
+namespace quarnix {
+namespace {
+
+constexpr int kKillsPerCooldownPoint = 200;
+
+constexpr int kHealsPerCycle = 6;
+constexpr float kSecondsBetweenHeals = 5;
+
+}  // namespace
+
+void MarsGloves::Tier4() { playerProperties.addtionalDamageToBossMultiply = 0.2f; }
+void MarsGloves::Tier5() { playerProperties.addtionalDamageToBossMultiply = 0.5f; }
+
+void MarsBelt::Tier4() {
+  maxDecreasement_ = 10;
+  Register();
+}
+
+void MarsBelt::SubscribeListener() { Events().OnAlienDie.Add(this, &MarsBelt::OnEveryAlienDie); }
+
+void MarsBelt::OnEveryAlienDie() {
+  if (!IsKillMilestone(kKillsPerCooldownPoint)) return;
+  float& reduction = playerProperties.marsBeltCooldownPercentage;
+  reduction = std::min(reduction + 1, maxDecreasement_);
+}
+
+void HealCycleEffect::Tier4() {
+  healthMultiply = 0.03f;
+  Register();
+}
+
+Routine HealCycleEffect::RecoveryRoutine() {
+  if (euphoric) euphoric->StartEffect();
+  for (int heal = 0; heal < kHealsPerCycle; ++heal) {
+    co_yield GameSeconds(kSecondsBetweenHeals);
+    player.recovery.Recover(playerProperties.maxHealth * healthMultiply);
+  }
+  if (euphoric) euphoric->StopEffect();
+}
+
+void MarsHelmet::SubscribeListener() {
+  Events().OnBossDefeated.Add(this, [this] { OnBossDefeated(); });
+}
+
+void MarsHelmet::OnBossDefeated() {
+  if (!IsHealing()) RestartCycle();
+}
+
+void MarsSuit::SubscribeListener() {
+  const auto restart = [this] { RestartCycle(); };
+  Events().OnBossDefeated.Add(this, restart);
+  Events().OnMiniBossDie.Add(this, restart);
+}
+
+}  // namespace quarnix

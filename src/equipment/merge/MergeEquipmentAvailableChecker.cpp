@@ -1,0 +1,40 @@
+#include "equipment/merge/MergeEquipmentAvailableChecker.h"
+
+#include "data/SDataController.h"
+#include "data/save/GameData.h"
+#include "equipment/ItemOrder.h"
+#include "equipment/merge/MergeRules.h"
+#include "progression/badges/SRedNotifier.h"
+
+namespace quarnix {
+
+void MergeEquipmentAvailableChecker::ResetList(bool shortByLevel) {
+  listMergeEquipment_ = OwnedItems();
+  const auto materials = DataController().GetGameData().equipments.GetListOfAllMaterialInstances();
+  listMergeEquipment_.insert(listMergeEquipment_.end(), materials.begin(), materials.end());
+  if (shortByLevel) OrderByLevelAlone(listMergeEquipment_);
+}
+
+bool MergeEquipmentAvailableChecker::CheckMergeAvailable() const {
+  for (std::span rest(listMergeEquipment_); !rest.empty(); rest = rest.subspan(1)) {
+    if (!Recipe(*rest.front()).FindIngredients(rest).empty()) return true;
+  }
+  return false;
+}
+
+void MergeEquipmentAvailableChecker::ResetAllEvolableMark() {
+  for (const auto& item : listMergeEquipment_) item->isEvolable = false;
+}
+
+void MergeEquipmentAvailableChecker::MarkAllEvolableEquipment() {
+  for (const auto& item : listMergeEquipment_) {
+    if (!Recipe(*item).FindIngredients(listMergeEquipment_).empty()) item->isEvolable = true;
+  }
+}
+
+void MergeEquipmentAvailableChecker::LightBadgeIfAvailable() {
+  ResetList(true);
+  if (CheckMergeAvailable()) SetRedDot(ConditionType::MergeAvailable, true);
+}
+
+}  // namespace quarnix

@@ -1,0 +1,31 @@
+#include "equipment/tiles/ItemFace.h"
+
+#include <fmt/core.h>
+
+#include "data/reward/Equipment.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+
+namespace quarnix {
+namespace {
+
+void ShowIfAny(Image& image, Picture picture) {
+  image.SetVisible(bool(picture));
+  image.SetPicture(picture);
+}
+
+}  // namespace
+
+void ItemFace::ShowItem(const Equipment& item) const {
+  background->SetPicture(item.GetBackground());
+  iconType->SetPicture(item.GetIcon());
+  ShowIfAny(*bgCategory, item.GetBackgroundCategory());
+  ShowIfAny(*iconCategory, item.GetIconCategory());
+  txtLevel->SetVisible(item.IsDisplayLevel());
+  txtLevel->SetText(fmt::format("Lv.{}", item.level));
+  txtLevel->SetColor(kWhite);
+  subTierImage->SetVisible(item.GetSubTier() > 0);
+  subTierLevel->SetText(std::to_string(item.GetSubTier()));
+}
+
+}  // namespace quarnix
