@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/GameEvent.h"
+#include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
 #include "data/config/EquipmentConfig.h"
@@ -13,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "equipment/merge/MergeRules.h"
 #include "equipment/tiles/MergeTiles.h"
+#include "progression/achievements/AchievementController.h"
 
 namespace quarnix {
 namespace {
@@ -35,6 +37,11 @@ std::string MaxLevelOf(int tier) {
 
 std::string PowerOf(EquipmentCategory category, int tier) {
   return fmt::format("{}", ServiceAccess::DataFactory().GetBasePower(category, tier));
+}
+
+void CountMerges(int merges) {
+  ServiceAccess::GameInstance().achievementController->UpdateProgressAchievement(
+      merges, AchievementType::MergeEquipment);
 }
 
 }  // namespace
@@ -196,13 +203,15 @@ EquipmentList MergeEquipmentController::ChosenItems() const {
 std::shared_ptr<Equipment> MergeEquipmentController::EvolveEquipment() {
   std::shared_ptr<Equipment> evolved = Evolve(main_, listChoosingEquipment_);
   Events().OnEquipmentChange();
+  CountMerges(1);
   return evolved;
 }
 
 EquipmentList MergeEquipmentController::MergeAll() {
   EquipmentList results;
   if (listMergeEquipment_.empty()) return results;
-  while (MergePass(listMergeEquipment_, results) > 0) {
+  while (const int merges = MergePass(listMergeEquipment_, results)) {
+    CountMerges(merges);
     if (++mergeCount_ > kMostRepeatedPasses) break;
   }
   Sort(SortType::SortByTier);
