@@ -8,6 +8,8 @@
 
 namespace quarnix {
 
+class Equipment;
+class PopUpEquipment;
 class StateMachine;
 
 /// A guided tour of a new function. Each step lays a button over a control and presses that for the player.
@@ -33,6 +35,21 @@ class STalentTutorial : public TutorialPopup {
 class STrialTutorial : public TutorialPopup {
  public:
   void ClickTrialState() { SelectTab(FunctionType::Trial); }
+};
+
+/// From its first showing on, a tap on an item leads here and not to the item's usual popup.
+class SEquipmentTutorial : public TutorialPopup {
+ public:
+  /// One of the steps.
+  Ref<PopUpEquipment> popUpEquipment;
+
+  void ClickEquipmentState() { SelectTab(FunctionType::Hero); }
+  void ClickEquipment();
+  void ClickEquipButton();
+
+ private:
+  void OnCreated() override;
+  void OnEquipmentClicked(const std::shared_ptr<Equipment>& item);
 };
 
 }  // namespace quarnix

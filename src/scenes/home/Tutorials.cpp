@@ -2,9 +2,11 @@
 
 #include "core/StateMachine.h"
 #include "engine/widgets/AnimatedViews.h"
+#include "equipment/item_popup/PopUpEquipment.h"
 #include "progression/tutorial/SGuideMessage.h"
 #include "progression/tutorial/TutorialPointers.h"
 #include "progression/tutorial/Tutorials.h"
+#include "scenes/equipment/ItemPopup.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/ui/HomeScreen.h"
 
@@ -142,6 +144,21 @@ Ref<SPopupMenu> BuildTrialTutorial(Scene& scene, const HomeScreen::Tab& tab) {
   return tutorial;
 }
 
+Ref<SPopupMenu> BuildEquipmentTutorial(Scene& scene, const HomeScreen::Tab& tab) {
+  const auto tutorial = BeginTutorial(scene, "EquipmentTutorial", tab, Guide::HeroTab,
+                                      &SEquipmentTutorial::ClickEquipmentState);
+  PointAt(tutorial, tutorial->wrapper, Point::FirstEquipment, {Guide::FirstItem})
+      .onTap.Add(tutorial, &SEquipmentTutorial::ClickEquipment);
+
+  const auto popup = tutorial->popUpEquipment = BuildItemPopup(scene);
+  popup->Object().SetParent(tutorial->wrapper.Get());
+  popup->OnPopupClose = {tutorial, &SEquipmentTutorial::Destroy};
+  const Step equip = PointAt(tutorial, popup, Point::EquipButton, {Guide::Equip, kButtonFocus});
+  equip.onTap.Add(tutorial, &SEquipmentTutorial::ClickEquipButton);
+  equip.onTap.Add(equip.sheet, [sheet = equip.sheet] { sheet->SetVisible(false); });
+  return tutorial;
+}
+
 }  // namespace
 
 void AddTutorials(TutorialController& controller, const HomeScreen& home) {
@@ -149,6 +166,7 @@ void AddTutorials(TutorialController& controller, const HomeScreen& home) {
     return [tab = home.TabOf(function), build](Scene& scene) { return build(scene, tab); };
   };
   controller.talentTutorial = leadingTo(FunctionType::Talent, BuildTalentTutorial);
+  controller.equipmentTutorial = leadingTo(FunctionType::Hero, BuildEquipmentTutorial);
   controller.trialTutorial = leadingTo(FunctionType::Trial, BuildTrialTutorial);
   kit::Attach<STutorialPoint>(home.TabOf(FunctionType::Talent).button)->handPointType = Point::TalentState;
 }
