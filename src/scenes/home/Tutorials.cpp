@@ -153,7 +153,8 @@ Ref<SPopupMenu> BuildEquipmentTutorial(Scene& scene, const HomeScreen::Tab& tab)
   const auto popup = tutorial->popUpEquipment = BuildItemPopup(scene);
   popup->Object().SetParent(tutorial->wrapper.Get());
   popup->OnPopupClose = {tutorial, &SEquipmentTutorial::Destroy};
-  const Step equip = PointAt(tutorial, popup, Point::EquipButton, {Guide::Equip, kButtonFocus});
+  const Step equip =
+      PointAt(tutorial, popup, Point::EquipButton, {Guide::Equip, kButtonFocus, Anchor::Centre});
   equip.onTap.Add(tutorial, &SEquipmentTutorial::ClickEquipButton);
   equip.onTap.Add(equip.sheet, [sheet = equip.sheet] { sheet->SetVisible(false); });
   return tutorial;
