@@ -16,7 +16,6 @@
 #include "progression/locks/FunctionLockController.h"
 #include "progression/login_rewards/DailyRewardController.h"
 #include "progression/offline/OfflineEarning.h"
-#include "progression/quests/DailyQuestController.h"
 #include "progression/tutorial/TutorialController.h"
 #include "progression/user_level/UserLevelUpHandler.h"
 #include "progression/user_level/UserLevelUpNotificationController.h"
@@ -80,9 +79,6 @@ Ref<SGameInstance> BuildGameRoot(Scene& scene) {
   game->themeController = MakeThemeController();
   AddSettingsAndRating(*game);
   game->resourceFlyingController = MakeResourceFlyingController();
-  game->offlineEarning = std::make_shared<OfflineEarning>();
-  game->dailyRewardController = std::make_shared<DailyRewardController>();
-  game->dailyQuestController = std::make_shared<DailyQuestController>();
   game->createControllers = CreateControllers;
   game->startControllers = StartControllers;
   return game;

@@ -58,8 +58,8 @@ void AddTalents(IconManager& icons) {
   icons.specialAvailableIcon = Pictures("talents/{}", specials);
   icons.specialLockedIcon = Pictures("talents/{}_locked", specials);
 
-  icons.greenConnector = "kit/fill_green";
-  icons.grayConnector = "kit/fill_grey";
+  icons.greenConnector = "talents/connector_green";
+  icons.grayConnector = "talents/connector_grey";
   icons.greenLevelBackground = "kit/disc_green";
   icons.grayLevelBackground = "kit/disc_grey";
   icons.grayTalentBackground = "kit/tile_grey";

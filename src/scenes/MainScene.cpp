@@ -6,6 +6,7 @@
 #include "scenes/GameRoot.h"
 #include "scenes/Sounds.h"
 #include "scenes/combat/Combat.h"
+#include "scenes/daily/Daily.h"
 #include "scenes/equipment/HeroScreen.h"
 #include "scenes/home/Home.h"
 #include "scenes/run/RunStates.h"
@@ -27,6 +28,7 @@ void BuildMainScene(Scene& scene) {
 
   MainScene main{scene, BuildGameRoot(scene), BuildHomeScreen(scene)};
   BuildHome(main);
+  BuildDailyFeatures(main);
   BuildCombat(main);
   BuildHeroScreen(main);
   BuildRun(main);

@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "progression/quests/DailyQuestController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseEventTracker.h"
 
@@ -85,6 +86,7 @@ void SResurrectionPopup::UpdateAdsButtonText() {
 
 void SResurrectionPopup::OnRewardAdsEnd() {
   GetAdsController().OnWatchAdsCompleted(AdsType::Revive);
+  GameInstance().dailyQuestController->Report(DailyQuestType::WatchVideoAds);
   GameInstance().firebaseEventTracker->UpdateAdsUserProperty();
   GameInstance().firebaseEventTracker->TrackAdsReward(TrackingDefinition::REVIVE);
   if (numberOfWatchedAds_ < dieTime_) {

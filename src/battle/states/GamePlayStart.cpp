@@ -17,6 +17,7 @@
 #include "data/SDataFactory.h"
 #include "data/save/GameData.h"
 #include "engine/animation/Animator.h"
+#include "progression/talents/TalentSpecialHandler.h"
 #include "services/analytics/FirebaseEventTracker.h"
 #include "skills/controller/SkillController.h"
 #include "ui/SUIMask.h"
@@ -47,6 +48,8 @@ void GamePlayState::OnFirstFrame() {
   game.ground->SetActiveCoinChest(!gameStateData_->isCoinChestCollected);
   if (!gameStateData_->isCoinChestCollected) game.ground->AssignIndicator();
   AlienProperties::SetAddtionalPowerByMinutes(DataFactory().GetAddtionalPowerByMinute(0));
+  if (!SGameInstance::IsGameStateDataSaved())
+    talentSpecialHandler_->TriggerAddtionalSkillAcquiranceIfPossible();
   collectibleController->EnableAllItemAvailableIfPossible(0);
   player->ActiveVisibleZone(true);
   if (!SGameInstance::StartWithTrial())
@@ -94,6 +97,8 @@ void GamePlayState::StartControllers() {
   alienController.StartSpawning();
   particleController->Init();
   particleController->CreateParticleObjects();
+  talentSpecialHandler_ = std::make_shared<TalentSpecialHandler>(player->playerProperties);
+  talentSpecialHandler_->LoadSpecialTalentData();
   damagePopupController->Init();
   damagePopupController->CreateObjects();
 }

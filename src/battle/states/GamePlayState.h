@@ -18,6 +18,7 @@ class SGamePlayUI;
 class SPlayer;
 class SPopupMenu;
 class SkillController;
+class TalentSpecialHandler;
 enum class SkillChestRewardType;
 struct GameStateData;
 
@@ -85,6 +86,7 @@ class GamePlayState : public State, public IMessageHandle {
 
   Ref<SGamePlayUI> gamePlayUI_;
   std::shared_ptr<GameStateData> gameStateData_;
+  std::shared_ptr<TalentSpecialHandler> talentSpecialHandler_;
   std::optional<TimelinePlace> placeBeforeSave_;
   /// In seconds.
   int chapterLength_ = 0;

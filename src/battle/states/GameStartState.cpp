@@ -9,8 +9,12 @@
 #include "data/SDataController.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Scene.h"
+#include "progression/achievements/AchievementController.h"
 #include "progression/chapter_chest/ChapterChestController.h"
 #include "progression/locks/FunctionLockController.h"
+#include "progression/login_rewards/DailyRewardController.h"
+#include "progression/offline/OfflineEarning.h"
+#include "progression/quests/DailyQuestController.h"
 #include "progression/tutorial/TutorialController.h"
 #include "progression/user_level/UserLevelUpNotificationController.h"
 #include "services/rating/RatingController.h"
@@ -74,7 +78,13 @@ void GameStartState::OnFirstFrame() {
 
 void GameStartState::QueuePopupsOfTheDay() {
   SGameInstance& game = GameInstance();
+  game.dailyRewardController->CheckAndAddPopupToQueue();
+  game.dailyRewardController->CheckAndInvokeProgressRedNotification();
+  game.offlineEarning->CheckDailyLogin();
+  game.dailyQuestController->CheckAndAddPopupToQueue();
   game.ratingController->CheckAndAddPopupToQueue();
+  game.dailyQuestController->CheckAndInvokeDailyQuestRedNotification();
+  game.achievementController->CheckAndInvokeAchievementRedNotification();
   if (CheckResourceFlyingAnimation()) game.resourceFlyingController->CheckAndAddPopupToQueue();
   game.userLevelUpNotificationController->CheckAndAddPopupToQueue();
   game.functionLockController->CheckAndAddPopupToQueue();
@@ -101,6 +111,11 @@ bool GameStartState::CheckResourceFlyingAnimation() {
 
 void GameStartState::BindHomeActions() {
   SGameInstance& game = GameInstance();
+  gameStartUI->OnDailyQuestActionTriggered = {game.dailyQuestController.get(),
+                                              &DailyQuestController::SpawnPopup};
+  gameStartUI->OnDailyRewardActionTriggered = {game.dailyRewardController.get(),
+                                               &DailyRewardController::SpawnPopup};
+  gameStartUI->OnOfflineEarningActionTriggered = {game.offlineEarning.get(), &OfflineEarning::SpawnPopup};
   gameStartUI->OnSettingActionTriggered = {game.settingController.get(), &SettingController::SpawnPopup};
   gameStartUI->OnChapterChestActionTriggered = {game.chapterChestController.get(),
                                                 &ChapterChestController::SpawnChapterChestMenu};
@@ -122,6 +137,7 @@ void GameStartState::StartNewRun() {
   save.ResetGameStateData(game.themeController->selectingChapter);
   PrepareSkills();
   game.isSavingAvailable = false;
+  game.dailyQuestController->Report(DailyQuestType::PlayChapter);
   EnterBattle();
 }
 

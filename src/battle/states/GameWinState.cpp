@@ -9,8 +9,11 @@
 #include "data/SDataFactory.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Scene.h"
+#include "progression/achievements/AchievementController.h"
+#include "progression/challenge/SDailyChallenge.h"
 #include "progression/chapter_chest/ChapterChestController.h"
 #include "progression/locks/FunctionLockController.h"
+#include "progression/quests/DailyQuestController.h"
 #include "progression/tutorial/TutorialController.h"
 #include "progression/user_level/UserLevelUpHandler.h"
 #include "services/ads/AdsController.h"
@@ -24,10 +27,14 @@ namespace {
 
 /// A lost run of this length still opens the shop.
 constexpr int kSecondsToOpenShop = 299;
-/// A challenge pays this many more coins, for each unlocked chapter, on every full step of its listed coins.
-constexpr int kChallengeCoinBonus = 400, kChallengeCoinStep = 3000;
 constexpr int kAdCoinMultiple = 3;
 constexpr Wait kCoinCountUp = GameSeconds(1.5f);
+
+/// Trials count towards no achievement.
+void CountAchievement(int amount, AchievementType type) {
+  if (!SGameInstance::StartWithTrial())
+    ServiceAccess::GameInstance().achievementController->UpdateProgressAchievement(amount, type);
+}
 
 }  // namespace
 
@@ -38,6 +45,8 @@ void GameWinState::OnFirstFrame() {
   SGameInstance::SetIsGameStateDataSaved(false);
   UnlockNextChapter();
   game.functionLockController->CheckAndUnlockFunctionWhenWin(SelectedChapter());
+  CountAchievement(1, AchievementType::ClearChapter);
+  UpdateAchievementDefeat();
   game.functionLockController->UnlockTalent();
   game.functionLockController->UnlockShop();
 
@@ -52,6 +61,11 @@ void GameWinState::OnFirstFrame() {
   game.firebaseEventTracker->TrackWin();
   game.chapterChestController->TrackFinishChapter();
   CheckAndUnlockHero();
+}
+
+void GameWinState::UpdateAchievementDefeat() {
+  CountAchievement(Run().totalDefeatedAliens, AchievementType::DefeatMonster);
+  CountAchievement(Run().totalDefeatedBosses, AchievementType::DefeatBoss);
 }
 
 void GameWinState::CheckAndUnlockHero() {
@@ -80,13 +94,8 @@ void GameWinState::CheckAndAddChallengeRewardsIfPossible() const {
   Reward& reward = Run().reward = GameStateData().reward;
   while (save.currentRewardsToday < GameInstance().numberOfBossDie) {
     ++save.currentRewardsToday;
-    for (Collectible prize :
-         DataFactory().GetChallengeRewards(save.currentChallengeDifficultToDay, save.currentRewardsToday)) {
-      if (prize.id == CollectibleType::Coin) {
-        prize.amount += prize.amount / kChallengeCoinStep * save.lastestUnlockedChapter * kChallengeCoinBonus;
-      }
-      reward.collectibles.push_back(prize);
-    }
+    std::ranges::copy(SDailyChallenge::ChestOf(save.currentChallengeDifficultToDay, save.currentRewardsToday),
+                      std::back_inserter(reward.collectibles));
   }
 }
 
@@ -134,6 +143,7 @@ void GameWinState::OnAdsRewardEarned() {
   Run().SetCollectingCoins(Run().CollectingCoins() * kAdCoinMultiple);
   GetAdsController().OnWatchAdsCompleted(AdsType::ChapterFinish);
   tracker.UpdateAdsUserProperty();
+  GameInstance().dailyQuestController->CheckDailyQuest(DailyQuestType::WatchVideoAds);
   StoreReward();
   tracker.TrackAdsReward(TrackingDefinition::BATTLE);
 
@@ -147,6 +157,7 @@ void GameWinState::StoreReward() {
   GameInstance().collectibleRewardResolver->ResolveRewards(Run().reward.ToDisplayableRewards());
   GameInstance().userLevelUpHandler->UpdateUserLevel();
   DataController().SaveData();
+  CountAchievement(Run().CollectingCoins(), AchievementType::GetGoldChapter);
 }
 
 void GameWinState::SaveCurrentUserExpAndLevel() const {
@@ -166,6 +177,7 @@ void GameLoseState::OnFirstFrame() {
   CalculateExpReward();
   if (game.isChallengeMode) CheckAndAddChallengeRewardsIfPossible();
   ShowResult();
+  UpdateAchievementDefeat();
   CheckAndUnlockHero();
   if (game.LastestAvailableChapter() == 1)
     game.firebaseEventTracker->TrackDefeatedChapter1(SurvivalMinutes());

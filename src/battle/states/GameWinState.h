@@ -22,6 +22,7 @@ class GameWinState : public State {
   void CheckAndAddChallengeRewardsIfPossible() const;
   void ShowResult();
   static void CheckAndUnlockHero();
+  static void UpdateAchievementDefeat();
 
   static GameStateData& Run();
 

@@ -15,11 +15,11 @@ class SQuestChest : public ProgressChest {
  public:
   ChestScores chestScores{};
 
-  int RequiredPoints() const { return kPointsPerChest * (ToInt(chestScores) + 1); }
+  static int PointsFor(ChestScores chest) { return kPointsPerChest * (ToInt(chest) + 1); }
   bool IsOpened() const;
   void SetIsOpened(bool isOpened);
 
-  void CalculateOpenState(int points) { ShowClaimable(points >= RequiredPoints() && !IsOpened()); }
+  void CalculateOpenState(int points) { ShowClaimable(points >= PointsFor(chestScores) && !IsOpened()); }
   void ChangeChestIcon() { ShowOpened(IsOpened()); }
   void ResetOpenState();
   void ClaimReward();

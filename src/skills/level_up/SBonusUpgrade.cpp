@@ -4,6 +4,7 @@
 #include "data/SDataController.h"
 #include "data/save/GameData.h"
 #include "engine/widgets/Button.h"
+#include "progression/quests/DailyQuestController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseEventTracker.h"
 #include "skills/level_up/SAdsGemButtonMenu.h"
@@ -33,6 +34,7 @@ void SBonusUpgrade::UpgradeAds() { adsGemButtonMenu->ClickAdsButton(); }
 void SBonusUpgrade::UpgradeGem() { adsGemButtonMenu->ClickGemButton(); }
 
 void SBonusUpgrade::TrackUpgrade() {
+  GameInstance().dailyQuestController->Report(DailyQuestType::WatchVideoAds);
   GameInstance().firebaseEventTracker->TrackAdsReward(TrackingDefinition::BONUS_SKILL);
 }
 
