@@ -10,6 +10,7 @@
 #include "host/services/AnalyticsFile.h"
 #include "playtest/Arguments.h"
 #include "playtest/Playtest.h"
+#include "playtest/autoplay/Autoplayer.h"
 
 namespace quarnix {
 namespace {
@@ -93,6 +94,7 @@ constexpr Step kSteps[] = {
        line.game.HoldStick(LastTwoNumbers(line.arguments));
        line.game.Frame();
      }},
+    {"autoplay", [](Line& line) { Autoplayer(line.game).Play(ParseNumber(line.arguments.Word())); }},
     {"type", [](Line& line) { line.game.Type(line.arguments.Rest()); }},
     {"expect", [](Line& line) { line.game.Expect(line.arguments.Rest()); }},
     {"expect-no", [](Line& line) { line.game.ExpectNo(line.arguments.Rest()); }},

@@ -32,6 +32,7 @@ class Collider : public Component {
   bool IsTrigger() const { return touch_ == Touch::Trigger; }
   std::string_view GetTag() const { return Object().GetTag(); }
   bool HasTag(std::string_view tag) const { return GetTag() == tag; }
+  virtual Shape WorldShape() const = 0;
 
  protected:
   Collider(Layer layer, Touch touch) : layer_(layer), touch_(touch) {}
@@ -40,7 +41,6 @@ class Collider : public Component {
   friend class ContactTracker;
   friend class Physics;
 
-  virtual Shape WorldShape() const = 0;
   void OnEnabled() final;
   void OnDisabled() final;
 

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "playtest/Playtest.h"
 #include "playtest/Script.h"
+#include "playtest/autoplay/Autoplayer.h"
 
 namespace quarnix {
 namespace {
@@ -57,6 +58,18 @@ void AddScriptCommand(CLI::App& program, const Setup& setup) {
   });
 }
 
+void AddChapterCommand(CLI::App& program, const Setup& setup) {
+  CLI::App* command = program.add_subcommand("chapter", "Let the autoplayer play a chapter");
+  const CLI::Option* chapter =
+      command->add_option("N", "The chapter")->required()->check(CLI::PositiveNumber);
+  const CLI::Option* idle = command->add_flag("--idle", "Stand still and only pick cards");
+  command->callback([&setup, chapter, idle] {
+    const auto game = setup.Make();
+    EnterChapter(*game, chapter->as<int>());
+    fmt::print("{}\n", Autoplayer(*game, idle->count() > 0).PlayToTheEnd().ToJson());
+  });
+}
+
 }  // namespace
 }  // namespace quarnix
 
@@ -68,6 +81,7 @@ int main(int argc, char** argv) try {
   program.require_subcommand(1)->fallthrough();
   AddOptions(program, setup);
   AddScriptCommand(program, setup);
+  AddChapterCommand(program, setup);
   try {
     program.parse(argc, argv);
   } catch (const CLI::Success& help) {

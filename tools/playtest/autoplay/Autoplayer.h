@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "playtest/autoplay/Sight.h"
+
+namespace quarnix {
+
+class Playtest;
+class SceneObject;
+
+struct RunReport {
+  enum class Result { Playing, Win, Lose, Stuck };
+
+  Result result = Result::Playing;
+  /// Game time, boss fights included.
+  double seconds = 0;
+  int level = 1, kills = 0, bosses = 0, evolutions = 0;
+  std::optional<double> firstLevelUpSeconds;
+
+  std::string ToJson() const;
+};
+
+/// Plays the battle that is on the screen with nothing but the stick and taps. It never revives, and it
+/// spends nothing.
+class Autoplayer {
+ public:
+  /// An idle one stands still and only picks cards.
+  explicit Autoplayer(Playtest& game, bool idle = false);
+
+  /// Stops early when the run is decided.
+  RunReport Play(double seconds);
+  /// A run that goes on for far longer than any chapter, or that waits for what no tap gives, is stuck.
+  RunReport PlayToTheEnd();
+
+ private:
+  void Drive();
+  void AnswerPopup();
+  void UpdateReport();
+
+  Playtest& game_;
+  bool idle_;
+  Eyes eyes_;
+  Vec2 lean_{0};
+  Ref<SceneObject> winState_, loseState_;
+  double startTime_;
+  RunReport report_;
+};
+
+/// Launches the game if it is not running and goes to the first touch of that chapter, unlocking it if need
+/// be. It takes a short cut past the home screen, and so spends no energy.
+void EnterChapter(Playtest& game, int chapter);
+
+}  // namespace quarnix
