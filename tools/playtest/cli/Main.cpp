@@ -62,7 +62,7 @@ void AddChapterCommand(CLI::App& program, const Setup& setup) {
   CLI::App* command = program.add_subcommand("chapter", "Let the autoplayer play a chapter");
   const CLI::Option* chapter =
       command->add_option("N", "The chapter")->required()->check(CLI::PositiveNumber);
-  const CLI::Option* idle = command->add_flag("--idle", "Stand still and only pick cards");
+  const CLI::Option* idle = command->add_flag("--idle")->description("Stand still and only pick cards");
   command->callback([&setup, chapter, idle] {
     const auto game = setup.Make();
     EnterChapter(*game, chapter->as<int>());
