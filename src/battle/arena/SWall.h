@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Component.h"
 
 namespace quarnix {
@@ -18,6 +20,8 @@ class SWall : public Component {
   Ref<BoxCollider> wallCollider;
   /// Repeated along the wall, at its own thickness.
   Ref<SpriteRenderer> wallImage;
+  /// Children of the picture, which stand at its two ends.
+  std::array<Ref<SceneObject>, 2> posts;
 
   void SetWallSize(Vec3 size);
   void SetWallCenter(Vec3 centre);

@@ -68,7 +68,13 @@ Ref<SWall> AddWall(SceneObject& parent, std::string_view tag) {
   wall->wallImage = object.AddChild("Fence").Add<SpriteRenderer>(
       runsAlongX ? "walls/fence_horizontal" : "walls/fence_vertical",
       SpriteStyle{.layer = SortingLayer::GroundMarks, .flat = true, .tiled = true});
-  wall->wallImage->order = runsAlongX ? 1 : 0;
+  for (Ref<SceneObject>& post : wall->posts) {
+    post = wall->wallImage->Object().AddChild("Post");
+    post->Add<SpriteRenderer>(
+            "walls/fence_post",
+            SpriteStyle{.layer = SortingLayer::GroundMarks, .size = Vec2(1.3f), .flat = true})
+        ->order = 1;
+  }
   return wall;
 }
 
