@@ -177,7 +177,10 @@ bool MergeEquipmentController::CanEvolve() const {
   return !listChoosingEquipment_.empty() && listChoosingEquipment_.size() == Recipe(*main_).Row().size();
 }
 
-void MergeEquipmentController::CheckEvolve() { view_.btnEvolve->SetVisible(CanEvolve()); }
+void MergeEquipmentController::CheckEvolve() {
+  view_.btnEvolve->SetVisible(CanEvolve());
+  view_.prompt->SetActive(main_ && !CanEvolve());
+}
 
 void MergeEquipmentController::ClearScreen() {
   if (uptieirEquipment_) uptieirEquipment_->Destroy();

@@ -28,6 +28,8 @@ struct MergeView {
   Ref<SceneObject> hint, emptyBench;
   /// Holds the three texts.
   Ref<SceneObject> info;
+  /// Stands in for the evolve button while ingredients are missing.
+  Ref<SceneObject> prompt;
   Ref<Label> txtMaxLevel, txtValue, txtNewSkill;
   Ref<Button> btnEvolve, sortbyTierBtn, sortbyLevelBtn, mergeAllBtn;
 

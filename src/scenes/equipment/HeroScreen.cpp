@@ -74,7 +74,7 @@ void AddBag(const Ref<SHeroState>& screen) {
   panel->layout = Layout::Column(kit::kTightGap, Anchor::Top, {48, kit::kWideGap, 48, 64});
   AddToolbar(screen, panel);
 
-  Widget& list = kit::Named(kit::ScrollList(panel), "Bag")->Content();
+  Widget& list = kit::Named(kit::ScrollList(panel), "BagList")->Content();
   list.layout.padding = {kit::kGap, kit::kGap, kit::kGap, 64};
   CollectionView& view = screen->view;
   const auto hint = kit::Column(list, kit::kGap, {.size = {kFill, 360}});

@@ -57,8 +57,7 @@ Ref<Tile> BuildMergeTile(Scene& scene, std::string_view name) {
   MakeTappable(tile);
   tile->checkedMark = kit::Hidden(kit::Icon(tile, "icons/check", kit::kMediumIcon));
   tile->lockMark = kit::Hidden(kit::Icon(tile, "icons/lock", kit::kSmallIcon));
-  tile->equipedTag =
-      kit::Pin(kit::Chip(tile, "Worn", Tone::Confirm), Anchor::Top, {kit::kGap, -kit::kGap, 0, 0});
+  tile->equipedTag = kit::Pin(kit::Chip(tile, "Worn", Tone::Confirm), Anchor::Centre);
   return tile;
 }
 
@@ -71,6 +70,10 @@ ItemFace BuildItemFace(kit::Parent parent, std::string_view name, float size) {
   face.iconCategory = kit::Icon(face.bgCategory, {}, size / 4.5f);
   face.subTierImage =
       kit::Pin(kit::Icon(tile, "equipment/step", size / 2.8f), Anchor::BottomLeft, -size / 28);
+  // A long level shrinks before it runs under the mark.
+  Insets margin = tile.label->GetBox().margin;
+  margin.left = size / 3.4f;
+  tile.label->SetMargin(margin);
   face.subTierLevel = kit::Text(face.subTierImage, {}, size > kit::kLargeTile ? kit::kHeading : kit::kSmall);
   return face;
 }

@@ -91,6 +91,10 @@ void AddButtons(const Ref<MergeEquipmentScreen>& screen, kit::Parent body) {
   view.mergeAllBtn = bound(kit::IconTextButton(bar, "icons/merge", "Merge All", Tone::Primary),
                            "MergeAllButton", &MergeEquipmentScreen::MergeAllBtn);
 
+  view.prompt = kit::Pin(kit::Text(bar, "Pick the ingredients, or tap the\nitem in its slot to put it back",
+                                   kit::kStrong),
+                         Anchor::Centre)
+                    ->Object();
   view.btnEvolve = kit::Named(
       kit::Pin(kit::Sized(kit::IconTextButton(bar, "icons/merge", "Evolve", Tone::Confirm), {480, kFit}),
                Anchor::Centre),
