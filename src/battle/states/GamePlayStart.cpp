@@ -17,6 +17,7 @@
 #include "data/SDataFactory.h"
 #include "data/save/GameData.h"
 #include "engine/animation/Animator.h"
+#include "equipment/effects/EquipmentEffectHandler.h"
 #include "progression/talents/TalentSpecialHandler.h"
 #include "services/analytics/FirebaseEventTracker.h"
 #include "skills/controller/SkillController.h"
@@ -43,6 +44,8 @@ void GamePlayState::OnFirstFrame() {
   SetupPlayer();
   StartControllers();
   StartClock();
+  player->equipmentEffectHandler->SubscribeEffectEvent();
+  player->equipmentEffectHandler->InstantiateEffectObjects();
   if (!gameStateData_->isResumeFromLastPlay) ReportStart();
 
   game.ground->SetActiveCoinChest(!gameStateData_->isCoinChestCollected);

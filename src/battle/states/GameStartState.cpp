@@ -9,6 +9,8 @@
 #include "data/SDataController.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Scene.h"
+#include "equipment/merge/MergeEquipmentScreen.h"
+#include "equipment/upgrade/EquipmentUpgradableChecker.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/chapter_chest/ChapterChestController.h"
 #include "progression/locks/FunctionLockController.h"
@@ -89,6 +91,7 @@ void GameStartState::QueuePopupsOfTheDay() {
   game.userLevelUpNotificationController->CheckAndAddPopupToQueue();
   game.functionLockController->CheckAndAddPopupToQueue();
   game.chapterChestController->CheckAndInvokeRedNotification();
+  game.equipmentUpgradableChecker->CheckAndInvokeRedNotification();
 }
 
 bool GameStartState::CheckResourceFlyingAnimation() {
@@ -183,12 +186,18 @@ void GameStartState::GoToAchivement(AchievementType type) {
     case AchievementType::UnlockTalent:
       return SelectTab(FunctionType::Talent);
     case AchievementType::MergeEquipment:
-      return SelectTab(FunctionType::Hero);
+      return OpenMergeScreen();
     case AchievementType::NumberBuyEnegy:
       return gameStartUI->SpawnPopupEnergy();
     default:
       return;
   }
+}
+
+void GameStartState::OpenMergeScreen() {
+  SelectTab(FunctionType::Hero);
+  // The hero screen is what saves a merge, and a locked tab does not open it.
+  if (IsFunctionAvailable(FunctionType::Hero)) Instantiate(mergeScreenPrefab);
 }
 
 void GameStartState::SelectTab(FunctionType tab) { gameStartUI->ActiveNavButton(ToInt(tab)); }

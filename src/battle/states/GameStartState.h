@@ -9,6 +9,7 @@
 
 namespace quarnix {
 
+class MergeEquipmentScreen;
 class SGameStartUI;
 class SceneController;
 enum class AchievementType;
@@ -28,6 +29,7 @@ class GameStartState : public State, public IMessageHandle {
   /// Hidden until the state is entered.
   Ref<SGameStartUI> gameStartUI;
   Template<SContinueBattlePopup> continueBattlePopup;
+  Template<MergeEquipmentScreen> mergeScreenPrefab;
   std::shared_ptr<SceneController> sceneController;
 
   void Handle(const Message& message) override;
@@ -50,6 +52,7 @@ class GameStartState : public State, public IMessageHandle {
 
   void GoToQuestDaily(DailyQuestType type);
   void GoToAchivement(AchievementType type);
+  void OpenMergeScreen();
   void SelectTab(FunctionType tab);
 };
 

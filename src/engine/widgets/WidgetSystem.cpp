@@ -9,6 +9,16 @@
 #include "engine/widgets/Canvas.h"
 
 namespace quarnix {
+namespace {
+
+/// Spares a long grid its hidden cells. What sticks out of a cell by less than the cell's size still shows.
+bool IsFarOutsideMask(const Appearance& cell) {
+  if (!cell.masked) return false;
+  const Rect rect = cell.ScreenRect();
+  return !Rect::Around(rect.Centre(), rect.Size() * 3.0f).Overlaps(cell.clip);
+}
+
+}  // namespace
 
 WidgetSystem& GetWidgets() { return App().GetWidgets(); }
 
@@ -111,8 +121,9 @@ void WidgetSystem::Collect(Widget& widget, Appearance appearance) {
     if (!object->IsActive() || object->IsBeingDestroyed()) continue;
     Widget& child = Widget::Of(*object);
     const Canvas* canvas = child.canvas_;
-    if (!canvas || (canvas->IsEnabled() && !canvas->overrideSorting))
-      Collect(child, Within(appearance, child));
+    if (canvas && (!canvas->IsEnabled() || canvas->overrideSorting)) continue;
+    const Appearance shown = Within(appearance, child);
+    if (widget.layout.kind != Layout::Kind::Grid || !IsFarOutsideMask(shown)) Collect(child, shown);
   }
 }
 

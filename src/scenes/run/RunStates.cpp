@@ -8,6 +8,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/combat/AlienTemplates.h"
 #include "scenes/combat/CombatEffects.h"
+#include "scenes/equipment/MergeScreen.h"
 #include "scenes/loot/ChestPopups.h"
 #include "scenes/loot/Drops.h"
 #include "scenes/loot/LevelUp.h"
@@ -72,6 +73,7 @@ void BuildRun(MainScene& main) {
 
   splash->sceneController = home->sceneController = MakeSceneController();
   home->continueBattlePopup = BuildContinueBattlePopup;
+  home->mergeScreenPrefab = BuildMergeScreen;
   home->gameStartUI = main.home.ui;
   home->gameStartUI->Hide();
 }
