@@ -20,11 +20,12 @@ namespace {
 using kit::Tone;
 
 constexpr int kCardCount = 3;
-constexpr Vec2 kCardSize{332, 700};
+constexpr Vec2 kCardSize{332, 740};
 constexpr float kHeldTile = 76;
-constexpr int kMostRelatedSkills = 3;
+constexpr int kMostRelatedSkills = 2;
 /// Under the cards, for the notes on evolutions.
 constexpr float kRoomForRelateBox = 112;
+constexpr float kRoomForHud = 200;
 constexpr Vec2 kPayButton{400, 152};
 constexpr int kRefreshGemStep = 10, kBonusGems = 20;
 constexpr float kNoThanksSeconds = 1.5f;
@@ -67,7 +68,7 @@ CardFace AddCardFace(kit::Parent parent, Tone tone) {
   face.tile = kit::Tile(stage, tone, 200);
   face.tile.icon->SetShare(Vec2(0.88f));
   kit::Bob(face.tile.icon, 4);
-  face.text = kit::Text(face.well, {}, {.size = 32, .wrap = true, .smallestShare = 0.8f}, kFillParent);
+  face.text = kit::Text(face.well, {}, {.size = 34, .wrap = true, .smallestShare = 0.8f}, kFillParent);
   return face;
 }
 
@@ -160,6 +161,8 @@ void AddRefreshButtons(kit::Parent parent, const Ref<SLevelupMenu>& menu) {
 
 Ref<SceneObject> AddTutorialHand(kit::Parent card) {
   const auto mask = kit::Hidden(kit::Pin(kit::Group(card, "Tutorial"), Anchor::Centre));
+  // Under the card's badge.
+  mask->Object().SetSiblingIndex(0);
   kit::Highlight(mask)->SetVisible(true);
   kit::Bob(kit::Pin(kit::Icon(mask, "icons/hand", kit::kLargeIcon), Anchor::Bottom, {0, -152}), 18);
   kit::Pin(kit::Text(mask, "Tap a card to learn its skill", kit::kHeading, {.size = {900, kFit}}),
@@ -170,7 +173,7 @@ Ref<SceneObject> AddTutorialHand(kit::Parent card) {
 /// A column in the middle of the screen, under a ribbon with light behind it.
 Ref<Widget> AddPage(kit::Parent parent, std::string_view name, std::string_view title, Tone tone) {
   const auto page = kit::Pin(kit::Group(parent, name), Anchor::Centre);
-  page->layout = Layout::Column(48);
+  page->layout = Layout::Column(48, Anchor::Centre, {0, kRoomForHud, 0, 0});
   const auto head = kit::Group(page, "Head", {});
   kit::Rays(head, 1000, tone);
   kit::Ribbon(head, title, tone)->SetWidth(840);
