@@ -18,7 +18,10 @@ constexpr int kStepsPerSide = 4;
 constexpr float kBoxSize = kit::kMediumTile;
 constexpr float kPitch = kBoxSize + 12;
 constexpr int kMostRewards = 5;
-constexpr Vec2 kRewardCard{960, 232};
+constexpr Vec2 kRewardCard{960, 224};
+/// The ring and the rewards take the same room, so that the coins and the button under them stay in place.
+constexpr Box kStage{.size = {kFill, kMostRewards* kRewardCard.y}};
+constexpr Box kCoinLine{.size = {kFill, 136}};
 /// From the middle of a reward card to the middle of the box that it grows round.
 constexpr float kBoxInCard = 24 + (kBoxSize - kRewardCard.x) / 2;
 
@@ -29,7 +32,7 @@ Ref<SRewardBoxDisplayer> AddRewardCard(kit::Parent box) {
   card->icon = kit::Tile(plate, Tone::Primary, kBoxSize).icon;
 
   const auto words = kit::Column(plate, kit::kTightGap, kFillParent);
-  const auto header = kit::Art(words, "kit/band", {.size = {kFill, 68}});
+  const auto header = kit::Art(words, "kit/band", {.size = {kFill, 64}});
   header->layout = Layout::Row(kit::kGap, Anchor::Centre, {20, 0});
   card->nameBackground = header;
   card->itemName = kit::Stretch(kit::Text(header, {}, kit::kHeading.Left()));
@@ -82,11 +85,7 @@ void AddChest(kit::Parent board, SOpenChestPopup& popup, Rig figure, Tone tone) 
   stage->layout = {};
   stage->masks = true;
   kit::Rays(stage, 760, tone);
-  const auto chest = AddRigView(stage, figure, "idle", {.offset = {0, 48}, .size = Vec2(432)});
-  const kit::Plate coins =
-      kit::Pin(kit::Amount(stage, "collectibles/coin", "0", kit::kTitle), Anchor::Bottom, 16);
-  popup.coinBox = coins->Object();
-  popup.coinText = coins.label;
+  const auto chest = AddRigView(stage, figure, "idle", {.offset = {0, 24}, .size = Vec2(480)});
 
   const auto sparks = kit::Hidden(
       AddParticleView(board.AddChild("Sparks").Add<Widget>(), {.picture = "effects/star",
@@ -106,6 +105,15 @@ void AddChest(kit::Parent board, SOpenChestPopup& popup, Rig figure, Tone tone) 
   });
 }
 
+void AddCoinCounter(kit::Parent page, SOpenChestPopup& popup) {
+  const kit::Plate coins = kit::Amount(kit::Group(page, "Coins", kCoinLine), "collectibles/coin", "0",
+                                       kit::kHuge.In(Tone::Primary));
+  // Above the shade of the result.
+  AddCanvas(coins)->SetSorting(true, kit::kRewardOrder);
+  popup.coinBox = coins->Object();
+  popup.coinText = coins.label;
+}
+
 Ref<SAnimAppearance> AddAction(kit::Parent parent, std::string_view name, std::string_view text, Tone tone,
                                Callback<> onClick) {
   const auto room = kit::Group(parent, "Action", {.size = {kFill, 176}});
@@ -119,15 +127,14 @@ void AddResultView(SOpenChestPopup& popup) {
   popup.rewardDisplayer = view->Object();
   popup.shadown = AddSolid(view, kClear);
 
-  const auto page = kit::Column(view, kit::kWideGap);
-  const auto places = kit::Column(page, kit::kTightGap, {.size = {kFit, kMostRewards * (kRewardCard.y + 8)}});
+  const auto page = kit::Column(view, kit::kWideGap, kit::kWide);
+  const auto places = kit::Column(page, 0, kStage);
   popup.rewardTemplate = kit::Attach<SRewardTemplate>(places);
   for (int i = 0; i < kMostRewards; ++i) {
     popup.rewardTemplate->tempPositions.push_back(
         kit::Group(places, "Place", {.offset = {kBoxInCard, 0}, .size = {kBoxSize, kRewardCard.y}}));
   }
-  page->SetWidth(kFill);
-  page->SetOffset({0, -72});
+  kit::Group(page, "CoinRoom", kCoinLine);
   popup.closeButton = AddAction(page, "CollectRewards", "Collect", Tone::Confirm,
                                 {&popup, &SOpenChestPopup::GetRewardsAndCloseMenu});
   popup.iconRewardContainer = kit::Group(view, "WonBoxes")->Object();
@@ -138,11 +145,12 @@ Ref<T> BuildChestPopup(Scene& scene, std::string_view title, Rig chest, Tone ton
   const kit::Framed<T> frame = kit::Overlay<T>(scene, title);
   SOpenChestPopup& popup = *frame.popup;
   // The result's shade reaches the edges of the screen, so the margins are the dialog's own.
-  frame.body->layout = Layout::Column(56);
-  const auto dialog = kit::Dialog(frame.body, title, {.tone = tone});
+  frame.body->layout = Layout::Column(kit::kWideGap);
+  const auto dialog = kit::Dialog(kit::Group(frame.body, "Stage", kStage), title, {.tone = tone});
   const auto board = kit::Group(dialog, "Board", kit::Square(kPitch * kStepsPerSide + kBoxSize));
   popup.itemBoxsContainer = AddRing(board);
   AddChest(board, popup, chest, tone);
+  AddCoinCounter(frame.body, popup);
   popup.nextButton =
       AddAction(frame.body, "OpenChest", "Open", Tone::Primary, {&popup, &SOpenChestPopup::StartTrain});
   AddResultView(popup);

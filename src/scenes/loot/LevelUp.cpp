@@ -24,7 +24,7 @@ constexpr Vec2 kCardSize{332, 740};
 constexpr float kHeldTile = 76;
 constexpr int kMostRelatedSkills = 2;
 /// Under the cards, for the notes on evolutions.
-constexpr float kRoomForRelateBox = 112;
+constexpr float kRoomForRelateBox = 136;
 constexpr float kRoomForHud = 200;
 constexpr Vec2 kPayButton{400, 152};
 constexpr int kRefreshGemStep = 10, kBonusGems = 20;
@@ -68,7 +68,7 @@ CardFace AddCardFace(kit::Parent parent, Tone tone) {
   face.tile = kit::Tile(stage, tone, 200);
   face.tile.icon->SetShare(Vec2(0.88f));
   kit::Bob(face.tile.icon, 4);
-  face.text = kit::Text(face.well, {}, {.size = 34, .wrap = true, .smallestShare = 0.8f}, kFillParent);
+  face.text = kit::Text(face.well, {}, {.size = 32, .wrap = true, .smallestShare = 0.8f}, kFillParent);
   return face;
 }
 
@@ -87,9 +87,9 @@ Ref<T> MakeCard(const CardFace& face, std::string_view name, std::shared_ptr<Car
 }
 
 void AddRelateBox(SSkillInfoDisplayer& card) {
-  const auto box = kit::Well(card, Tone::Panel, {.size = {kFill, kRoomForRelateBox - kit::kTightGap}});
+  const auto box = kit::Card(card, Tone::Panel, {.size = {kFill, kRoomForRelateBox - kit::kTightGap}});
   kit::Hidden(kit::Pin(box, Anchor::Bottom, {0, -kRoomForRelateBox}));
-  box->layout = Layout::Row(kit::kTightGap, Anchor::Centre, 12);
+  box->layout = Layout::Row(kit::kTightGap, Anchor::Centre, {16, 12, 16, 32});
   kit::Text(box, "Evolves", kit::kSmall.In(Tone::Primary));
   for (int i = 0; i < kMostRelatedSkills; ++i) {
     card.evolutionRelateIcons.push_back(AddSkillIcon(box, Tone::Neutral));

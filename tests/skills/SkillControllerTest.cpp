@@ -1,0 +1,218 @@
+#include "skills/controller/SkillController.h"
+
+#include "battle/stats/BuffPlayerManager.h"
+#include "services/test_tools/Cheat.h"
+#include "skills/Skill.h"
+#include "skills/controller/SkillDataController.h"
+#include "skills/level_up/SAdsGemButtonMenu.h"
+#include "skills/level_up/SBonusUpgrade.h"
+#include "skills/level_up/SLevelupMenu.h"
+#include "skills/suggestion/SSkillSuggestionMenu.h"
+#include "support/RunTest.h"
+
+namespace quarnix {
+namespace {
+
+using enum SkillType;
+using Types = std::vector<SkillType>;
+
+class SkillControllerTest : public RunTest {
+ protected:
+  /// The hero starts with the dagger.
+  void Start(int bonusRate = 0) {
+    PatchTable("gameplay_config",
+               fmt::format(R"({{"bonusUpgradeRate":{0},"bonusUpgradeRateSpecial":{0}}})", bonusRate));
+    SetEmptyTimeline();
+    StartRun();
+  }
+
+  static SkillController& Controller() { return *Battle().skillController; }
+  static SkillDataController& Skills() { return *GameInstance().skillDataController; }
+  static BuffPlayerManager& Buffs() { return *GameInstance().buffPlayerManager; }
+  static Types Offer() { return Skills().GetSkillsToUpgrade().skills; }
+
+  static void Grant(const Types& types, int level) {
+    for (const SkillType type : types) Controller().LevelupSkills(type, level);
+  }
+
+  static void OfferOnly(const Types& types) {
+    GameInstance().cheat->enableSkillCheat = true;
+    GameInstance().cheat->cheatSkills = types;
+  }
+
+  void LevelUp() {
+    GetMessageManager().SendMessage({YuxoMessageType::OnPlayerLevelUp});
+    Wait(0.5);
+  }
+
+  void Pick(std::string_view card = "SkillCard1") {
+    Tap(card);
+    Wait(1);
+  }
+};
+
+TEST_F(SkillControllerTest, PassivesComeFromLevelFiveAndOtherWeaponsNever) {
+  Start();
+  for (const int level : {4, 5}) {
+    Hero().playerProperties.level = level;
+    bool sawPassive = false;
+    for (int i = 0; i < 100; ++i) {
+      const Types offer = Offer();
+      ASSERT_EQ(offer.size(), 3u);
+      for (const SkillType type : offer) {
+        sawPassive |= !IsActiveSkill(type);
+        ASSERT_TRUE(type != FlamingLasso && type != ShotGun);
+      }
+    }
+    EXPECT_EQ(sawPassive, level == 5);
+  }
+}
+
+TEST_F(SkillControllerTest, FullSlotsOfferWhatIsHeldWithEvolutionsFirst) {
+  Start();
+  Grant({Guardian, Ball, Drill, Thunder, Dagger}, 5);
+  Grant({Hammer, Duration, Wing}, 1);
+  EXPECT_EQ(Offer(), (Types{Ball, Guardian, Hammer}));
+
+  Buffs().numberOfSkillLevelUp = 2;
+  EXPECT_EQ(Offer().size(), 3u);
+  Grant({Crown}, 1);
+  EXPECT_EQ(Offer(), (Types{Ball, Guardian}));
+  Buffs().numberOfSkillStart = -1;
+  EXPECT_EQ(Offer(), Types{Hammer});
+}
+
+TEST_F(SkillControllerTest, TheEvolvedWhiteDroneTakesInTheBlackOneForGood) {
+  Start();
+  Grant({WhiteDrone, BlackDrone}, 5);
+  EXPECT_EQ(Skills().GetClassifiedUpgradableSkills().evolableSkills, Types{WhiteDrone});
+  Events().OnSkillChestAcquired(WhiteDrone, 0);
+  Events().OnSkillChestAcquired(BlackDrone, 0);
+  EXPECT_EQ(Skills().GetSkill(BlackDrone), nullptr);
+  ExpectSave("/gameStateData/skillDatas", R"([{"skillType":121,"level":1},{"skillType":103,"level":6}])");
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(std::ranges::count(Offer(), BlackDrone), 0);
+}
+
+TEST_F(SkillControllerTest, ChestsStopAtTheHighestLevelAndUnknownSkillsAreIgnored) {
+  Start();
+  for (int i = 0; i < 8; ++i) {
+    for (const SkillType type : {Guardian, Armor, None}) Events().OnSkillChestAcquired(type, 0);
+  }
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Guardian), 6);
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Armor), 5);
+  EXPECT_EQ(Run().skillDatas.size(), 3u);
+}
+
+TEST_F(SkillControllerTest, TheWeaponCardAddsTwoDifferentEvolvedSkills) {
+  SetEmptyTimeline();
+  PatchSave(R"({"firstTimeOpen":true})");
+  LaunchIntoMain();
+  Buffs().numberOfSkillStart = 2;
+  EnterBattle(YuxoMessageType::OnPlayButtonClicked);
+  const auto& held = Skills().equipedSkill;
+  ASSERT_EQ(held.size(), 3u);
+  EXPECT_TRUE(held[1]->evolution && held[2]->evolution);
+  EXPECT_NE(held[1]->skillType, held[2]->skillType);
+}
+
+TEST_F(SkillControllerTest, TheFirstLevelUpPointsAtTheMagneticField) {
+  Start();
+  GameInstance().isTutorialEnable = true;
+  LevelUp();
+  Expect("Tap a card");
+  Pick("SkillCard2");
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(MagneticField), 1);
+  LevelUp();
+  ExpectNo("Tap a card");
+}
+
+TEST_F(SkillControllerTest, MenusThatFollowEachOtherHoldTimeAndGiveOnePickEach) {
+  Start();
+  OfferOnly({Dagger, Guardian});
+  Buffs().doubleSkillLevelUp = true;
+  Events().OnAddtionalSkillAcquired();
+  LevelUp();
+  const double stoppedAt = GetTime().Now();
+  for (int menus = 3; menus > 0; --menus) {
+    EXPECT_EQ(GetTime().Now(), stoppedAt);
+    Tap("SkillCard1");
+    Pick("SkillCard2");
+  }
+  EXPECT_EQ(GetTime().Scale(), 1);
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Dagger), 4);
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Guardian), 0);
+}
+
+TEST_F(SkillControllerTest, ARefreshShowsOtherSkillsButNotAfterThePick) {
+  Start();
+  Hero().playerProperties.refreshSkill = true;
+  DataController().SetGem(100);
+  LevelUp();
+  const Ref<SLevelupMenu> menu = Active<SLevelupMenu>()[0];
+  const Types before = menu->skillTypes;
+  Tap("RefreshFree");
+  Wait(0.5);
+  for (const SkillType type : menu->skillTypes) EXPECT_EQ(std::ranges::count(before, type), 0);
+
+  Tap("SkillCard1");
+  menu->adsGemButtonMenu->ClickGemButton();
+  EXPECT_EQ(DataController().Gem(), 100);
+  EXPECT_EQ(Run().numberOfRefreshTime, 1);
+}
+
+TEST_F(SkillControllerTest, ABonusIsPaidOnceAndNeverLeadsPastTheFifthLevel) {
+  Start(101);
+  OfferOnly({Dagger});
+  Save().firstimeBonusSkill = true;
+  DataController().SetGem(45);
+  LevelUp();
+  Pick();
+  const Ref<SBonusUpgrade> bonus = Active<SBonusUpgrade>()[0];
+  bonus->UpgradeGem();
+  bonus->UpgradeGem();
+  bonus->Nothank();
+  EXPECT_EQ(DataController().Gem(), 25);
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Dagger), 3);
+
+  LevelUp();
+  Pick();
+  WaitFor("No thanks");
+  Pick("NoThanks");
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Dagger), 4);
+
+  LevelUp();
+  Pick();
+  ExpectNo("Bonus");
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Dagger), 5);
+}
+
+TEST_F(SkillControllerTest, OnlyAnAdThatIsWatchedToItsEndPaysForTheBonus) {
+  Start(101);
+  OfferOnly({Guardian});
+  Save().firstimeBonusSkill = true;
+  LevelUp();
+  Pick();
+  Pick("BonusAd");
+  Pick("CloseAd");
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Guardian), 0);
+  Wait(5);
+  Tap("BonusAd");
+  Wait(7);
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Guardian), 2);
+}
+
+TEST_F(SkillControllerTest, SuggestionsListTheNearestEvolutionsFirstAndThoseThatAreDoneLast) {
+  Start();
+  Grant({Thunder, Cooldown, Duration}, 1);
+  Grant({Guardian}, 6);
+  Wait(2);
+  Pick("SuggestionButton");
+  EXPECT_EQ(GetTime().Scale(), 0);
+  const auto rows = Active<SSkillSuggestionFormula>();
+  EXPECT_EQ(rows[0]->activeSkilltype, Thunder);
+  EXPECT_EQ(rows[1]->activeSkilltype, Dagger);
+  EXPECT_EQ(rows.back()->activeSkilltype, Guardian);
+}
+
+}  // namespace
+}  // namespace quarnix
