@@ -1,6 +1,7 @@
 #include "battle/damage/ZonePowers.h"
 #include "battle/drops/CollectibleController.h"
 #include "data/SDataFactory.h"
+#include "skills/controller/SkillController.h"
 #include "support/RunTest.h"
 
 namespace quarnix {
@@ -148,6 +149,8 @@ TEST_F(DropsTest, TheAmaterasuFireBurnsForSevenSeconds) {
 
 TEST_F(DropsTest, ABeginnerIsGivenHealingAfterTwoMinutes) {
   Start();
+  // Or the dagger would break item chests.
+  Battle().skillController->StopAllSkillCoroutines();
   Wait(119);
   EXPECT_TRUE(Active<SHealthItem>().empty());
   Wait(2);
