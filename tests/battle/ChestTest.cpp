@@ -81,7 +81,7 @@ TEST_F(ChestTest, EveryDrawTakesDifferentSlotsAmongTheCandidates) {
     for (size_t slot = 0; slot < 16; ++slot) shown.push_back(kSkillTypes[slot % 3]);
     for (int i = 0; i < 60; ++i) {
       const int rewards = std::array{1, 3, candidates < 5 ? 3 : 5}[i % 3];
-      const std::vector<int> draw = DrawSlots(rewards, candidates, shown);
+      const std::vector<int> draw = GetRewardIndexs(rewards, candidates, shown);
       const std::set<int> slots(draw.begin(), draw.end());
       ASSERT_EQ(std::ssize(slots), rewards);
       ASSERT_GE(*slots.begin(), 0);
@@ -109,6 +109,19 @@ TEST_F(ChestTest, WithNoSkillToRaiseItGivesOneBoxAndItsCoins) {
   EXPECT_EQ(OpenSkillChest(), 1);
   EXPECT_EQ(LevelsHeld(), 5);
   EXPECT_GE(Run().CollectingCoins(), 100);
+}
+
+TEST_F(ChestTest, TimeStandsUnderAReviveOfferThatWaitedBehindIt) {
+  Events().OnSkillChestOpened(SkillChestRewardType::Coin);
+  GetMessageManager().SendMessage({YuxoMessageType::OnPlayerRunOutOfHealth});
+  WaitFor("Open");
+  Tap("OpenChest");
+  WaitFor("Collect");
+  const double stoppedAt = GetTime().Now();
+  Tap("CollectRewards");
+  Wait(1);
+  ExpectNo("Coin chest");
+  EXPECT_EQ(GetTime().Now(), stoppedAt);
 }
 
 }  // namespace

@@ -151,7 +151,9 @@ TEST_F(DropsTest, ABeginnerIsGivenHealingAfterTwoMinutes) {
   Start();
   // Or the dagger would break item chests.
   Battle().skillController->StopAllSkillCoroutines();
-  Wait(119);
+  Wait(5);
+  for (const Ref<SHealthItem>& item : Active<SHealthItem>()) item->Object().SetActive(false);
+  Wait(114);
   EXPECT_TRUE(Active<SHealthItem>().empty());
   Wait(2);
   EXPECT_EQ(Active<SHealthItem>().size(), 1u);

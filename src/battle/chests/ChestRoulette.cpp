@@ -44,7 +44,7 @@ int SkillChestRewards(int roll, int skills, int candidates) {
 
 int CoinChestRewards(int roll) { return roll >= 90 ? 5 : 3; }
 
-std::vector<int> DrawSlots(int rewards, int candidates, std::span<const SkillType> shown) {
+std::vector<int> GetRewardIndexs(int rewards, int candidates, std::span<const SkillType> shown) {
   if (rewards == 1) return {RulesRandom().Range(0, candidates)};
   if (rewards == 3) return DrawThree(candidates, shown);
   const int last = candidates - 1;

@@ -24,7 +24,7 @@ int SkillChestRewards(int roll, int skills, int candidates);
 int CoinChestRewards(int roll);
 
 /// The slots that win. Given the skill that each slot shows, three rewards avoid the first one's skill.
-std::vector<int> DrawSlots(int rewards, int candidates, std::span<const SkillType> shown = {});
+std::vector<int> GetRewardIndexs(int rewards, int candidates, std::span<const SkillType> shown = {});
 
 /// A slot that shines, and the time until the next one does.
 struct Step {

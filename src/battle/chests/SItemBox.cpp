@@ -21,6 +21,7 @@ namespace quarnix {
 namespace {
 
 constexpr Color kTransparent = kWhite.WithAlpha(0);
+constexpr float kFadeSeconds = 0.3f;
 
 struct SkillBoxEvents {
   Event<const SSkillBox&> OnSameSkillChecked;
@@ -28,8 +29,18 @@ struct SkillBoxEvents {
 
 }  // namespace
 
-void SItemBox::Shine() {
-  TweenColor(*shinningOutline, kWhite, kTransparent, {.seconds = 0.3f, .time = TimeBase::Real});
+void SItemBox::ActivateBorder() {
+  TweenColor(*shinningOutline, kTransparent, kWhite, {.seconds = kFadeSeconds, .time = TimeBase::Real});
+}
+
+void SItemBox::TriggerBorderFlickeringEffect() {
+  ActivateBorder();
+  FadeBorderOut(kFadeSeconds);
+}
+
+void SItemBox::FadeBorderOut(float delay) {
+  TweenColor(*shinningOutline, kWhite, kTransparent,
+             {.seconds = kFadeSeconds, .delay = delay, .time = TimeBase::Real});
 }
 
 Routine SItemBox::FlashBorder() {
@@ -44,6 +55,8 @@ void SItemBox::TriggeFlashEffect() {
 }
 
 void SItemBox::ChangeCanvasOrder() { canvas->SetSorting(true, 2); }
+
+void SItemBox::ResetCanvasOrder() { canvas->overrideSorting = false; }
 
 void SItemBox::DisplayCard(std::string_view name, std::string_view description, Color header) {
   rewardBox->icon->SetPicture(icon->GetPicture());

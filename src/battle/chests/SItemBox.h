@@ -30,13 +30,18 @@ class SItemBox : public SAnimAppearance {
   virtual void GetReward() = 0;
 
   /// The outline lights up and fades.
-  void Shine();
+  void Shine() { FadeBorderOut(0); }
+  /// The outline fades in and stays.
+  void ActivateBorder();
+  /// The outline fades in and out again.
+  void TriggerBorderFlickeringEffect();
   /// The outline lights up for a moment.
   void TriggerBorderFlash() { RestartCoroutine(borderFlash_, FlashBorder()); }
   /// Marks it as won.
   void TriggeFlashEffect();
   /// Lifts it above the ring.
   void ChangeCanvasOrder();
+  void ResetCanvasOrder();
 
   Ref<Canvas> canvas;
   Ref<Image> shinningOutline, icon, background;
@@ -52,6 +57,7 @@ class SItemBox : public SAnimAppearance {
   void DisplayCard(std::string_view name, std::string_view description, Color header = kPassiveSkillColor);
 
  private:
+  void FadeBorderOut(float delay);
   Routine FlashBorder();
 
   RoutineHandle borderFlash_;

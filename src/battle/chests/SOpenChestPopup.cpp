@@ -93,7 +93,7 @@ Routine SOpenChestPopup::DisplayBoxes() {
 void SOpenChestPopup::StartTrain() {
   const int rewards = GetNumberOfReward();
   coinReward_ = DrawCoins(rewards);
-  rewardIndexs_ = ChestRoulette::DrawSlots(rewards, candidates, skillsToDisplay_);
+  rewardIndexs_ = ChestRoulette::GetRewardIndexs(rewards, candidates, skillsToDisplay_);
   nextButton->Hide();
   OnTrainAnimationStart();
   StartCoroutine(rewards == 1   ? RunOneBlockTrain()

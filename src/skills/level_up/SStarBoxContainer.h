@@ -22,6 +22,7 @@ class SStarBoxContainer : public BehaviourCore {
   void BlinkStar(int level);
   /// Ends the blinking, and makes the star of that level jump out for a moment.
   void DisplayLastestStar(int level);
+  void DisplayEvolutionStar() { DisplayLastestStar(int(starImages.size()) + 1); }
 
   Ref<SceneObject> regularStarBox, evolutionStarBox;
   Ref<Image> evolutionStar;
