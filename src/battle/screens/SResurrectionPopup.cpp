@@ -36,7 +36,7 @@ void SResurrectionPopup::OnFirstFrame() {
   UpdateTextValue(kCountdownSeconds);
 }
 
-void SResurrectionPopup::OnFrame() {
+void SResurrectionPopup::OnAfterFrame() {
   // The popup before this one in the queue sets time running as it closes.
   if (!isAnswered_ && GetTime().Scale() != 0) BehaviourUtility::SetTimeScale(*this, 0);
 }

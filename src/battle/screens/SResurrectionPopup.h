@@ -31,7 +31,7 @@ class SResurrectionPopup : public SPopupMenu {
 
  private:
   void OnFirstFrame() override;
-  void OnFrame() override;
+  void OnAfterFrame() override;
   void OnOpenAnimationEnd() override;
 
   void UpdateTextValue(float secondsLeft);

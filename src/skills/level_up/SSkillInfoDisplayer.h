@@ -59,6 +59,8 @@ class SSkillInfoDisplayer : public SLevelupCard {
   void EquipeSkill() override;
   void EquipSkillWithoutBonus();
 
+  SkillType CurrentSkillType() const { return currentSkillType_; }
+
   Ref<Label> skillName, description;
   Ref<SceneObject> newText, evolutionRelateBox;
   Ref<Image> background, contentBG, descriptionBG, skillIcon;
