@@ -1,5 +1,6 @@
 #include "data/SDataController.h"
 
+#include "data/SaveBatch.h"
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
@@ -37,7 +38,9 @@ void SDataController::Adopt(std::shared_ptr<GameData> data) {
   gameData_ = std::move(data);
 }
 
-void SDataController::SaveData() { file_->Write(*gameData_); }
+void SDataController::SaveData() {
+  if (!SaveBatch::Defer()) file_->Write(*gameData_);
+}
 
 const std::shared_ptr<GameStateData>& SDataController::GetGameStateData() const {
   return gameData_->gameStateData;

@@ -26,6 +26,8 @@
 #include "services/analytics/FirebaseEventTracker.h"
 #include "services/rating/RatingController.h"
 #include "services/test_tools/Cheat.h"
+#include "shop/offers/LimitedTimeOfferController.h"
+#include "shop/piggy_bank/PiggyBankController.h"
 #include "skills/boss/BossSkill.h"
 #include "skills/controller/SkillDataController.h"
 #include "ui/reward/ResourceFlyingController.h"
@@ -53,9 +55,11 @@ void CreateControllers(SGameInstance& game) {
   game.dailyChallenge = std::make_shared<SDailyChallenge>();
   game.chapterChestController->Init();
   game.userLevelUpNotificationController->Init();
+  game.limitedTimeOfferController->Init();
   game.explosionSpawner->Init();
   game.resourceFlyingController->Init();
   game.offlineEarning->Init();
+  game.piggyBankController->Init();
   game.functionLockController->Init();
   game.tutorialController->Init();
   game.ratingController->Init();
@@ -67,6 +71,7 @@ void StartControllers(SGameInstance& game) {
   game.fireBallAlienSkill->SpawnSkillObjects();
   game.fireBallAlienSkill->LevelUp();
   game.dailyRewardController->CheckFirstTimeLogin();
+  game.limitedTimeOfferController->CheckAndStartCountdownIfPossible();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "scenes/services/CampaignViews.h"
 #include "scenes/services/Services.h"
 #include "scenes/services/TestTools.h"
+#include "scenes/shop/Shop.h"
 #include "scenes/ui/Overlays.h"
 
 namespace quarnix {
@@ -29,6 +30,7 @@ void BuildMainScene(Scene& scene) {
   MainScene main{scene, BuildGameRoot(scene), BuildHomeScreen(scene)};
   BuildHome(main);
   BuildDailyFeatures(main);
+  BuildShop(main);
   BuildCombat(main);
   BuildHeroScreen(main);
   BuildRun(main);

@@ -21,6 +21,8 @@
 #include "progression/user_level/UserLevelUpNotificationController.h"
 #include "services/rating/RatingController.h"
 #include "services/settings/SettingController.h"
+#include "shop/offers/LimitedTimeOfferController.h"
+#include "shop/piggy_bank/PiggyBankController.h"
 #include "ui/home/SGameStartUI.h"
 #include "ui/popup/SPopupMenuManager.h"
 #include "ui/reward/ResourceFlyingController.h"
@@ -80,6 +82,8 @@ void GameStartState::OnFirstFrame() {
 
 void GameStartState::QueuePopupsOfTheDay() {
   SGameInstance& game = GameInstance();
+  game.limitedTimeOfferController->CheckAndAddPopupToQueue();
+  game.piggyBankController->CheckAndAddPopupToQueue();
   game.dailyRewardController->CheckAndAddPopupToQueue();
   game.dailyRewardController->CheckAndInvokeProgressRedNotification();
   game.offlineEarning->CheckDailyLogin();
@@ -101,6 +105,10 @@ bool GameStartState::CheckResourceFlyingAnimation() {
     anyFlies |= earned;
   };
 
+  if (IsFunctionAvailable(FunctionType::PiggyBank)) {
+    flyIf(PiggyBankController::EffectEnable(), CollectibleType::Gem, ResourceID::PiggyBank);
+    PiggyBankController::SetEffectEnable(false);
+  }
   const GameData& save = DataController().GetGameData();
   if (ResourceFlyingController::EffectEnable()) {
     const GameStateData& run = *save.gameStateData;
@@ -119,6 +127,10 @@ void GameStartState::BindHomeActions() {
   gameStartUI->OnDailyRewardActionTriggered = {game.dailyRewardController.get(),
                                                &DailyRewardController::SpawnPopup};
   gameStartUI->OnOfflineEarningActionTriggered = {game.offlineEarning.get(), &OfflineEarning::SpawnPopup};
+  gameStartUI->OnPiggyBankActionTriggered = {game.piggyBankController.get(),
+                                             &PiggyBankController::SpawnPopup};
+  gameStartUI->OnLimitedOfferActionTriggered = {game.limitedTimeOfferController.get(),
+                                                &LimitedTimeOfferController::SpawnPopup};
   gameStartUI->OnSettingActionTriggered = {game.settingController.get(), &SettingController::SpawnPopup};
   gameStartUI->OnChapterChestActionTriggered = {game.chapterChestController.get(),
                                                 &ChapterChestController::SpawnChapterChestMenu};
@@ -153,6 +165,7 @@ void GameStartState::ResumeRun() {
 
 void GameStartState::EnterBattle() {
   Events().StopAllRealtimeCountdown();
+  GameInstance().limitedTimeOfferController->StopCountdown();
   const SceneType shape = GameInstance().sceneType;
   Log("Set Up scene with scene type: {}", NameOf(shape));
   sceneController->SetupScene(shape);

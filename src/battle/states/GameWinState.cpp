@@ -20,6 +20,7 @@
 #include "services/analytics/FirebaseEventTracker.h"
 #include "services/rating/RatingController.h"
 #include "services/test_tools/Cheat.h"
+#include "shop/piggy_bank/PiggyBankController.h"
 #include "ui/reward/ResourceFlyingController.h"
 
 namespace quarnix {
@@ -34,6 +35,15 @@ constexpr Wait kCoinCountUp = GameSeconds(1.5f);
 void CountAchievement(int amount, AchievementType type) {
   if (!SGameInstance::StartWithTrial())
     ServiceAccess::GameInstance().achievementController->UpdateProgressAchievement(amount, type);
+}
+/// A win fills the piggy bank as a run of this length would.
+constexpr int kPiggyBankMinutesOfWin = 20;
+
+void FillPiggyBank(int minutes, bool isWin) {
+  PiggyBankController& bank = *ServiceAccess::GameInstance().piggyBankController;
+  bank.SavePreviousAccumulatedGem();
+  bank.CalculateAccumulatedGem(minutes, isWin);
+  PiggyBankController::SetEffectEnable(true);
 }
 
 }  // namespace
@@ -57,6 +67,7 @@ void GameWinState::OnFirstFrame() {
     CheckAndAddTrialRewardsIfPossible();
   }
   ShowResult();
+  FillPiggyBank(kPiggyBankMinutesOfWin, true);
   ResourceFlyingController::SetEffectEnable(true);
   game.firebaseEventTracker->TrackWin();
   game.chapterChestController->TrackFinishChapter();
@@ -181,6 +192,7 @@ void GameLoseState::OnFirstFrame() {
   CheckAndUnlockHero();
   if (game.LastestAvailableChapter() == 1)
     game.firebaseEventTracker->TrackDefeatedChapter1(SurvivalMinutes());
+  FillPiggyBank(SurvivalMinutes(), false);
   ResourceFlyingController::SetEffectEnable(true);
   TutorialController::SetLoseGame(true);
 }

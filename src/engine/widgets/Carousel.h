@@ -39,6 +39,8 @@ class Carousel : public ScrollView {
   void OnFirstFrame() override;
   void OnBeginDrag(const Pointer& pointer) override;
   void OnEndDrag(const Pointer& pointer) override;
+  /// The next shown panel in the direction of `step`, or `index` itself.
+  int Neighbour(int index, int step, bool wrap) const;
 
  private:
   Range ScrollRange() override;
@@ -46,8 +48,6 @@ class Carousel : public ScrollView {
 
   /// The scroll that puts the panel in the middle.
   float ScrollOf(int index);
-  /// The next shown panel in the direction of `step`, or `index` itself.
-  int Neighbour(int index, int step, bool wrap) const;
 
   int centered_ = 0;
   bool atRest_ = true;

@@ -45,9 +45,7 @@ void SMainState::DisplayLevelMainScene() {
 
 void SMainState::DisplayChapterSelection() { Instantiate(chapterSelectionUI); }
 
-void SMainState::DisplayRoyalPassUI() {
-  if (royalPassUI) Instantiate(royalPassUI)->Display();
-}
+void SMainState::DisplayRoyalPassUI() { Instantiate(royalPassUI)->Display(); }
 
 void SMainState::DisplayChallengeDaily() { SetChallengeMode(true); }
 

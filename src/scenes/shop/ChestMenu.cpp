@@ -1,0 +1,95 @@
+#include "scenes/shop/ChestMenu.h"
+
+#include "data/SDataFactory.h"
+#include "data/config/EquipmentConfig.h"
+#include "data/config/Lookup.h"
+#include "engine/widgets/AnimatedViews.h"
+#include "scenes/equipment/ItemTiles.h"
+#include "scenes/kit/Kit.h"
+#include "shop/chests/SGatchaChestMenu.h"
+#include "shop/chests/SGatchaChestRewardDisplayer.h"
+
+namespace quarnix {
+namespace {
+
+using kit::Tone;
+
+constexpr float kShownCard = 320;
+
+void BuildShowcase(const Ref<SGatchaChestMenu>& menu, kit::Parent stage) {
+  const auto holder = kit::Group(stage, "OneItem");
+  menu->rewardContainer = holder->Object();
+  const auto showcase = kit::Hidden(kit::Column(holder, kit::kTightGap, {.offset = {0, 330}}));
+  menu->showcase = kit::Attach<SAnimAppearance>(showcase);
+
+  const auto name = kit::Text(showcase, {}, kit::kTitle);
+  const auto rarity = kit::Text(showcase, {}, kit::kHeading, {.margin = {0, 0, 0, kit::kWideGap}});
+  const auto halo = kit::Group(showcase, "Halo", kit::Square(kShownCard));
+  const auto glow = kit::Glow(halo, 1000);
+  const auto rays = kit::Rays(halo, 900);
+  AddParticleView(halo, {.picture = "effects/star",
+                         .burst = 28,
+                         .lifetime = {0.6f, 1.1f},
+                         .size = {36, 72},
+                         .endScale = 0.3f,
+                         .color = kit::ColorOf(Tone::Primary),
+                         .speed = {700, 1500},
+                         .drag = 2.5f,
+                         .spin = {-240, 240}});
+  menu->equipmentDisplayer = BuildItemCard(halo, kShownCard);
+
+  menu->onRewardRevealed.Add(showcase, [=](const Equipment& item) {
+    const Color color = kit::ColorOf(kit::kRarityTones[std::clamp(item.tier, 1, kEpicTier) - 1]);
+    name->SetText(ServiceAccess::DataFactory().GetTierInfo(item.type).name);
+    rarity->SetText(Equipment::GetEquipmentRarity(item.tier));
+    rarity->SetColor(color);
+    for (const Ref<Image>& light : {glow, rays}) light->SetColor(color.WithAlpha(light->GetColor().a));
+  });
+}
+
+void BuildChests(const Ref<SGatchaChestMenu>& menu, kit::Parent stage) {
+  const auto holder = kit::Group(stage, "Chests", {.offset = {0, -290}, .size = Vec2(640)});
+  menu->chestContainer = holder->Object();
+  kit::Glow(holder, 1200, Tone::Neutral);
+  for (const char* figure : {"props/shop_chest_normal", "props/shop_chest_epic"}) {
+    const auto chest =
+        kit::Hidden(kit::Pin(AddRigView(holder, figure, {}, {.size = {760, kFill}}), Anchor::Centre));
+    chest->time = TimeBase::Game;
+    menu->chestGraphics.push_back(chest);
+  }
+}
+
+}  // namespace
+
+ChestMenu BuildChestMenu(kit::Parent parent) {
+  const auto menu = parent.AddChild("ChestMenu").Add<SGatchaChestMenu>();
+  menu->sfxGetEquipmentNormal = "chest_item";
+  menu->sfxGetEquipmentEpic = "chest_item_epic";
+  const auto body = kit::FrameAsOverlay(*menu);
+  kit::Dim(body);
+
+  const auto stage = kit::Group(body, "Stage", {.size = {kFill, 1400}});
+  BuildChests(menu, stage);
+  BuildShowcase(menu, stage);
+  const auto grid = kit::Grid(stage, Vec2(kit::kLargeTile + kit::kWideGap), 3, Anchor::TopLeft);
+  grid->SetBox({.minSize = {0, 4 * (kit::kLargeTile + kit::kWideGap + kit::kGap)}});
+  menu->gridContainer = grid->Object();
+  menu->equipmentPrefab = [size = grid->layout.cellSize.x](Scene& scene) {
+    return BuildItemCard(scene, size);
+  };
+
+  const auto buttons = kit::Row(body, kit::kWideGap, {.size = {kFill, 176}});
+  const auto addButton = [&](Ref<SAnimAppearance>& field, std::string_view name, std::string_view text,
+                             Tone tone) {
+    const auto button = kit::Named(kit::Button(buttons, text, tone, kit::ButtonSize::Large), name);
+    field = kit::Attach<SAnimAppearance>(button);
+    return button;
+  };
+  addButton(menu->skipButton, "SkipItems", "Skip", Tone::Neutral)
+      ->onClick.Add(menu, &SGatchaChestMenu::DisplayAllRewards);
+  addButton(menu->nextButton, "NextItem", "Next", Tone::Primary)
+      ->onClick.Add(menu, &SGatchaChestMenu::NextReward);
+  return {menu, addButton(menu->exitButton, "TakeItems", "Collect", Tone::Confirm)};
+}
+
+}  // namespace quarnix

@@ -1,0 +1,94 @@
+#include "shop/ShopSteps.h"
+
+#include <limits>
+
+#include "core/SGameInstance.h"
+#include "core/Utils.h"
+#include "data/SDataController.h"
+#include "data/SaveBatch.h"
+#include "data/save/GameData.h"
+#include "engine/storage/Preferences.h"
+#include "progression/achievements/AchievementController.h"
+#include "progression/badges/SRedNotifier.h"
+#include "progression/quests/DailyQuestController.h"
+#include "services/ads/AdsController.h"
+#include "services/analytics/FirebaseEventTracker.h"
+#include "ui/popup/SPopupMenuManager.h"
+#include "ui/reward/SRewardDisplayer.h"
+
+namespace quarnix {
+
+namespace shop {
+
+using Services = ServiceAccess;
+
+ShopData& Data() { return Services::DataController().GetGameData().shopData; }
+
+const FirebaseEventTracker& Tracker() { return *Services::GameInstance().firebaseEventTracker; }
+
+bool TryPay(CollectibleType currency, int price) {
+  int& balance = Services::DataController().GetCollectibleByType(currency).amount;
+  if (balance < price) return false;
+  balance -= price;
+  return true;
+}
+
+void Grant(SRewardDisplayer& panel, const RewardList& rewards) {
+  panel.Present(rewards);
+  Services::GameInstance().collectibleRewardResolver->ResolveRewards(rewards);
+  Services::DataController().SaveData();
+}
+
+void WatchAd(Callback<> onEarned) {
+  AdsController& ads = Services::GetAdsController();
+  if (!ads.IsRewardVideoAdsReady()) return;
+  ads.ShowVideoReward({&ads, [onEarned = std::move(onEarned)] {
+                         const SaveBatch batch;
+                         onEarned();
+                       }});
+}
+
+void ReportAd(AdsType placement, std::string_view source) {
+  Services::GetAdsController().OnWatchAdsCompleted(placement);
+  Tracker().UpdateAdsUserProperty();
+  Tracker().TrackAdsReward(source);
+  ReportQuest(DailyQuestType::WatchVideoAds);
+}
+
+void ReportQuest(DailyQuestType quest) { Services::GameInstance().dailyQuestController->Report(quest); }
+
+void ReportAchievement(AchievementType achievement, int amount) {
+  Services::GameInstance().achievementController->UpdateProgressAchievement(amount, achievement);
+}
+
+void SetRedDotAndSave(ConditionType condition, bool isSet) {
+  SetRedDot(condition, isSet);
+  Services::DataController().SaveData();
+}
+
+void ShowQueuedPopups() {
+  SPopupMenuManager& popups = Services::PopupMenuManager();
+  if (!popups.DisplayingInQueue()) popups.DisplayPopupInQueue();
+}
+
+int Today() { return Utils::DayOfYear(Services::Now()); }
+
+int DaysSince(int day, LocalTime now) {
+  if (day < 0) return std::numeric_limits<int>::max();
+  const int today = Utils::DayOfYear(now);
+  if (day <= today) return today - day;
+  const int daysOfLastYear = Utils::DayOfYear(now - std::chrono::days(today));
+  return today + std::max(daysOfLastYear - day, 0);
+}
+
+LocalTime StoredInstant(std::string_view key) {
+  return Utils::ConvertFromOriginalTime(Services::Prefs().GetFloat(key));
+}
+
+void StoreInstant(std::string_view key, LocalTime time) {
+  Services::Prefs().SetFloat(key, float(Utils::ConvertToOriginalTime(time)));
+}
+
+}  // namespace shop
+
+}  // namespace quarnix

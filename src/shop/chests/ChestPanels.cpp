@@ -1,0 +1,127 @@
+#include "shop/chests/ChestPanels.h"
+
+#include "core/GameEvent.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/SaveBatch.h"
+#include "data/save/GameData.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "progression/badges/SRedNotifier.h"
+#include "services/ads/AdsController.h"
+#include "services/analytics/FirebaseEventTracker.h"
+#include "shop/ShopSteps.h"
+#include "shop/chests/GatchaChest.h"
+
+namespace quarnix {
+
+using namespace std::chrono_literals;
+
+void SChestPanel::OnCreated() {
+  SetUp({AdsType::ArmyCrate, CollectibleType::NormalChestKey, TrackingDefinition::NORMAL_CHEST_TYPE,
+         "NormalChest", std::chrono::seconds(DataFactory().GetArmyCrateCooldownBySeconds())},
+        Events().OnNormalChestTutorialClicked);
+}
+
+void SChestPanel::SetUp(const Terms& terms, Event<>& chestTutorialEvent) {
+  terms_ = terms;
+  countdown_.OnEverySecondCount = {this, &SChestPanel::OnEverySecondCount};
+  countdown_.OnCountdownEnd = {this, [this] { SetAdReady(true); }};
+  chestTutorialEvent.Set(this, &SChestPanel::OnKeyButtonClicked);
+}
+
+void SChestPanel::OnEnabled() {
+  Events().OnUpdateCollectible.Add(this, &SChestPanel::UpdateBuyButton);
+  UpdateBuyButton();
+}
+
+void SChestPanel::OnDisabled() {
+  if (!Object().IsBeingDestroyed()) Events().OnUpdateCollectible.Remove(this);
+}
+
+void SChestPanel::UpdateBuyButton() {
+  const int keys = DataController().GetCollectibleByType(terms_.key).amount;
+  keyOpenButton->SetVisible(keys > 0);
+  gemOpenButton->SetVisible(keys <= 0);
+  keyPriceText->SetText(fmt::format("{}/1", keys));
+}
+
+void SChestPanel::OnAdsButtonClicked() { shop::WatchAd({this, &SChestPanel::OnUserEarnReward}); }
+
+void SChestPanel::OnUserEarnReward() {
+  shop::StoreInstant(terms_.chestKey, Now());
+  GetAdsController().OnWatchAdsCompleted(terms_.adsType);
+  shop::ReportQuest(DailyQuestType::WatchVideoAds);
+  shop::Tracker().TrackAdsReward(TrackingDefinition::OPEN_CHEST_SOURCE);
+  shop::Tracker().TrackOpenChest(terms_.trackingChestType, TrackingDefinition::WATCH_VIDEO);
+  shop::Tracker().UpdateAdsUserProperty();
+  OnAdsChestOpened();
+  StartCountdown();
+}
+
+void SChestPanel::OnGemButtonClicked() {
+  if (!shop::TryPay(CollectibleType::Gem, gemPrice)) return OnNotEnoughResrouceToPay();
+  const SaveBatch batch;
+  shop::Tracker().TrackDiamondSpend(TrackingDefinition::OPEN_CHEST_SOURCE, gemPrice);
+  shop::Tracker().TrackOpenChest(terms_.trackingChestType, TrackingDefinition::GEM);
+  shop::ReportAchievement(AchievementType::SpendGem, gemPrice);
+  CompletePurchase();
+}
+
+void SChestPanel::OnKeyButtonClicked() {
+  if (!shop::TryPay(terms_.key, keyPrice)) return;
+  const SaveBatch batch;
+  shop::Tracker().TrackOpenChest(terms_.trackingChestType, TrackingDefinition::FREE);
+  CompletePurchase();
+}
+
+void SChestPanel::CompletePurchase() {
+  shop::ReportQuest(DailyQuestType::BuyItem);
+  UpdateBuyButton();
+  OnPurchaseComplete();
+}
+
+void SChestPanel::StartCountdown() {
+  countdown_.StartCountdown(shop::StoredInstant(terms_.chestKey) + terms_.waitingTime);
+  if (countdown_.IsCounting()) SetAdReady(false);
+}
+
+void SChestPanel::SetAdReady(bool isReady) {
+  adsOpenButton->SetVisible(isReady);
+  countdownText->SetVisible(!isReady);
+  shop::SetRedDotAndSave(redNotification->conditions.front(), isReady);
+}
+
+void SChestPanel::OnEverySecondCount(RealtimeCountdown::Span remaining) {
+  const std::chrono::hh_mm_ss time(std::chrono::floor<std::chrono::seconds>(remaining));
+  const std::string hours = time.hours() > 0h ? fmt::format("{}:", time.hours().count()) : "";
+  countdownText->SetText(
+      fmt::format("Free Timer: {}{}:{}", hours, time.minutes().count(), time.seconds().count()));
+}
+
+void SEpicChestPanel::OnCreated() {
+  SetUp({AdsType::EdfSupplies, CollectibleType::EpicChestKey, TrackingDefinition::EPIC_CHEST_TYPE,
+         "EpicChest", std::chrono::seconds(DataFactory().GetEdpSupplyCooldownBySeconds())},
+        Events().OnEpicChestTutorialClicked);
+}
+
+void SEpicChestPanel::UpdateBuyButton() {
+  SChestPanel::UpdateBuyButton();
+  UpdateSubTitle();
+}
+
+void SEpicChestPanel::UpdateSubTitle() {
+  const int drawn = DataController().GetGameData().gatchaChestData.epicChestOpenNumber;
+  subDescription->SetText(fmt::format("Get <COLOR=#CF23E5> Execellent </color> equipment in {} opens",
+                                      GatchaChest::kPityDraws - drawn));
+}
+
+void SLargeDepot::OnGemButtonClicked() {
+  if (!shop::TryPay(CollectibleType::Gem, price)) return OnNotEnoughResourcesToPay();
+  const SaveBatch batch;
+  shop::Tracker().TrackOpenChest(TrackingDefinition::X10_EPIC_CHEST_TYPE, TrackingDefinition::GEM);
+  shop::Tracker().TrackDiamondSpend(TrackingDefinition::OPEN_CHEST_SOURCE, price);
+  OnPurchasedComplete();
+}
+
+}  // namespace quarnix

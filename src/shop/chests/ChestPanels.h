@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/BehaviourCore.h"
+#include "core/RealtimeCountdown.h"
+#include "data/config/CollectibleType.h"
+#include "data/config/ShopTypes.h"
+
+namespace quarnix {
+
+class Button;
+class Label;
+class SRedNotifier;
+
+/// Takes the payment for one normal chest: an ad once in a while, a key, or gems.
+class SChestPanel : public BehaviourCore {
+ public:
+  Event<> OnAdsChestOpened, OnPurchaseComplete, OnNotEnoughResrouceToPay;
+
+  /// Its first condition is on while the ad can be watched.
+  Ref<SRedNotifier> redNotification;
+  Ref<Label> countdownText, keyPriceText;
+  Ref<Button> adsOpenButton, gemOpenButton, keyOpenButton;
+  int gemPrice = 0, keyPrice = 1;
+
+  void OnAdsButtonClicked();
+  void OnGemButtonClicked();
+  void OnKeyButtonClicked();
+
+ protected:
+  /// What sets one chest apart from the other.
+  struct Terms {
+    AdsType adsType;
+    CollectibleType key;
+    std::string_view trackingChestType;
+    /// The preference that holds when an ad last opened it.
+    std::string_view chestKey;
+    std::chrono::seconds waitingTime;
+  };
+
+  void OnCreated() override;
+  void SetUp(const Terms& terms, Event<>& chestTutorialEvent);
+  virtual void UpdateBuyButton();
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnFirstFrame() override { StartCountdown(); }
+
+  void OnUserEarnReward();
+  void CompletePurchase();
+  /// Ends at once if the wait is over.
+  void StartCountdown();
+  void SetAdReady(bool isReady);
+  void OnEverySecondCount(RealtimeCountdown::Span remaining);
+
+  Terms terms_{};
+  RealtimeCountdown countdown_;
+};
+
+/// The same for the epic chest. It also tells how far off the next certain Epic item is.
+class SEpicChestPanel : public SChestPanel {
+ public:
+  Ref<Label> subDescription;
+
+ private:
+  void OnCreated() override;
+  void UpdateBuyButton() override;
+  void UpdateSubTitle();
+};
+
+/// Takes the gems for ten epic chests.
+class SLargeDepot : public BehaviourCore {
+ public:
+  Event<> OnPurchasedComplete, OnNotEnoughResourcesToPay;
+  int price = 0;
+
+  void OnGemButtonClicked();
+};
+
+}  // namespace quarnix

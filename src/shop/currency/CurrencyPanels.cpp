@@ -1,0 +1,192 @@
+#include "shop/currency/CurrencyPanels.h"
+
+#include "core/GameEvent.h"
+#include "core/SGameInstance.h"
+#include "core/StateMachine.h"
+#include "core/Utils.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/SaveBatch.h"
+#include "data/save/ShopData.h"
+#include "engine/storage/Preferences.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "services/analytics/FirebaseEventTracker.h"
+#include "shop/ShopSteps.h"
+
+namespace quarnix {
+namespace {
+
+using Span = RealtimeCountdown::Span;
+
+constexpr std::string_view LAST_DAY = "LastTime";
+constexpr std::string_view BUY_TIME = "BuyTime";
+constexpr std::string_view START_TIME_KEY = "StartTimeKey";
+constexpr std::string_view REMAINING_TO_NEXT_DAY = "RemainingToNextDay";
+constexpr std::string_view COUNT_TO_NEXT_DAY = "CountToNextDay";
+
+enum FreeCoinState { kGift, kForAds, kUsedUp };
+
+/// "04:59", "13:04:59" or "01.13:04:59".
+std::string FormatWait(Span remaining) {
+  const auto days = std::chrono::floor<std::chrono::days>(remaining);
+  if (days.count() == 0) return Utils::FormatTimeTotalHour(remaining);
+  const std::chrono::hh_mm_ss rest(std::chrono::floor<std::chrono::seconds>(remaining - days));
+  return fmt::format("{:02}.{:02}:{:02}:{:02}", days.count(), rest.hours().count(), rest.minutes().count(),
+                     rest.seconds().count());
+}
+
+void ShowTicks(RealtimeCountdown& countdown, const Ref<Label>& label) {
+  countdown.OnEverySecondCount = {label, [label](Span remaining) { label->SetText(FormatWait(remaining)); }};
+}
+
+std::string FreeClaims(int left) { return fmt::format("({}) Free", left); }
+
+SmallCoinPanelData& FreeCoins() { return shop::Data().smallCoinPanelData; }
+
+}  // namespace
+
+void SCoinPanel::OnFirstFrame() {
+  coinPack_ = DataFactory().GetCoinPack(coinPackType, GameInstance().LastestAvailableChapter());
+  price_ = DataFactory().GetCoinPackPrice(coinPackType);
+  coinText->SetText(NumberFormater::Format(coinPack_.amount));
+  if (priceText) priceText->SetText(fmt::format("x{}", price_));
+}
+
+void SCoinPanel::OnBuyButtonClicked() {
+  if (!shop::TryPay(CollectibleType::Gem, price_)) return OnNotEnoughResourcesToPay();
+  shop::Tracker().TrackDiamondSpend(TrackingDefinition::GET_COIN_SOURCE, price_);
+  shop::Tracker().TrackCoinReceive(TrackingDefinition::COINT_SHOP_SOURCE, coinPack_.amount);
+  shop::Tracker().TrackBuyCoin(trackingPackage);
+  GrantPack();
+  Events().OnUpdateATypeOfCollectible(CollectibleType::Gem);
+  DataController().SaveData();
+}
+
+void SSmallCoinPanel::OnCreated() {
+  numberOfFreeCoinInDay_ = DataFactory().GetNumberOfFreeCoinsInDay();
+  freeCoinWaitingTime_ = std::chrono::seconds(DataFactory().GetFreeCoinCooldownBySeconds());
+  ShowTicks(realtimeCountdown_, adsButtonText);
+  realtimeCountdown_.OnCountdownEnd = {this, &SSmallCoinPanel::OnCountdownEnd};
+}
+
+void SSmallCoinPanel::OnFirstFrame() {
+  SmallCoinPanelData& data = FreeCoins();
+  if (const int today = shop::Today(); std::exchange(data.lastDay, today) != today) {
+    data.numberOfWatchedAds = 0;
+    shop::SetRedDotAndSave(ConditionType::CoinShop, true);
+  }
+  if (ClaimsLeft() <= 0) {
+    buttonStateMachine->ChangeState(kUsedUp);
+  } else if (data.numberOfWatchedAds > 0) {
+    buttonStateMachine->ChangeState(kForAds);
+    StartCountdown();
+  } else {
+    buttonStateMachine->ChangeState(kGift);
+  }
+  SCoinPanel::OnFirstFrame();
+}
+
+int SSmallCoinPanel::ClaimsLeft() const { return numberOfFreeCoinInDay_ - FreeCoins().numberOfWatchedAds; }
+
+void SSmallCoinPanel::GetFreeGem() {
+  ++FreeCoins().numberOfWatchedAds;
+  GrantPack();
+  buttonStateMachine->ChangeState(kForAds);
+  UpdateText();
+  DataController().SaveData();
+}
+
+void SSmallCoinPanel::OnAdsButtonClicked() {
+  if (!realtimeCountdown_.IsCounting() && ClaimsLeft() > 0)
+    shop::WatchAd({this, &SSmallCoinPanel::OnAdsEnded});
+}
+
+void SSmallCoinPanel::OnAdsEnded() {
+  shop::ReportAd(AdsType::CoinShop, TrackingDefinition::GET_COIN_SOURCE);
+  GrantPack();
+  ++FreeCoins().numberOfWatchedAds;
+  shop::SetRedDotAndSave(ConditionType::CoinShop, false);
+  if (ClaimsLeft() > 0) {
+    FreeCoins().SetStartTime(Now());
+    StartCountdown();
+  } else {
+    buttonStateMachine->ChangeState(kUsedUp);
+  }
+}
+
+void SSmallCoinPanel::StartCountdown() {
+  realtimeCountdown_.StartCountdown(FreeCoins().StartTime() + freeCoinWaitingTime_);
+}
+
+void SSmallCoinPanel::OnCountdownEnd() {
+  UpdateText();
+  shop::SetRedDotAndSave(ConditionType::CoinShop, true);
+}
+
+void SSmallCoinPanel::UpdateText() { adsButtonText->SetText(FreeClaims(ClaimsLeft())); }
+
+void SDailyShopGem::OnCreated() {
+  SInteractable::OnCreated();
+  numberOfAdsInDay_ = DataFactory().NumberOfDailyGemInDay();
+  freeGemWaitingTime_ = std::chrono::seconds(DataFactory().GetDailyGemCooldownBySeconds());
+  ShowTicks(realtimeCountdown_, countdownText);
+  realtimeCountdown_.OnCountdownEnd = {this, &SDailyShopGem::OnCountdownEnd};
+}
+
+void SDailyShopGem::OnFirstFrame() {
+  if (const int today = shop::Today(); today != Prefs().GetInt(LAST_DAY, -1)) {
+    Prefs().SetInt(BUY_TIME, 0);
+    Prefs().SetInt(LAST_DAY, today);
+  }
+  StartCountdown();
+}
+
+int SDailyShopGem::BuyTime() { return Prefs().GetInt(BUY_TIME); }
+
+void SDailyShopGem::WatchAdsAndGetGem() {
+  if (BuyTime() > 0) return shop::WatchAd({this, &SDailyShopGem::OnAdsComplete});
+  Prefs().SetInt(BUY_TIME, 1);
+  OnGemDailyShopClicked();
+  adsIcon->SetVisible(true);
+}
+
+void SDailyShopGem::OnAdsComplete() {
+  shop::ReportAd(AdsType::GemDailyShop, TrackingDefinition::GET_GEM_SOURCE);
+  GetGemsAndStartCountdown();
+}
+
+void SDailyShopGem::GetGemsAndStartCountdown() {
+  const LocalTime now = Now();
+  Prefs().SetInt(BUY_TIME, BuyTime() + 1);
+  shop::StoreInstant(START_TIME_KEY, now);
+  OnGemDailyShopClicked();
+
+  const bool isUsedUp = BuyTime() > numberOfAdsInDay_;
+  Prefs().SetFlag(COUNT_TO_NEXT_DAY, isUsedUp);
+  if (isUsedUp) {
+    const auto midnight = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
+    Prefs().SetFloat(REMAINING_TO_NEXT_DAY, float(Span(midnight - now).count()));
+  }
+  StartCountdown();
+}
+
+void SDailyShopGem::StartCountdown() {
+  const Span wait = Prefs().GetFlag(COUNT_TO_NEXT_DAY) ? Span(Prefs().GetFloat(REMAINING_TO_NEXT_DAY))
+                                                       : freeGemWaitingTime_;
+  realtimeCountdown_.StartCountdown(shop::StoredInstant(START_TIME_KEY) +
+                                    std::chrono::round<LocalTime::duration>(wait));
+  if (!realtimeCountdown_.IsCounting()) return;
+  interactable = false;
+  shop::SetRedDotAndSave(ConditionType::DailyShopGem, false);
+}
+
+void SDailyShopGem::OnCountdownEnd() {
+  interactable = true;
+  const bool needsAd = BuyTime() > 0;
+  adsIcon->SetVisible(needsAd);
+  countdownText->SetText(needsAd ? FreeClaims(numberOfAdsInDay_ - BuyTime() + 1) : "Free");
+  shop::SetRedDotAndSave(ConditionType::DailyShopGem, true);
+}
+
+}  // namespace quarnix

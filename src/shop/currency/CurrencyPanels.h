@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/RealtimeCountdown.h"
+#include "data/config/ShopTypes.h"
+#include "data/reward/Collectible.h"
+#include "ui/Interaction.h"
+
+namespace quarnix {
+
+class Image;
+class Label;
+class StateMachine;
+
+/// A pack of coins for gems. It grows with the player's chapter.
+class SCoinPanel : public BehaviourCore {
+ public:
+  Event<const Collectible&> OnPurchaseComplete;
+  Event<> OnNotEnoughResourcesToPay;
+
+  CoinPackType coinPackType{};
+  Ref<Label> coinText;
+  /// The free pack has none.
+  Ref<Label> priceText;
+  /// The pack's number in the analytics.
+  int trackingPackage = 0;
+
+  void OnBuyButtonClicked();
+
+ protected:
+  void OnFirstFrame() override;
+  void GrantPack() { OnPurchaseComplete(coinPack_); }
+
+ private:
+  Collectible coinPack_;
+  int price_ = 0;
+};
+
+/// The free pack of coins: once a day as a gift, then a few times for an ad.
+class SSmallCoinPanel : public SCoinPanel {
+ public:
+  /// Its states offer the gift, an ad, and nothing more today.
+  Ref<StateMachine> buttonStateMachine;
+  Ref<Label> adsButtonText;
+
+  void GetFreeGem();
+  void OnAdsButtonClicked();
+
+ private:
+  void OnCreated() override;
+  void OnFirstFrame() override;
+
+  void OnAdsEnded();
+  /// Ends at once if the wait is over.
+  void StartCountdown();
+  void OnCountdownEnd();
+  void UpdateText();
+  int ClaimsLeft() const;
+
+  RealtimeCountdown realtimeCountdown_;
+  std::chrono::seconds freeCoinWaitingTime_{};
+  int numberOfFreeCoinInDay_ = 0;
+};
+
+/// The free gems: once a day as a gift, then a few times for an ad.
+class SDailyShopGem : public SInteractable {
+ public:
+  Callback<> OnGemDailyShopClicked;
+  Ref<Label> countdownText;
+  Ref<Image> adsIcon;
+
+  void WatchAdsAndGetGem();
+
+ private:
+  void OnCreated() override;
+  void OnFirstFrame() override;
+
+  /// Today's claims, the gift included.
+  static int BuyTime();
+  void OnAdsComplete();
+  void GetGemsAndStartCountdown();
+  /// Towards the next ad or, after the day's last, towards midnight. Ends at once if the wait is over.
+  void StartCountdown();
+  void OnCountdownEnd();
+
+  RealtimeCountdown realtimeCountdown_;
+  std::chrono::seconds freeGemWaitingTime_{};
+  int numberOfAdsInDay_ = 0;
+};
+
+}  // namespace quarnix

@@ -1,0 +1,108 @@
+#include "shop/offers/LimitedTimeOfferController.h"
+
+#include "core/GameEvent.h"
+#include "core/Utils.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/save/ShopData.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "progression/locks/FunctionLockController.h"
+#include "shop/ShopSteps.h"
+#include "shop/offers/OfferViews.h"
+#include "ui/popup/SPopupMenuManager.h"
+
+namespace quarnix {
+namespace {
+
+/// The loads of the game scene, since the launch, in which offers were open to the player.
+struct OfferLoads {
+  int instantiateTime = 0;
+};
+
+std::vector<std::string_view> AvailableIds() {
+  std::vector ids(LimitedTimeOfferController::kOfferIds.begin(), LimitedTimeOfferController::kOfferIds.end());
+  std::erase_if(ids, [](std::string_view id) { return shop::Data().HasPurchased(id); });
+  return ids;
+}
+
+}  // namespace
+
+LimitedTimeOfferData& LimitedTimeOfferController::Data() { return shop::Data().limitedTimeOfferData; }
+
+void LimitedTimeOfferController::Init() {
+  realtimeCountdown_.OnEverySecondCount = {this, &LimitedTimeOfferController::OnEverySecondCount};
+  realtimeCountdown_.OnCountdownEnd = {this, &LimitedTimeOfferController::OnCountdownEnd};
+  if (IsFunctionAvailable(FunctionType::LimitedOffer)) ++App().Shared<OfferLoads>().instantiateTime;
+}
+
+bool LimitedTimeOfferController::FunctionAvailable() const {
+  return IsFunctionAvailable(FunctionType::LimitedOffer) && !AvailableIds().empty();
+}
+
+bool LimitedTimeOfferController::IsLive() const {
+  return FunctionAvailable() && Data().currentOffetState == OfferState::Cooldown;
+}
+
+void LimitedTimeOfferController::CheckAndStartCountdownIfPossible() {
+  if (!FunctionAvailable()) return;
+  LimitedTimeOfferData& offer = Data();
+  if (offer.currentOffetState == OfferState::WaitToReopen) {
+    if (shop::DaysSince(offer.lastDay, Now()) < DataFactory().GetLimitedTimeOfferDaysToReopen()) return;
+    offer.currentOffetState = OfferState::Cooldown;
+    offer.SetStartTime(Now());
+    DataController().SaveData();
+    Events().OnLimitedTimeOfferUpdate();
+  }
+  realtimeCountdown_.StartCountdown(offer.StartTime() + DataFactory().GetLimitedTimeOfferCooldown());
+}
+
+void LimitedTimeOfferController::OnEverySecondCount(RealtimeCountdown::Span remaining) {
+  remainingTimeString_ = Utils::FormatTimeTotalHour(remaining);
+  std::erase(displayers_, nullptr);
+  for (const auto& displayer : displayers_) displayer->DisplayTime(remainingTimeString_);
+}
+
+void LimitedTimeOfferController::OnCountdownEnd() {
+  Data().currentOffetState = OfferState::WaitToReopen;
+  Data().lastDay = shop::Today();
+  ChangeOfferId();
+  Events().OnLimitedTimeOfferUpdate();
+  DataController().SaveData();
+}
+
+void LimitedTimeOfferController::ChangeOfferId() {
+  const std::vector<std::string_view> ids = AvailableIds();
+  if (ids.empty()) return;
+  auto next = std::ranges::find(ids, Data().currentOfferId);
+  if (next != ids.end()) ++next;
+  Data().currentOfferId = next == ids.end() ? ids.front() : *next;
+}
+
+void LimitedTimeOfferController::AddCountdownDisplayer(const Ref<ICountdownDisplayer>& displayer) {
+  displayers_.push_back(displayer);
+  displayer->DisplayTime(remainingTimeString_);
+}
+
+void LimitedTimeOfferController::RemoveCountdownDisplayer(const Ref<ICountdownDisplayer>& displayer) {
+  std::erase(displayers_, displayer);
+}
+
+void LimitedTimeOfferController::CheckAndAddPopupToQueue() {
+  if (App().Shared<OfferLoads>().instantiateTime == 1 && IsLive()) QueuePopup();
+}
+
+void LimitedTimeOfferController::SpawnPopup() {
+  QueuePopup();
+  shop::ShowQueuedPopups();
+}
+
+void LimitedTimeOfferController::QueuePopup() {
+  const Ref<SLimitedTimeOfferPopup> popup = Instantiate(limitedTimeOfferPopup, {.inactive = true});
+  popup->OnOfferPurchased.Add(this, &LimitedTimeOfferController::StopCountdown);
+  popup->OnOfferPurchased.Add(this, &LimitedTimeOfferController::OnCountdownEnd);
+  popup->SetOfferPack(Data().currentOfferId);
+  PopupMenuManager().AddPopupToQueue(popup);
+}
+
+}  // namespace quarnix

@@ -1,0 +1,108 @@
+#include "shop/royal_pass/SPassCell.h"
+
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/save/GameData.h"
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Label.h"
+#include "ui/reward/RewardTiles.h"
+
+namespace quarnix {
+namespace {
+
+std::vector<bool>::reference ClaimedFlag(PassTrack track, int level) {
+  ReceiveData& claims = ServiceAccess::DataController().GetGameData().passData.receiveData;
+  const std::array tracks{&claims.rewardFree, &claims.rewardGold, &claims.rewardDiamond};
+  return tracks[ToIndex(track)]->at(std::size_t(level - 1));
+}
+
+}  // namespace
+
+PassProgress PassProgress::Saved() {
+  const int watched = ServiceAccess::DataController().GetPlayerData().numberOfAdsWatched;
+  const int perLevel = ServiceAccess::DataFactory().GetNumberVideoPerSecond();
+  return {.adsPerLevel = perLevel,
+          .ads = watched % perLevel,
+          .reachedLevel = watched / perLevel + 1,
+          .lastLevel = ServiceAccess::DataFactory().GetSizeRewardPass()};
+}
+
+bool PassProgress::IsClaimed(PassTrack track, int level) { return ClaimedFlag(track, level); }
+
+void PassProgress::MarkClaimed(PassTrack track, int level) { ClaimedFlag(track, level) = true; }
+
+bool PassProgress::HasUnclaimedReward() const {
+  for (int level = 1; level <= CurrentLevel(); ++level) {
+    if (!std::ranges::all_of(kPassTracks, [level](PassTrack track) { return IsClaimed(track, level); }))
+      return true;
+  }
+  return false;
+}
+
+void SPassCell::Link::Show(bool exists, bool isLit) const {
+  if (!plain) return;
+  plain->SetVisible(exists);
+  lit->SetVisible(exists && isLit);
+}
+
+void SPassCell::UpdateContent(const PassItem& item) {
+  itemData_ = item;
+  Object().SetName(fmt::format("PassLevel{}", item->level));
+  levelText->SetText(std::to_string(item->level));
+  UpdateCurrentState();
+  UpdateReward();
+}
+
+void SPassCell::UpdatePosition(float position) { animator->Play("PassCell", position); }
+
+void SPassCell::UpdateCurrentState() {
+  const PassProgress progress = PassProgress::Saved();
+  const int level = itemData_->level;
+  const bool isReached = level <= progress.reachedLevel;
+  blueLine->SetVisible(level == progress.CurrentLevel());
+  for (const PassTrack track : kPassTracks) {
+    const Box& box = rewardBox[ToIndex(track)];
+    const bool isClaimed = PassProgress::IsClaimed(track, level);
+    box.lock->SetVisible(!isReached);
+    box.claimedMark->SetVisible(isClaimed);
+    box.claimButton->SetVisible(isReached && !isClaimed);
+  }
+  DisplayConnect(progress);
+}
+
+void SPassCell::UpdateReward() {
+  for (std::size_t i = 0; i < rewardBox.size(); ++i) {
+    const Collectible& reward = itemData_->collectibles[i];
+    rewardBox[i].reward->SetRewardToDisplay(reward, reward.amount,
+                                            reward.id == CollectibleType::CoinOfflineTime, false);
+  }
+}
+
+void SPassCell::DisplayConnect(const PassProgress& progress) {
+  const int level = itemData_->level;
+  const auto connect = [&](const Link& up, const Link& down) {
+    up.Show(level > 1, level <= progress.reachedLevel);
+    down.Show(level < progress.lastLevel, level < progress.reachedLevel);
+  };
+  connect(processUp, processDown);
+  for (const Box& box : rewardBox) connect(box.up, box.down);
+}
+
+void SPassCell::ClaimReward(PassTrack track) {
+  const int level = itemData_->level;
+  if (level > PassProgress::Saved().reachedLevel || PassProgress::IsClaimed(track, level)) return;
+  Collectible& reward = itemData_->collectibles[ToIndex(track)];
+  ConvertReward(reward);
+  PassProgress::MarkClaimed(track, level);
+  OnRewardClaimed(SDataFactory::ConvertToRewardObject({reward}));
+  UpdateCurrentState();
+}
+
+void SPassCell::ConvertReward(Collectible& reward) {
+  constexpr int kCoinsPerHour = 3000, kCoinsPerHourAndChapter = 400;
+  if (reward.id != CollectibleType::CoinOfflineTime) return;
+  const int chapter = DataController().GetGameData().lastestUnlockedChapter;
+  reward = {CollectibleType::Coin, (kCoinsPerHour + chapter * kCoinsPerHourAndChapter) * reward.amount};
+}
+
+}  // namespace quarnix
