@@ -27,7 +27,7 @@ SceneObject* TutorialController::GetHandPointTransform(TutorialHandPointTransfor
 }
 
 void TutorialController::Queue(const Template<SPopupMenu>& tutorial) {
-  if (tutorial) PopupMenuManager().AddPopupToQueue(Instantiate(tutorial, {.inactive = true}));
+  PopupMenuManager().AddPopupToQueue(Instantiate(tutorial, {.inactive = true}));
 }
 
 }  // namespace quarnix

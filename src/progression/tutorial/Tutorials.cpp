@@ -1,11 +1,13 @@
 #include "progression/tutorial/Tutorials.h"
 
 #include "core/GameEvent.h"
-#include "core/StateMachine.h"
+#include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/save/GameData.h"
 #include "equipment/item_popup/DowngradeEquipmentMenu.h"
 #include "equipment/item_popup/PopUpEquipment.h"
+#include "progression/locks/FunctionLockController.h"
+#include "shop/chests/SGatchaChestMenu.h"
 
 namespace quarnix {
 
@@ -34,5 +36,45 @@ void SEquipmentTutorial::OnEquipmentClicked(const std::shared_ptr<Equipment>& it
   stateMachine->ChangeState(popUpEquipment->Object());
   popUpEquipment->Display();
 }
+
+void SShopTutorial::OnCreated() {
+  SPopupMenu::OnCreated();
+  Events().OnEpicChestShopTutorialOpened.Set(this, &SShopTutorial::OnEpicChestOpened);
+  Events().OnNormalChestShopTutorialOpened.Set(this, &SShopTutorial::OnNormalChestOpened);
+}
+
+void SShopTutorial::OpenEpicChest() {
+  Events().OnEpicChestTutorialClicked();
+  if (!gatchaChestMenu->Object().IsActive()) ChangeNormalChestTutIfPossible();
+}
+
+void SShopTutorial::OpenNormalChest() {
+  Events().OnNormalChestTutorialClicked();
+  if (!isNormalChestOpened_) Destroy();
+}
+
+void SShopTutorial::ChangeNormalChestTutIfPossible() {
+  if (isNormalChestOpened_) return Destroy();
+  stateMachine->ChangeState(*normalChestTutState);
+}
+
+void SShopTutorial::OnEpicChestOpened(const Items& items) { Reveal(items, ChestType::Epic); }
+
+void SShopTutorial::OnNormalChestOpened(const Items& items) {
+  isNormalChestOpened_ = true;
+  gatchaChestMenu->Clear();
+  Reveal(items, ChestType::Normal);
+  FunctionLockController& locks = *GameInstance().functionLockController;
+  locks.UnlockHero();
+  locks.CheckAndAddPopupToQueue();
+}
+
+void SShopTutorial::Reveal(const Items& items, ChestType chest) {
+  gatchaChestMenu->SetRewards(items, chest);
+  stateMachine->ChangeState(gatchaChestMenu->Object());
+  gatchaChestMenu->Display();
+}
+
+void SShopTutStateOne::OnFirstFrame() { Events().OnShopAutoScrollStart(); }
 
 }  // namespace quarnix

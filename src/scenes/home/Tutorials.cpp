@@ -8,7 +8,9 @@
 #include "progression/tutorial/Tutorials.h"
 #include "scenes/equipment/ItemPopup.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/shop/ChestMenu.h"
 #include "scenes/ui/HomeScreen.h"
+#include "shop/chests/SGatchaChestMenu.h"
 
 namespace quarnix {
 namespace {
@@ -61,6 +63,8 @@ struct StepLook {
   Vec2 focus = kRoundFocus;
   /// Where the guide stands, clear of the control.
   Anchor guideAt = Anchor::Top;
+  /// For a control that has no room under it.
+  bool handFromAbove = false;
 };
 
 struct Step {
@@ -83,8 +87,8 @@ Step BuildStep(const Ref<TutorialPopup>& tutorial, kit::Parent parent, const Ste
   ring->mode = Image::Mode::Stretched;
   ring->SetColor(kit::ColorOf(kit::Tone::Primary));
   kit::Pulse(ring, 1.12f);
-  // From above, since there is no room under a tab.
-  BuildHand(target, {0, 144})->Object().SetRoll(180);
+  const float reach = look.focus.y / 2;
+  BuildHand(target, {0, look.handFromAbove ? reach : -reach})->Object().SetRoll(look.handFromAbove ? 180 : 0);
 
   const auto pointer = kit::Attach<SSnapTutorialPosition>(sheet);
   pointer->snappedTransform = {focus, target};
@@ -112,7 +116,8 @@ Ref<Tutorial> BeginTutorial(Scene& scene, std::string_view name, const HomeScree
   tutorial->wrapper = kit::Group(layer, "Steps")->Object();
   tutorial->stateMachine = kit::Attach<StateMachine>(tutorial->wrapper);
 
-  const Step step = BuildStep(tutorial, tutorial->wrapper, {.text = text, .guideAt = Anchor::Centre});
+  const Step step = BuildStep(tutorial, tutorial->wrapper,
+                              {.text = text, .guideAt = Anchor::Centre, .handFromAbove = true});
   step.pointer->pointedObject = tab.button->Object();
   step.onTap.Add(tutorial, selectTab);
   GoOnAfter(step, tutorial);
@@ -160,6 +165,26 @@ Ref<SPopupMenu> BuildEquipmentTutorial(Scene& scene, const HomeScreen::Tab& tab)
   return tutorial;
 }
 
+Ref<SPopupMenu> BuildShopTutorial(Scene& scene, const HomeScreen::Tab& tab) {
+  const auto tutorial =
+      BeginTutorial(scene, "ShopTutorial", tab, Guide::ShopTab, &SShopTutorial::ClickShopState);
+  const Step epic =
+      PointAt(tutorial, tutorial->wrapper, Point::EpicChestKey, {Guide::EpicChest, kButtonFocus});
+  kit::Attach<SShopTutStateOne>(epic.sheet);
+  epic.onTap.Add(tutorial, &SShopTutorial::OpenEpicChest);
+  epic.pointer->onTargetMissing.Set(tutorial, &SShopTutorial::ChangeNormalChestTutIfPossible);
+
+  const Step normal =
+      PointAt(tutorial, tutorial->wrapper, Point::NormalChestKey, {Guide::NormalChest, kButtonFocus});
+  tutorial->normalChestTutState = normal.sheet->Object();
+  normal.onTap.Add(tutorial, &SShopTutorial::OpenNormalChest);
+
+  const ChestMenu chest = BuildChestMenu(tutorial->wrapper);
+  tutorial->gatchaChestMenu = chest.menu;
+  chest.exit->onClick.Add(tutorial, &SShopTutorial::ChangeNormalChestTutIfPossible);
+  return tutorial;
+}
+
 }  // namespace
 
 void AddTutorials(TutorialController& controller, const HomeScreen& home) {
@@ -168,6 +193,7 @@ void AddTutorials(TutorialController& controller, const HomeScreen& home) {
   };
   controller.talentTutorial = leadingTo(FunctionType::Talent, BuildTalentTutorial);
   controller.equipmentTutorial = leadingTo(FunctionType::Hero, BuildEquipmentTutorial);
+  controller.shopTutorial = leadingTo(FunctionType::Shop, BuildShopTutorial);
   controller.trialTutorial = leadingTo(FunctionType::Trial, BuildTrialTutorial);
   kit::Attach<STutorialPoint>(home.TabOf(FunctionType::Talent).button)->handPointType = Point::TalentState;
 }
