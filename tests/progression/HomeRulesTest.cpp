@@ -145,6 +145,26 @@ TEST_F(HomeRulesTest, TheChestRemembersTheFurthestMilestoneOutsideTheChallenge) 
   }
 }
 
+TEST_F(HomeRulesTest, ATrialStartsOnceAndIsNoChallenge) {
+  game.PatchSave(R"({"lastestUnlockedChapter": 3, "lastestUnlockedTrial": 6, "functionLockSateData":
+    {"lockStates": [{"id": 3, "lockState": 1, "notificationEnable": false}]}})");
+  OpenHome();
+  for (const char* target : {"ChallengeButton", "TrialTab", "TrialHell#2"}) {
+    game.Tap(target);
+    game.Wait(0.5);
+  }
+  const size_t reports = game.analytics.events.size();
+  const Ref<STrialPopup> popup = CurrentScene().Find<STrialPopup>();
+  game.Tap("StartTrial");
+  popup->StartTrial();
+  EXPECT_EQ(game.analytics.events.size(), reports + 1);
+
+  game.WaitFor("Drag anywhere");
+  EXPECT_EQ(Save().gameStateData->currentChapter, 2);
+  EXPECT_TRUE(GameInstance().trialChapterPlay->doubleBoss);
+  EXPECT_FALSE(GameInstance().isChallengeMode);
+}
+
 using EnergyTest = HomeTest;
 
 TEST_F(EnergyTest, TheTimeAwaySurvivesAChangeOfBalancesBeforeTheFirstFrame) {
