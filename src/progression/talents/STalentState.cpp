@@ -45,6 +45,8 @@ void STalentState::OnFirstFrame() {
 void STalentState::UpdateTalentDisplay() {
   DataController().GetTalentData().lastestUnlockedTalentIndex =
       TalentItemData::kSlotsPerLevel * DataController().GetPlayerData().level - 1;
+  // The rows are handed round anew, and the tooltip would follow the wrong one.
+  DestroyTooltip();
   std::vector<TalentItemData> items;
   for (int slot = 0; slot < DataFactory().GetTalentCount(); ++slot) items.emplace_back(slot);
   scrollView->UpdateData(std::move(items));
@@ -111,6 +113,16 @@ void STalentState::InstantiateToolTip(SceneObject& talentRect, SceneObject& cell
   tooltipInstance_->SetFocusObject(talentRect, cellRect);
   tooltipInstance_->SetTalent(talentIndex, isSpecial);
   tooltipInstance_->Display();
+  MakeRoomAbove(cellRect);
+}
+
+void STalentState::MakeRoomAbove(SceneObject& cellRect) {
+  const float top = scrollView->Place().y + scrollView->Size().y / 2;
+  const float lacking = Widget::Of(cellRect).Place().y + scrollView->paddingTail - top;
+  if (lacking <= 0) return;
+  TweenValue(this, scrollView->Scroll(), scrollView->Scroll() - lacking,
+             [this](float scroll) { scrollView->SetScroll(scroll); },
+             {.seconds = kPopSeconds, .time = TimeBase::Real});
 }
 
 void STalentState::DestroyTooltip() {

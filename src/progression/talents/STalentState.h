@@ -37,6 +37,8 @@ class STalentState : public BehaviourCore {
   void OnCreated() override;
   void OnFirstFrame() override;
   void UpdateRows();
+  /// Scrolls a row near the top down far enough for its tooltip to show.
+  void MakeRoomAbove(SceneObject& cellRect);
   void CountUpgrade() const;
 
   Ref<STalentTooltip> tooltipInstance_;

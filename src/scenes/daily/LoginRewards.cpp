@@ -32,13 +32,13 @@ Ref<SDailyRewardContainer> BuildDayBox(kit::Parent row, int day, Tone tone) {
 }
 
 Ref<SDailyProgress> BuildTenDayBar(kit::Parent body) {
-  const auto well = kit::AsRow(kit::Well(body));
-  auto progress = kit::Attach<SDailyProgress>(well);
-  const auto count = kit::Column(well, -kit::kTightGap, {.size = {136, kFit}});
+  const auto card = kit::AsRow(kit::Card(body));
+  auto progress = kit::Attach<SDailyProgress>(card);
+  const auto count = kit::Column(card, -kit::kTightGap, {.size = {136, kFit}});
   kit::Icon(count, "icons/daily_login", kit::kMediumIcon);
   progress->loginDaysText = kit::Text(count, {}, kit::kStrong);
 
-  const kit::Gauge bar = BuildChestBar(well, Tone::Confirm);
+  const kit::Gauge bar = BuildChestBar(card, Tone::Confirm);
   progress->progressSlider = bar;
   for (int day = 2; day <= SDailyProgress::kBlockDays; day += 2) {
     const auto chest = kit::Attach<SDailyChest>(

@@ -79,14 +79,14 @@ Ref<SQuestBox> BuildQuestBox(const Ref<ScrollView>& list, const QuestLook& look,
 }
 
 void BuildPointsBar(kit::Parent page, SDailyQuestPopup& popup) {
-  const auto well = kit::AsRow(kit::Well(page));
-  const auto progress = popup.dailyQuestProgress = kit::Attach<SDailyQuestProgress>(well);
-  const auto medal = kit::Column(well, -kit::kGap);
+  const auto card = kit::AsRow(kit::Card(page));
+  const auto progress = popup.dailyQuestProgress = kit::Attach<SDailyQuestProgress>(card);
+  const auto medal = kit::Column(card, -kit::kGap);
   popup.medalIcon = kit::Icon(medal, "collectibles/quest_score", kit::kMediumIcon);
   const auto points = kit::Named(kit::Text(medal, {}, kit::kHeading), "Points");
   progress->onValueChanged.Add(points, [points](int value) { points->SetText(std::to_string(value)); });
 
-  const kit::Gauge bar = BuildChestBar(well, Tone::Primary);
+  const kit::Gauge bar = BuildChestBar(card, Tone::Primary);
   progress->progress = bar;
   using enum ChestScores;
   for (const ChestScores score : {P20, P40, P60, P80, P100}) {

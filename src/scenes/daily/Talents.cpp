@@ -121,7 +121,7 @@ void BuildTalentPage(const HomeScreen& home) {
   list->cellPrefab = BuildTalentCell;
   list->cellSize = kTileSize;
   list->paddingHead = 120;
-  // Room for the last row's tooltip.
+  // The room that a tooltip needs over its row.
   list->paddingTail = 560;
   state->backgroundProgress = AddSolid(list->Content(), kit::ColorOf(Tone::Neutral).WithAlpha(0.18f),
                                        {.anchor = Anchor::Bottom, .size = {kFill, 0}});
