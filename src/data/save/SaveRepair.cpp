@@ -91,9 +91,11 @@ bool IsChallengeCard(TypeChallenge card) {
 }
 
 void RepairChallenge(GameData& data) {
-  for (Difficult* difficult : {&data.currentChallengeDifficult, &data.currentChallengeDifficultToDay}) {
-    *difficult = std::clamp(*difficult, Difficult::EASY, Difficult::HARD);
-  }
+  data.currentChallengeDifficult =
+      std::clamp(data.currentChallengeDifficult, Difficult::EASY, Difficult::HARD);
+  // Today's is -1 until a run locks it.
+  data.currentChallengeDifficultToDay =
+      std::clamp(data.currentChallengeDifficultToDay, Difficult{-1}, Difficult::HARD);
   RaiseTo(data.currentBossChallengeDieToDay, 0);
   RaiseTo(data.currentRewardsToday, 0);
   // With no cards, the day's cards are drawn again.

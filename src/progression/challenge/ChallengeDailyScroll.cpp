@@ -38,7 +38,7 @@ void ChallengeDailyScroll::OnCreated() {
   // Before the cards are first filled, or a new day would begin with those of the last.
   GameInstance().dailyChallenge->CheckAndGenerateChallenge();
   const Difficult played = Save().currentChallengeDifficultToDay;
-  isLocked_ = played >= Difficult::EASY && played <= Difficult::HARD;
+  isLocked_ = played != SDailyChallenge::kNotPlayed;
   if (isLocked_) currentDifficult_ = played;
 }
 
