@@ -54,12 +54,14 @@ void SOfflinePopup::Display() {
   SAnimAppearance::Display();
   UpdateClaimButtonState();
   collectibleAppearance->Clear();
+  emptyNotice->SetVisible(rewardList_.empty());
   collectibleAppearance->SetRewards(rewardList_);
   collectibleAppearance->Display();
 }
 
 void SOfflinePopup::ClearReward() {
   rewardList_.clear();
+  emptyNotice->SetVisible(true);
   collectibleAppearance->Clear();
 }
 

@@ -15,6 +15,8 @@ class StateMachine;
 class SOfflinePopup : public SAnimAppearance, public ICountdownDisplayer, public ICountdownEndListener {
  public:
   Ref<Label> timeOff, coinEarn, expEarn, countdownText;
+  /// Stands in the strip while there is nothing to collect.
+  Ref<Label> emptyNotice;
   Ref<Button> quickClaimButton;
   Ref<SCollectibleAppearance> collectibleAppearance;
   /// Its first state offers the claim, and its second shows the cooldown.

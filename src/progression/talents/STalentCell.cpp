@@ -39,6 +39,7 @@ void STalentCell::UpdatePosition(float position) {
 
 void STalentCell::UpdateCurrentState() {
   yellowLine->SetVisible(itemData_.IsLastestUnlockedTalent());
+  levelUpHint->SetVisible(!itemData_.IsTopRow());
   blueLine->SetVisible(itemData_.IsTheLastestAvailable());
   onSaleMark->SetVisible(itemData_.IsOnSale(false));
   specialOnSaleMark->SetVisible(itemData_.IsOnSale(true));
@@ -63,7 +64,7 @@ void STalentCell::ShowNormalTalent() {
   power->SetText(fmt::format("+{}", DataFactory().GetTalentPower(slot)));
   connectorDown->SetVisible(slot > 0);
   connectorDown->SetPicture(Icons().GetTalentConnector(isBought));
-  connectorUp->SetVisible(slot < DataFactory().GetTalentCount() - 1);
+  connectorUp->SetVisible(!itemData_.IsTopRow());
   connectorUp->SetPicture(Icons().GetTalentConnector(isBought && !itemData_.IsTheLastestAvailable()));
 }
 

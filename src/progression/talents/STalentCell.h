@@ -21,6 +21,8 @@ class STalentCell : public ItemCell<TalentItemData>, ServiceAccess {
   Ref<Widget> onSaleMark, specialOnSaleMark;
   /// They mark the last unlocked row and the last bought one.
   Ref<Widget> yellowLine, blueLine;
+  /// On the yellow line, while there are rows above it.
+  Ref<Widget> levelUpHint;
   Ref<Image> levelBackground;
   Ref<Label> levelDisplay, power;
 

@@ -42,6 +42,8 @@ bool TalentItemData::IsOnSale(bool isSpecial) const {
   return next && next->talentIndex == talentIndex && IsUnlocked();
 }
 
+bool TalentItemData::IsTopRow() const { return talentIndex == DataFactory().GetTalentCount() - 1; }
+
 bool TalentItemData::IsInsideSpecialRange() const {
   return talentIndex >= DataFactory().GetFirstSpecialTalentIndex() &&
          talentIndex <= DataFactory().GetLastSpecialTalentIndex();

@@ -25,6 +25,7 @@ class TalentItemData : ServiceAccess {
   /// Whether it is this talent's turn, and the account level allows it.
   bool IsOnSale(bool isSpecial) const;
 
+  bool IsTopRow() const;
   bool IsInsideSpecialRange() const;
   bool IsUnlocked() const;
   bool IsLastestUnlockedTalent() const;

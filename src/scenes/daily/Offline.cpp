@@ -13,8 +13,8 @@ using kit::Tone;
 constexpr Vec2 kButtonSize{400, 136};
 
 /// Two rows tall, so that the panel does not grow as its tiles arrive. Any more of them scroll.
-Ref<SCollectibleAppearance> BuildEarnings(kit::Parent panel) {
-  const auto well = kit::Well(panel, {.size = {kFill, 336}});
+Ref<SCollectibleAppearance> BuildEarnings(const Ref<Image>& well) {
+  well->SetHeight(336);
   auto strip = BuildRewardStrip(kit::ScrollList(well)->Content(), 140);
   strip->itemContainer->SetBox({.size = {kFill, kFit}, .minSize = {0, 296}});
   strip->itemContainer->layout.align = Anchor::Centre;
@@ -46,7 +46,9 @@ void BuildOfflinePanel(kit::Parent frame, const Ref<SPopupOfflineEarning>& popup
   const auto rates = kit::Row(dialog, kit::kWideGap);
   panel->coinEarn = kit::Counter(rates, "collectibles/coin").label;
   panel->expEarn = kit::Counter(rates, "collectibles/user_exp").label;
-  panel->collectibleAppearance = BuildEarnings(dialog);
+  const auto well = kit::Well(dialog);
+  panel->collectibleAppearance = BuildEarnings(well);
+  panel->emptyNotice = kit::Pin(kit::Text(well, "Nothing to collect yet"), Anchor::Centre);
   kit::Paragraph(dialog, "Earnings build up for 12 hours. Later chapters pay more.", kit::kCaption);
 
   const auto buttons = kit::Row(dialog, kit::kWideGap);
@@ -68,7 +70,7 @@ void BuildQuickPanel(kit::Parent frame, const Ref<SPopupOfflineEarning>& popup,
   panel->rewardDisplayer = popup->rewardDisplayer;
   panel->popupEnergy = popupEnergy;
   kit::Text(dialog, "Get 5 hours of earnings at once", kit::kHeading);
-  panel->collectibleAppearance = BuildEarnings(dialog);
+  panel->collectibleAppearance = BuildEarnings(kit::Well(dialog));
   panel->numberEarnQuickRemain = kit::Text(dialog, {}, kit::kStrong);
 
   const auto buttons = kit::Row(dialog, kit::kWideGap);

@@ -101,7 +101,9 @@ void BuildPointsBar(kit::Parent page, SDailyQuestPopup& popup) {
 }
 
 Ref<ScrollView> TaskList(kit::Parent page) {
-  return kit::Named(kit::ScrollList(kit::Well(page, kFillParent)), "TaskList");
+  auto list = kit::Named(kit::ScrollList(kit::Well(page, kFillParent)), "TaskList");
+  list->Content().layout.gap = Vec2(0);
+  return list;
 }
 
 void BuildQuestPage(kit::Parent body, const Ref<SDailyQuestPopup>& popup) {

@@ -57,7 +57,8 @@ Ref<ListCell> BuildTalentCell(Scene& scene) {
   const auto cell = kit::Attach<STalentCell>(row);
   cell->blueLine = BuildLine(row, Tone::Neutral, 0);
   cell->yellowLine = BuildLine(row, Tone::Primary, kYellowLineHeight);
-  kit::Pin(kit::Chip(cell->yellowLine, "Level up for more", Tone::Primary), Anchor::Centre);
+  cell->levelUpHint =
+      kit::Pin(kit::Chip(cell->yellowLine, "Level up for more", Tone::Primary), Anchor::Centre);
 
   const Branch normal = BuildBranch(row, -kColumnOffset), special = BuildBranch(row, kColumnOffset);
   cell->background = normal.tile;
