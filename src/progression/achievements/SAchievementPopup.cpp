@@ -4,6 +4,7 @@
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
 #include "data/SDataFactory.h"
+#include "data/SaveBatch.h"
 #include "data/save/ProgressionData.h"
 #include "engine/widgets/Label.h"
 #include "progression/Grant.h"
@@ -29,6 +30,7 @@ void SAchievementBox::SetUpAchievementBox() {
 }
 
 void SAchievementBox::ClaimAchivementGem() {
+  const SaveBatch batch;
   AchievementController& achievements = *GameInstance().achievementController;
   const Collectible gems{CollectibleType::Gem,
                          achievements.Data().currentGemReward[ToIndex(achievementType)]};

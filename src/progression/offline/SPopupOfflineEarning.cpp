@@ -7,6 +7,7 @@
 #include "core/StateMachine.h"
 #include "core/Utils.h"
 #include "data/SDataController.h"
+#include "data/SaveBatch.h"
 #include "data/config/ShopTypes.h"
 #include "data/save/ProgressionData.h"
 #include "engine/scene/Scene.h"
@@ -111,6 +112,7 @@ void SQuickClaimPopup::ClaimQuickBtnDisplay() {
 }
 
 void SQuickClaimPopup::OnAdEarned() {
+  const SaveBatch batch;
   const SGameInstance& game = GameInstance();
   ++OfflineEarning::Data().numberOfQuickEarnAds;
   game.firebaseEventTracker->TrackAdsReward(TrackingDefinition::QUICK_EARNING_SOURCE);
@@ -155,6 +157,7 @@ void SPopupOfflineEarning::OnCreated() {
 
 void SPopupOfflineEarning::ClaimBtn() {
   if (!std::exchange(rewards_.canClaim, false)) return;
+  const SaveBatch batch;
   claimButton->SetInteractable(false);
   offlinePopup->ClearReward();
   Events().OnUpdateCollectible();
@@ -162,16 +165,15 @@ void SPopupOfflineEarning::ClaimBtn() {
   rewardDisplayer->Present(rewards);
 
   Earning().UpdateTime(rewards_);
-  if (const auto coins =
-          BehaviourUtility::GetCollectible(rewards_.reward.collectibles, CollectibleType::Coin))
-    GameInstance().firebaseEventTracker->TrackCoinReceive(TrackingDefinition::OFFLINE_EARNING_SOURCE,
-                                                          coins->amount);
-  // Before the countdown, whose save would otherwise hold the new start without the reward.
-  StoreAndLevelUp(rewards);
   Earning().StartClaimCountdown();
   offlinePopup->UpdateClaimButtonState();
   offlinePopup->UpdateOfflineTime();
 
+  if (const auto coins =
+          BehaviourUtility::GetCollectible(rewards_.reward.collectibles, CollectibleType::Coin))
+    GameInstance().firebaseEventTracker->TrackCoinReceive(TrackingDefinition::OFFLINE_EARNING_SOURCE,
+                                                          coins->amount);
+  StoreAndLevelUp(rewards);
   Events().OnCollectibleRewardDisplayed(true);
   Earning().CheckDailyQuestOfflineEarn();
   DataController().SaveData();
