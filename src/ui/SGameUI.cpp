@@ -5,7 +5,7 @@
 namespace quarnix {
 
 void PlayClickSound() {
-  // CLICK
+  if (const Ref<SSoundController> sound = SSoundController::Find()) sound->OnButtonClick();
 }
 
 void SGameUI::DisplayAfter(float delay) {

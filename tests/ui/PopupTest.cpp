@@ -47,6 +47,16 @@ TEST_F(PopupTest, QueuedPopupsTakeTurnsAndOneDestroyedWhileWaitingIsSkipped) {
   EXPECT_FALSE(manager.DisplayingInQueue());
 }
 
+TEST_F(PopupTest, ClosingByTheButtonClicksOnce) {
+  const auto popup = Make("Notice");
+  popup->Display();
+  Wait(kPop);
+  Tap(popup->Object().GetInChildren<Button>()->Object());
+  Wait(kPop);
+  EXPECT_EQ(sound.plays["click_1"], 1);
+  EXPECT_EQ(sound.plays["click_2"], 0);
+}
+
 TEST_F(PopupTest, TheBattleQueueStartsByItselfWhileTimeStands) {
   GetTime().SetScale(0);
   const auto popup = Make("Level up");

@@ -8,7 +8,9 @@ namespace {
 
 using enum CollectibleType;
 
-std::shared_ptr<IReward> Some(CollectibleType type, int amount) { return std::make_shared<Collectible>(type, amount); }
+std::shared_ptr<IReward> Some(CollectibleType type, int amount) {
+  return std::make_shared<Collectible>(type, amount);
+}
 
 class RewardDisplayerTest : public HomeTest {
  protected:
@@ -24,7 +26,8 @@ class RewardDisplayerTest : public HomeTest {
     return icons;
   }
 
-  Ref<SRewardDisplayer> panel = Instantiate<SRewardDisplayer>([](Scene& scene) { return BuildRewardDisplayer(scene); });
+  Ref<SRewardDisplayer> panel =
+      Instantiate<SRewardDisplayer>([](Scene& scene) { return BuildRewardDisplayer(scene); });
 };
 
 TEST_F(RewardDisplayerTest, RewardsAreListedThenFlyToTheirCounterWhichCountsUp) {
@@ -45,6 +48,18 @@ TEST_F(RewardDisplayerTest, RewardsAreListedThenFlyToTheirCounterWhichCountsUp) 
   Wait(0.3);
   EXPECT_FALSE(panel->Object().IsActive());
   EXPECT_EQ(home.coins.label->Text(), "700");
+}
+
+TEST_F(RewardDisplayerTest, IconsFlyToWhereTheirTabIsNow) {
+  const auto& shopIcon = home.TabOf(FunctionType::Shop).button.icon;
+  const Vec2 atFirst = shopIcon->Place();
+  Save().functionLockSateData.SetFunctionState(FunctionType::Shop, LockState::Available);
+  Events().ActiveNavButton(ToInt(FunctionType::Shop));
+  Wait(0.2);
+  ASSERT_NE(shopIcon->Place(), atFirst);
+
+  Grant({Some(EpicChestKey, 1)}, DisplayMode::RewardAnimationOnly);
+  EXPECT_EQ(Flying().at(0)->destination, shopIcon->Place());
 }
 
 TEST_F(RewardDisplayerTest, EachKindOfRewardFliesItsNumberOfIcons) {

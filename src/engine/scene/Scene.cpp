@@ -161,6 +161,10 @@ void Scene::DestroyDoomed() {
         if (components[i]->created_) components[i]->OnDestroyed();
       }
     }
+    // These steps may also have given a child to an object whose turn is past.
+    for (size_t i = 0; i < done; ++i) {
+      for (SceneObject* child : doomed_[i]->children_) child->Destroy();
+    }
   }
 
   const auto isDoomed = [](const auto& object) { return object->doomed_; };

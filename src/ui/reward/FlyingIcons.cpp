@@ -18,6 +18,11 @@ constexpr float kShortestBurst = 1.5f * kPlacePerUnit, kLongestBurst = 2 * kPlac
 
 }  // namespace
 
+void SResourceDestination::OnFirstFrame() {
+  GameInstance().resourceFlyingController->AddMarker(resourceID, Widget::Of(Object()));
+  DelayCall({this, &SResourceDestination::Record}, EndOfFrame());
+}
+
 void SResourceDestination::Record() {
   GameInstance().resourceFlyingController->AddDestination(resourceID, Widget::Of(Object()).Place());
 }

@@ -37,7 +37,7 @@ class SResourceDestination : public BehaviourCore {
   ResourceID resourceID = ResourceID::Null;
 
  private:
-  void OnFirstFrame() override { DelayCall({this, &SResourceDestination::Record}, EndOfFrame()); }
+  void OnFirstFrame() override;
   void Record();
 };
 

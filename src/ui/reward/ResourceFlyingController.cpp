@@ -59,6 +59,10 @@ void ResourceFlyingController::AddDestination(ResourceID resourceID, Vec2 destin
 }
 
 Vec2 ResourceFlyingController::GetDestination(ResourceID resourceID) const {
+  if (const auto marker = markers_.find(resourceID); marker != markers_.end()) {
+    const Ref<Widget>& widget = marker->second;
+    if (widget && widget->Object().IsActiveInHierarchy()) return widget->Place();
+  }
   const auto& destinations = Lasting().destinationDictionary;
   const auto found = destinations.find(resourceID);
   return found == destinations.end() ? Vec2(0) : found->second;

@@ -39,6 +39,8 @@ class ResourceFlyingController : public ClassInstanceCore {
 
   /// A target keeps its first place for the life of the application.
   void AddDestination(ResourceID resourceID, Vec2 destination);
+  /// Tabs slide and the window can be resized, so while this widget shows, it overrules the kept place.
+  void AddMarker(ResourceID resourceID, Widget& marker) { markers_[resourceID] = marker; }
   /// The middle of the screen for a target that has no place yet.
   Vec2 GetDestination(ResourceID resourceID) const;
 
@@ -53,6 +55,7 @@ class ResourceFlyingController : public ClassInstanceCore {
  private:
   std::shared_ptr<FlyingEffects> effectDictionary_ = std::make_shared<FlyingEffects>();
   std::map<ResourceID, Ref<Canvas>> canvasDictionary_;
+  std::map<ResourceID, Ref<Widget>> markers_;
 };
 
 }  // namespace quarnix

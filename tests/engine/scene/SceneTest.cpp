@@ -104,6 +104,19 @@ TEST_F(SceneTest, AnObjectMayHideOrDestroyItselfInAnyOfItsSteps) {
   }
 }
 
+TEST_F(SceneTest, AChildGivenToADyingParentGoesWithIt) {
+  for (const std::string step : {"disabled", "destroyed"}) {
+    SceneObject& parent = Create();
+    Ref<SceneObject> late;
+    parent.AddChild("Child").Add<Probe>(journal, "a")->then = [&](std::string_view now) {
+      if (now == step) late = parent.AddChild("Late");
+    };
+    parent.Destroy();
+    Frame();
+    EXPECT_FALSE(late) << step;
+  }
+}
+
 TEST_F(SceneTest, PlacementsFollowTheParent) {
   SceneObject& parent = Create();
   parent.SetPosition({10, 0, 0});
