@@ -40,7 +40,7 @@ class ResourceFlyingController : public ClassInstanceCore {
   /// A target keeps its first place for the life of the application.
   void AddDestination(ResourceID resourceID, Vec2 destination);
   /// Tabs slide and the window can be resized, so while this widget shows, it overrules the kept place.
-  void AddMarker(ResourceID resourceID, Widget& marker) { markers_[resourceID] = marker; }
+  void AddMarker(ResourceID resourceID, const Ref<Widget>& marker) { markers_[resourceID] = marker; }
   /// The middle of the screen for a target that has no place yet.
   Vec2 GetDestination(ResourceID resourceID) const;
 
