@@ -85,7 +85,7 @@ Ref<RigView> Inhabitant(kit::Parent planet, Rig figure, std::string_view clip, f
 
 /// The hero on top of the planet, and two of the chapter's aliens creeping up on him.
 void Populate(const Ref<Image>& planet, SChapterDataDisplayer& displayer) {
-  constexpr float kHeroHeight = 280, kAlienHeight = 130, kAlienDegrees = 38;
+  constexpr float kHeroHeight = 280, kAlienHeight = 130, kAlienDegrees = 24;
   const std::vector<Rig> figures = AlienFigures();
   const auto left = Inhabitant(planet, figures.front(), "walk", kAlienHeight, -kAlienDegrees);
   const auto right = Inhabitant(planet, figures.front(), "walk", kAlienHeight, kAlienDegrees);
