@@ -1,0 +1,138 @@
+#include "equipment/item_popup/DowngradeEquipmentMenu.h"
+#include "equipment/item_popup/PopUpEquipment.h"
+#include "equipment/merge/MergeEquipmentScreen.h"
+#include "equipment/tiles/BlueprintTooltip.h"
+#include "equipment/tiles/MergeTiles.h"
+#include "shop/chests/SGatchaChestRewardDisplayer.h"
+#include "support/RunTest.h"
+
+namespace quarnix {
+namespace {
+
+using Kind = EquipmentType;
+
+class HeroScreenTest : public RunTest {
+ protected:
+  HeroScreenTest() {
+    PatchSave(R"({"firstTimeOpen": true, "functionLockSateData": {"lockStates": [
+        {"id": 0, "lockState": 1, "notificationEnable": false}, {"id": 2, "lockState": 1, "notificationEnable": false}]}})");
+    LaunchIntoMain();
+    Wait(1);
+  }
+
+  static EquipmentCollection& Owned() { return Save().equipments; }
+
+  static void Gain(Kind type, int tier, int level = 1, int count = 1) {
+    for (int i = 0; i < count; ++i) std::make_shared<Equipment>(type, level, tier)->Store();
+  }
+
+  void Press(std::initializer_list<std::string_view> targets) {
+    for (const std::string_view target : targets) {
+      Tap(target);
+      Wait(0.3);
+    }
+  }
+
+  void Continue() {
+    WaitFor("Continue");
+    Press({"Continue"});
+  }
+
+  int Reports(std::string_view name) const {
+    return int(
+        std::ranges::count_if(analytics.events, [name](const auto& event) { return event.name == name; }));
+  }
+};
+
+TEST_F(HeroScreenTest, WearingTakingOffAndRefundingEachActOnce) {
+  Gain(Kind::MarsBelt, 1, 3);
+  Press({"HeroTab", "BagItem", "DowngradeButton"});
+  const int coins = DataController().Coin();
+  const auto content = Active<SDowngradeMenuContent>().at(0);
+  content->GeyPayment();
+  content->GeyPayment();
+  EXPECT_EQ(DataController().Coin(), coins + 3000);
+
+  const auto popup = Active<PopUpEquipment>().at(0);
+  popup->BtnEquip();
+  popup->BtnEquip();
+  EXPECT_EQ(sound.plays["equip"], 1);
+  EXPECT_EQ(Owned().equiping.size(), 1u);
+  popup->BtnUnequip();
+  popup->BtnUnequip();
+  EXPECT_EQ(Owned().collection.size(), 1u);
+  EXPECT_TRUE(Owned().equiping.empty());
+}
+
+TEST_F(HeroScreenTest, AShortfallIsReportedOnlyWhenThereIsOne) {
+  Gain(Kind::MarsBelt, 1);
+  DataController().SetCoin(50'000);
+  Owned().Blueprint(EquipmentCategory::Belt).amount = 2;
+  Press({"HeroTab", "BagItem", "UpgradeButton"});
+  EXPECT_EQ(Reports("NotEnoughResource"), 0);
+  Press({"UpgradeButton", "UpgradeButton"});
+  EXPECT_EQ(Reports("NotEnoughResource"), 1);
+  EXPECT_EQ(DataController().Coin(), 47'000);
+}
+
+TEST_F(HeroScreenTest, OneTooltipIsOpenAtATimeAndTheBackgroundClosesIt) {
+  Owned().Blueprint(EquipmentCategory::Helmet).amount = 3;
+  Owned().Material(EquipmentCategory::Shoes, kLegendTier).amount = 1;
+  Gain(Kind::MarsBelt, 1);
+  Press({"HeroTab", "BlueprintTile"});
+  Expect("Helmet Blueprint");
+  Press({"MaterialTile"});
+  Expect("Legend Shoes Material");
+  ExpectNo("Helmet Blueprint");
+  Press({"Bag"});
+  EXPECT_TRUE(Active<SBlueprintTooltip>().empty());
+}
+
+TEST_F(HeroScreenTest, TheTutorialGetsTheFirstItemInPlaceOfItsPopup) {
+  Gain(Kind::MarsBelt, 1);
+  Gain(Kind::MarsSuit, 3);
+  std::shared_ptr<Equipment> handedOver;
+  Events().OnEquipmentClickedInTutorial.Set(this, [&](const auto& item) { handedOver = item; });
+  Press({"HeroTab"});
+  Events().OnAnEquipmentTutorialClicked();
+  ASSERT_TRUE(handedOver);
+  EXPECT_EQ(handedOver->type, Kind::MarsSuit);
+  EXPECT_TRUE(Active<PopUpEquipment>().empty());
+}
+
+TEST_F(HeroScreenTest, EveryMergeAllIsSavedAndShowsOnlyItsOwnResults) {
+  constexpr int kPresses = 17;
+  Gain(Kind::MarsSuit, 1);
+  Events().OnGoNowAchievement(AchievementType::MergeEquipment);
+  Wait(0.3);
+  for (int press = 0; press < kPresses; ++press) {
+    Owned().collection.clear();
+    Gain(Kind::MarsBelt, 1, press + 1, 3);
+    Press({"MergeScreen/SortByLevel"});
+    Active<MergeEquipmentScreen>().at(0)->MergeAllBtn();
+    ExpectSave("/equipments/collection/0/tier", "2");
+    ExpectSave("/equipments/collection/0/level", std::to_string(press + 1));
+    WaitFor("Continue");
+    EXPECT_EQ(Active<SGatchaChestRewardDisplayer>().size(), 1u);
+    Continue();
+  }
+  EXPECT_EQ(Reports("MergeEquipment"), kPresses);
+}
+
+TEST_F(HeroScreenTest, AnEvolutionOfThreeAfterOneOfTwoShowsAllThree) {
+  Gain(Kind::MarsBelt, 4, 1, 4);
+  Press({"HeroTab", "MergeButton", "Candidate#1", "Candidate#2", "EvolveButton"});
+  EXPECT_EQ(Active<SIngredientEquipment>().size(), 2u);
+  Continue();
+  Press({"Candidate#1", "Candidate#2", "Candidate#3"});
+  Tap("EvolveButton");
+  Wait(0.25);
+  ASSERT_EQ(Active<SIngredientEquipment>().size(), 3u);
+  for (const auto& tile : Active<SIngredientEquipment>()) {
+    EXPECT_EQ(tile->canvasGroup->Alpha(), 1);
+    EXPECT_GT(tile->Object().LocalScale().x, 0.6f);
+  }
+}
+
+}  // namespace
+}  // namespace quarnix
