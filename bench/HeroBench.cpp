@@ -4,6 +4,7 @@
 #include "data/SDataController.h"
 #include "data/save/GameData.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/ScrollView.h"
 #include "equipment/hero/SHeroState.h"
 #include "equipment/merge/MergeRules.h"

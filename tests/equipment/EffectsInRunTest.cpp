@@ -76,6 +76,7 @@ TEST_F(EffectsInRunTest, AGodLassoHealsAsItLashes) {
   for (const int tier : {10, 11}) {
     RunWearing(Kind::FlamingLasso, tier, true);
     SetHealthShare(0.5f);
+    for (const float side : {-1.5f, 1.5f}) Dummy({side, 0, 0});
     Wait(5);
     EXPECT_EQ(HealthShare() > 0.51f, tier == 11);
   }
@@ -239,6 +240,7 @@ TEST_F(EffectsInRunTest, TheMarsBeltCountsKillsUpToItsCap) {
 
 TEST_F(EffectsInRunTest, TheMarsHelmetHealsSixTimesAndIgnoresABossMeanwhile) {
   RunWearing(Kind::MarsHelmet, 4);
+  Hero().damageReceiver.isAttackable = false;
   SetHealthShare(0.1f);
   DefeatBoss();
   Wait(12);
@@ -252,11 +254,11 @@ TEST_F(EffectsInRunTest, TheMarsHelmetHealsSixTimesAndIgnoresABossMeanwhile) {
 
 TEST_F(EffectsInRunTest, AMiniBossStartsTheMarsSuitsHealsAfresh) {
   RunWearing(Kind::MarsSuit, 7);
+  Hero().damageReceiver.isAttackable = false;
   SetHealthShare(0.1f);
   DefeatBoss();
   Wait(12);
   Events().OnMiniBossDie(Dummy<SMiniBoss>({12, 0, 0}, BuildMiniBoss));
-  for (const auto& alien : Active<SAlien>()) alien->Object().SetActive(false);
   Wait(29);
   EXPECT_TRUE(Glows());
   Wait(7);

@@ -1,9 +1,12 @@
+#include "equipment/effects/EffectObjects.h"
 #include "equipment/item_popup/DowngradeEquipmentMenu.h"
 #include "equipment/item_popup/PopUpEquipment.h"
 #include "equipment/merge/MergeEquipmentScreen.h"
 #include "equipment/tiles/BlueprintTooltip.h"
 #include "equipment/tiles/MergeTiles.h"
 #include "shop/chests/SGatchaChestRewardDisplayer.h"
+#include "skills/Skill.h"
+#include "skills/controller/SkillDataController.h"
 #include "support/RunTest.h"
 
 namespace quarnix {
@@ -62,6 +65,20 @@ TEST_F(HeroScreenTest, WearingTakingOffAndRefundingEachActOnce) {
   popup->BtnUnequip();
   EXPECT_EQ(Owned().collection.size(), 1u);
   EXPECT_TRUE(Owned().equiping.empty());
+}
+
+TEST_F(HeroScreenTest, TheNextRunHasTheSkillAndTheEffectsOfWhatWasPutOnLast) {
+  Gain(Kind::StargateBelts, 4);
+  Gain(Kind::MarsBelt, 3);
+  Gain(Kind::GunslingerHeavy, 1);
+  Press({"HeroTab"});
+  // The bag is sorted by tier, and the belt that is taken off goes back to its front.
+  Press({"BagItem#1", "EquipButton", "BagItem#1", "EquipButton", "BagItem#2", "EquipButton"});
+  EnterBattle(YuxoMessageType::OnPlayButtonClicked);
+
+  EXPECT_EQ(GameInstance().skillDataController->equipedSkill.at(0)->skillType, SkillType::ShotGun);
+  EXPECT_EQ(Hero().playerProperties.percentDamage, 10);
+  EXPECT_TRUE(Active<SEffectController>().empty());
 }
 
 TEST_F(HeroScreenTest, AShortfallIsReportedOnlyWhenThereIsOne) {

@@ -86,12 +86,10 @@ void PopUpEquipment::SetUpEquipment() {
 
 void PopUpEquipment::UpdateInfo() {
   const TierInfo info = DataFactory().GetTierInfo(equipment_->type);
-  const int maxLevel = DataFactory().GetEquipmentMaxLevel(equipment_->tier);
   textName->SetText(info.name);
   textDescription->SetText(info.description);
   txtLevelTop->SetText(fmt::format("Level {}", equipment_->level));
-  textLevel->SetText(
-      fmt::format("Level: {}/{}", equipment_->level, maxLevel > 0 ? std::to_string(maxLevel) : "∞"));
+  textLevel->SetText(fmt::format("Level: {}/{}", equipment_->level, MaxLevelText(equipment_->tier)));
   textValue->SetText(fmt::format("+ {}", equipment_->GetPower()));
 }
 

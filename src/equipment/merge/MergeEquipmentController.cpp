@@ -30,11 +30,6 @@ std::string Change(std::string_view from, std::string_view to) {
   return fmt::format("{} -> {}", from, InGreen(to));
 }
 
-std::string MaxLevelOf(int tier) {
-  const int maxLevel = ServiceAccess::DataFactory().GetEquipmentMaxLevel(tier);
-  return maxLevel > 0 ? std::to_string(maxLevel) : "∞";
-}
-
 std::string PowerOf(EquipmentCategory category, int tier) {
   return fmt::format("{}", ServiceAccess::DataFactory().GetBasePower(category, tier));
 }
@@ -150,7 +145,7 @@ void MergeEquipmentController::UpdateBag() {
 
 void MergeEquipmentController::ShowInfo() {
   const int tier = main_->tier;
-  view_.txtMaxLevel->SetText(Change(MaxLevelOf(tier), MaxLevelOf(tier + 1)));
+  view_.txtMaxLevel->SetText(Change(MaxLevelText(tier), MaxLevelText(tier + 1)));
   view_.txtValue->SetText(Change(PowerOf(main_->category, tier), PowerOf(main_->category, tier + 1)));
   view_.txtNewSkill->SetText(InGreen(DataFactory().GetTierInfo(main_->type).GetDesctiption(tier + 1)));
   view_.info->SetActive(true);

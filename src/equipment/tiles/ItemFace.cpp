@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/ServiceAccess.h"
+#include "data/SDataFactory.h"
 #include "data/reward/Equipment.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -26,6 +28,11 @@ void ItemFace::ShowItem(const Equipment& item) const {
   txtLevel->SetColor(kWhite);
   subTierImage->SetVisible(item.GetSubTier() > 0);
   subTierLevel->SetText(std::to_string(item.GetSubTier()));
+}
+
+std::string MaxLevelText(int tier) {
+  const int maxLevel = ServiceAccess::DataFactory().GetEquipmentMaxLevel(tier);
+  return maxLevel > 0 ? std::to_string(maxLevel) : "∞";
 }
 
 }  // namespace quarnix

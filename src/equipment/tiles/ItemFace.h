@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Ref.h"
 
 namespace quarnix {
@@ -16,5 +18,8 @@ struct ItemFace {
   /// The record's own pictures, its level and its step within the rarity.
   void ShowItem(const Equipment& item) const;
 };
+
+/// The highest level of a tier, as the player reads it.
+std::string MaxLevelText(int tier);
 
 }  // namespace quarnix

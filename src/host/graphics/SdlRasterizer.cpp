@@ -20,6 +20,19 @@ constexpr int kLongestDecodedSide = 4096;
 constexpr float kPointsPerPixel = 4;
 constexpr unsigned kDotsPerInch = 18;
 
+// The font has no infinity sign, so an eight is laid on its side. Its advance is a share of the size.
+constexpr char32_t kInfinity = U'∞';
+constexpr float kInfinityAdvance = 0.86f;
+
+GlyphBitmap OnItsSide(GlyphBitmap upright) {
+  Bitmap& source = upright.bitmap;
+  Bitmap turned(source.height, source.width);
+  for (int y = 0; y < turned.height; ++y) {
+    for (int x = 0; x < turned.width; ++x) turned.At(x, y) = source.At(y, x);
+  }
+  return {std::move(turned), upright.left, upright.top + (source.height - source.width) / 2};
+}
+
 SdlStream StreamOf(std::string_view bytes) {
   return SdlStream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
 }
@@ -91,12 +104,14 @@ FontMetrics SdlRasterizer::Metrics() {
 }
 
 float SdlRasterizer::Advance(char32_t letter) {
+  if (letter == kInfinity) return kInfinityAdvance;
   int advance = 0;
   TTF_GlyphMetrics32(typeface_->measuring.get(), letter, nullptr, nullptr, nullptr, nullptr, &advance);
   return float(advance) / kMeasuringSize;
 }
 
 GlyphBitmap SdlRasterizer::RasterizeGlyph(char32_t letter, float pixelSize) {
+  if (letter == kInfinity) return OnItsSide(RasterizeGlyph(U'8', pixelSize));
   TTF_Font* font = typeface_->drawing.get();
   TTF_SetFontSizeDPI(font, int(std::lround(pixelSize * kPointsPerPixel)), kDotsPerInch, kDotsPerInch);
   const auto cell = ToBitmap(SdlSurface(TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255})));

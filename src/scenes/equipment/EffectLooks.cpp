@@ -117,6 +117,7 @@ Ref<SDeadlyRadiation> BuildRadiation(Scene& scene) {
                           .speed = {8, 14},
                           .drag = 4,
                           .additive = true});
+  radiation->effect->color = kWhite.WithAlpha(0.6f);
   radiation->effect->playOnEnable = false;
 
   SceneObject& reach = object.AddChild("Reach");

@@ -57,7 +57,7 @@ Ref<Tile> BuildMergeTile(Scene& scene, std::string_view name) {
   MakeTappable(tile);
   tile->checkedMark = kit::Hidden(kit::Icon(tile, "icons/check", kit::kMediumIcon));
   tile->lockMark = kit::Hidden(kit::Icon(tile, "icons/lock", kit::kSmallIcon));
-  tile->equipedTag = kit::Pin(kit::Chip(tile, "Worn", Tone::Confirm), Anchor::Centre);
+  tile->equipedTag = kit::Pin(kit::Chip(tile, "Worn", Tone::Confirm), Anchor::TopLeft, -kit::kTightGap);
   return tile;
 }
 
