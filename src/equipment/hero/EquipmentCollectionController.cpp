@@ -46,8 +46,8 @@ void EquipmentCollectionController::UpdateEquipmentData() {
 void EquipmentCollectionController::RebuildTiles() {
   GetListInBag();
   GetListEquiping();
-  FillStrip(view_.blueprintBag, listBlueprintInBag_, Owned().blueprints);
-  FillStrip(view_.materialBag, listMaterialInBag_, Owned().Materials());
+  GetListBlueprint();
+  GetListMaterial();
 }
 
 void EquipmentCollectionController::GetListInBag() {
@@ -67,6 +67,14 @@ void EquipmentCollectionController::GetListInBag() {
 void EquipmentCollectionController::GetListEquiping() {
   for (const Ref<SEquipment>& tile : view_.listViewEquip) tile->Hide();
   for (const auto& item : Owned().equiping) Show(*view_.listViewEquip.at(ToIndex(item->category) - 1), item);
+}
+
+void EquipmentCollectionController::GetListBlueprint() {
+  FillStrip(view_.blueprintBag, listBlueprintInBag_, Owned().blueprints);
+}
+
+void EquipmentCollectionController::GetListMaterial() {
+  FillStrip(view_.materialBag, listMaterialInBag_, Owned().Materials());
 }
 
 template <class Counters>

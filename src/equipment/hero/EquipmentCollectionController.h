@@ -47,6 +47,8 @@ class EquipmentCollectionController : public ClassInstanceCore {
 
   void UpdateEquipmentData();
   void GetListEquiping();
+  void GetListBlueprint();
+  void GetListMaterial();
   template <class Counters>
   static void FillStrip(const CollectionView::Strip& strip, CounterTiles& tiles, const Counters& counters);
 

@@ -34,7 +34,7 @@ void SHeroState::OnEnabled() {
 void SHeroState::OnPointerDown(const Pointer&) { Events().OnHeroStateMenuPointerDown(); }
 
 void SHeroState::UpdateBag() {
-  Sort(sortType);
+  ResortInBag();
   equipControl_->RebuildTiles();
   PlayerProperties& hero = GetPlayerProperties();
   hero.LoadEquipmentData();

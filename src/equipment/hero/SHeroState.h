@@ -37,6 +37,7 @@ class SHeroState : public SGameUI, public TapHandler {
 
   void UpdateBag();
   void UpdateText();
+  void ResortInBag() { Sort(sortType); }
   void Sort(SortType order);
 
   std::optional<EquipmentCollectionController> equipControl_;

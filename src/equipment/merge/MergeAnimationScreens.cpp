@@ -60,13 +60,17 @@ Routine SMergeAnimationScreen::Play() {
     co_yield kBetweenTiles;
   }
   StartFusion();
-  for (const Ref<SIngredientEquipment>& ingredient : flying_) {
-    ingredient->TriggerTransition(destination->LocalPosition(), TRANSITION_DURATION);
-  }
+  TriggerFusionTransition();
   co_yield kSingleFusion;
   Reveal(*evoledEquipmentAppearance);
   co_yield kAfterSingleReveal;
   continueButton->Display();
+}
+
+void SMergeAnimationScreen::TriggerFusionTransition() {
+  for (const Ref<SIngredientEquipment>& ingredient : flying_) {
+    ingredient->TriggerTransition(destination->LocalPosition(), TRANSITION_DURATION);
+  }
 }
 
 void SMergeAnimationScreen::ResetScreen() {

@@ -54,6 +54,7 @@ class SMergeAnimationScreen : public FusionScreen {
  private:
   Routine Play() override;
   void ResetScreen() override;
+  void TriggerFusionTransition();
 
   std::vector<Ref<SIngredientEquipment>> flying_;
 };

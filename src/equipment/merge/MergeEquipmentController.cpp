@@ -184,7 +184,7 @@ void MergeEquipmentController::ClearScreen() {
   main_ = nullptr;
   listChoosingEquipment_.clear();
 
-  Sort(SortType::SortByTier);
+  SortTierEquipment();
   view_.mergeAllBtn->SetVisible(true);
   for (const auto& part : {view_.hint, view_.emptyBench}) part->SetActive(true);
   for (const auto& part : {view_.ingredientNormal, view_.ingredientFlexible, view_.evolveSlot, view_.info})
@@ -212,7 +212,7 @@ EquipmentList MergeEquipmentController::MergeAll() {
     CountMerges(merges);
     if (++mergeCount_ > kMostRepeatedPasses) break;
   }
-  Sort(SortType::SortByTier);
+  SortTierEquipment();
   Events().OnEquipmentChange();
   return results;
 }

@@ -44,8 +44,9 @@ class MergeEquipmentController : public ClassInstanceCore {
  public:
   explicit MergeEquipmentController(MergeView view);
 
-  /// Lists the owned items afresh, in that order.
-  void Sort(SortType order);
+  /// These two list the owned items afresh.
+  void SortTierEquipment() { Sort(SortType::SortByTier); }
+  void SortLevelEquipment() { Sort(SortType::SortByLevel); }
   /// Shows the list as it stands.
   void SetUpMergeEquipment();
   /// Back to no item chosen.
@@ -64,6 +65,7 @@ class MergeEquipmentController : public ClassInstanceCore {
   void HandleMergeEquipment(SEquipmentMerge& tile);
   void HandleSubEquipment(SChoosingEquipment& slot);
 
+  void Sort(SortType order);
   void ChooseMain(const std::shared_ptr<Equipment>& item);
   void SetUpIngredient(const std::vector<int>& row);
   void AddIngredient(SEquipmentMerge& tile);

@@ -23,8 +23,8 @@ class MergeEquipmentScreen : public SGameUI {
 
   void EvloveBtn();
   void MergeAllBtn();
-  void SortByTier() { mergeController_->Sort(SortType::SortByTier); }
-  void SortByLevel() { mergeController_->Sort(SortType::SortByLevel); }
+  void SortByTier() { mergeController_->SortTierEquipment(); }
+  void SortByLevel() { mergeController_->SortLevelEquipment(); }
   void BackBtn() { Destroy(); }
   /// Sets the badge to whether anything is left to merge, and saves.
   void CheckMergeAvailable();

@@ -30,7 +30,7 @@ Ref<Label> Figure(kit::Parent info, std::string_view caption) {
 void AddPreview(MergeView& view, kit::Parent forge) {
   const auto preview = kit::Row(forge, 48, {.size = {kFill, 296}, .margin = {kit::kGap, 0}});
   const auto result = kit::Group(preview, "Result", kit::Square(kResultTile));
-  kit::Rays(result, 2 * kResultTile, Tone::Premium);
+  kit::Rays(result, 1.5f * kResultTile, Tone::Premium);
   kit::Icon(kit::Slot(result, kResultTile), "icons/merge", kit::kLargeIcon)->SetAlpha(0.35f);
   view.evolveSlot = kit::Group(result, "EvolveSlot")->Object();
   view.equipmentEvolve = [](Scene& scene) {
