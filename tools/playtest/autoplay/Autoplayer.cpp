@@ -1,5 +1,7 @@
 #include "playtest/autoplay/Autoplayer.h"
 
+#include <fmt/ranges.h>
+
 #include "battle/arena/ThemeController.h"
 #include "battle/player/SPlayer.h"
 #include "battle/states/GamePlayState.h"
@@ -13,6 +15,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/autoplay/CardChoice.h"
 #include "playtest/autoplay/Steering.h"
+#include "progression/chapters/SMainState.h"
 #include "skills/level_up/SSkillInfoDisplayer.h"
 
 namespace quarnix {
@@ -44,9 +47,11 @@ SceneObject& RunState(std::string_view name) {
 std::string RunReport::ToJson() const {
   constexpr std::string_view kResults[] = {"playing", "win", "lose", "stuck"};
   return fmt::format(
-      R"({{"result":"{}","seconds":{:.0f},"level":{},"kills":{},"bosses":{},"evolutions":{},"firstLevelUpSeconds":{}}})",
+      R"({{"result":"{}","seconds":{:.0f},"level":{},"kills":{},"bosses":{},"evolutions":{},"firstLevelUpSeconds":{},)"
+      R"("bossSeconds":[{:.0f}],"healthByMinute":[{}],"largestHorde":{}}})",
       kResults[int(result)], seconds, level, kills, bosses, evolutions,
-      firstLevelUpSeconds ? fmt::format("{:.1f}", *firstLevelUpSeconds) : "null");
+      firstLevelUpSeconds ? fmt::format("{:.1f}", *firstLevelUpSeconds) : "null", fmt::join(bossSeconds, ","),
+      fmt::join(healthByMinute, ","), largestHorde);
 }
 
 Autoplayer::Autoplayer(Playtest& game, bool idle)
@@ -78,8 +83,9 @@ RunReport Autoplayer::PlayToTheEnd() {
 }
 
 void Autoplayer::Drive() {
+  const Sight sight = eyes_.Look();
   if (idle_) return;
-  lean_ = Steer(eyes_.Look(), lean_);
+  lean_ = Steer(sight, lean_);
   game_.HoldStick(lean_);
 }
 
@@ -97,8 +103,18 @@ void Autoplayer::AnswerPopup() {
 
 void Autoplayer::UpdateReport() {
   const GameStateData& run = *ServiceAccess::DataController().GetGameStateData();
-  report_.seconds = GetTime().Now() - startTime_;
-  report_.level = ServiceAccess::GameInstance().player->playerProperties.level;
+  const SGameInstance& root = ServiceAccess::GameInstance();
+  const PlayerProperties& hero = root.player->playerProperties;
+  const double before = std::exchange(report_.seconds, GetTime().Now() - startTime_);
+  if (eyes_.IsBossInPlay()) {
+    report_.bossSeconds.resize(std::size_t(run.totalDefeatedBosses) + 1);
+    report_.bossSeconds.back() += report_.seconds - before;
+  }
+  report_.healthByMinute.resize(std::size_t(run.currentTotalSeconds / 60) + 1, 100);
+  int& lowest = report_.healthByMinute.back();
+  lowest = std::clamp(int(100 * hero.health / hero.maxHealth), 0, lowest);
+  report_.largestHorde = std::max(report_.largestHorde, root.numberOfActiveAliens);
+  report_.level = hero.level;
   report_.kills = run.totalDefeatedAliens;
   report_.bosses = run.totalDefeatedBosses;
   report_.evolutions = int(std::ranges::count(run.skillDatas, kMaxSkillLevel + 1, &SkillData::level));
@@ -113,10 +129,15 @@ void EnterChapter(Playtest& game, int chapter) {
     game.LaunchIntoMain();
     game.Frames(2);
   }
-  int& unlocked = ServiceAccess::DataController().GetGameData().lastestUnlockedChapter;
-  unlocked = std::max(unlocked, chapter);
-  ServiceAccess::GameInstance().themeController->selectingChapter = chapter;
-  ServiceAccess::Events().OnSelectingChapterChange();
+  if (chapter == ThemeController::kChallengeChapter) {
+    CurrentScene().Find<SMainState>()->DisplayChallengeDaily();
+    game.Frames(2);
+  } else {
+    int& unlocked = ServiceAccess::DataController().GetGameData().lastestUnlockedChapter;
+    unlocked = std::max(unlocked, chapter);
+    ServiceAccess::GameInstance().themeController->selectingChapter = chapter;
+    ServiceAccess::Events().OnSelectingChapterChange();
+  }
   ServiceAccess::GetMessageManager().SendMessage({YuxoMessageType::OnPlayButtonClicked});
   game.Frames(2);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 #include "playtest/autoplay/Sight.h"
@@ -19,6 +20,12 @@ struct RunReport {
   double seconds = 0;
   int level = 1, kills = 0, bosses = 0, evolutions = 0;
   std::optional<double> firstLevelUpSeconds;
+  /// How long each boss fight took, from the first hit that could land.
+  std::vector<double> bossSeconds;
+  /// The lowest health in each minute of the chapter's clock, in percent.
+  std::vector<int> healthByMinute;
+  /// The most aliens that were on the field at once.
+  int largestHorde = 0;
 
   std::string ToJson() const;
 };
@@ -50,7 +57,8 @@ class Autoplayer {
 };
 
 /// Launches the game if it is not running and goes to the first touch of that chapter, unlocking it if need
-/// be. It takes a short cut past the home screen, and so spends no energy.
+/// be. It takes a short cut past the home screen, and so spends no energy. The chapter after the last is the
+/// day's challenge.
 void EnterChapter(Playtest& game, int chapter);
 
 }  // namespace quarnix

@@ -67,6 +67,7 @@ Sight Eyes::Look() {
 
   Sight sight{OnGround(hero), player.playerProperties.speed};
   SeeEnemies(sight, hero);
+  sawBoss_ = sight.boss.has_value();
   SeePrizes(sight, hero);
   for (const Collider* wall : Near(hero, Layer::Wall, kRange)) sight.walls.push_back(wall->WorldShape());
   return sight;

@@ -41,6 +41,8 @@ struct Sight {
 class Eyes {
  public:
   Sight Look();
+  /// At the last look.
+  bool IsBossInPlay() const { return sawBoss_; }
 
  private:
   std::span<Collider*> Near(Vec3 centre, Layer layer, float range);
@@ -51,6 +53,7 @@ class Eyes {
   std::vector<Collider*> found_;
   std::map<const Collider*, Vec2> before_, now_;
   double lastLook_ = 0, sinceLastLook_ = 0;
+  bool sawBoss_ = false;
 };
 
 }  // namespace quarnix

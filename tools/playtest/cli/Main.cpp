@@ -9,6 +9,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Script.h"
 #include "playtest/autoplay/Autoplayer.h"
+#include "playtest/campaign/Campaign.h"
 
 namespace quarnix {
 namespace {
@@ -70,6 +71,11 @@ void AddChapterCommand(CLI::App& program, const Setup& setup) {
   });
 }
 
+void AddCampaignCommand(CLI::App& program, const Setup& setup) {
+  program.add_subcommand("campaign", "Play from a new save through the last chapter, as days pass")
+      ->callback([&setup] { PlayCampaign(*setup.Make(), std::cout); });
+}
+
 }  // namespace
 }  // namespace quarnix
 
@@ -82,6 +88,7 @@ int main(int argc, char** argv) try {
   AddOptions(program, setup);
   AddScriptCommand(program, setup);
   AddChapterCommand(program, setup);
+  AddCampaignCommand(program, setup);
   try {
     program.parse(argc, argv);
   } catch (const CLI::Success& help) {
