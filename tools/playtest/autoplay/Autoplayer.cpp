@@ -23,6 +23,10 @@ namespace {
 
 /// About a person's reaction time.
 constexpr int kFramesPerDecision = 9;
+/// Like a person, it misjudges places by up to this distance, and now and then it keeps its course for a few
+/// decisions without looking.
+constexpr float kMisjudgement = 0.4f, kLapseChance = 0.12f;
+constexpr int kLongestLapse = 4;
 constexpr double kLongestRun = 40 * 60, kLongestPause = 60;
 /// What it taps when no skill card is on offer, the most wanted first.
 constexpr std::string_view kAnswers[] = {"HealthCard", "BonusFree",      "NoThanks",
@@ -57,6 +61,7 @@ std::string RunReport::ToJson() const {
 Autoplayer::Autoplayer(Playtest& game, bool idle)
     : game_(game),
       idle_(idle),
+      whims_(std::uint64_t(RulesRandom().Range(0, std::numeric_limits<int>::max()))),
       winState_(RunState("GameWinState")),
       loseState_(RunState("GameLoseState")),
       startTime_(GetTime().Now()) {}
@@ -83,9 +88,15 @@ RunReport Autoplayer::PlayToTheEnd() {
 }
 
 void Autoplayer::Drive() {
-  const Sight sight = eyes_.Look();
+  Sight sight = eyes_.Look();
   if (idle_) return;
-  lean_ = Steer(sight, lean_);
+  if (lapseLeft_ > 0) {
+    --lapseLeft_;
+  } else {
+    for (Sight::Threat& threat : sight.threats) threat.position += whims_.InsideUnitCircle() * kMisjudgement;
+    lean_ = Steer(sight, lean_);
+    if (whims_.Chance(kLapseChance)) lapseLeft_ = whims_.Range(1, kLongestLapse + 1);
+  }
   game_.HoldStick(lean_);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Random.h"
 #include "engine/scene/Ref.h"
 #include "playtest/autoplay/Sight.h"
 
@@ -49,6 +50,8 @@ class Autoplayer {
 
   Playtest& game_;
   bool idle_;
+  Random whims_;
+  int lapseLeft_ = 0;
   Eyes eyes_;
   Vec2 lean_{0};
   Ref<SceneObject> winState_, loseState_;

@@ -11,6 +11,11 @@ namespace {
 /// A few strong weapons beat many weak ones.
 constexpr int kEnoughActiveSkills = 3;
 
+/// The weapon is what brings a boss down.
+bool IsWeaponSkill(SkillType type) {
+  return std::ranges::count(ServiceAccess::DataFactory().GetEquipmentSkillList(), type) > 0;
+}
+
 }  // namespace
 
 int AppealOfCard(SkillType type) {
@@ -20,7 +25,7 @@ int AppealOfCard(SkillType type) {
 
   if (IsActiveSkill(type)) {
     if (level == kMaxSkillLevel) return 100;
-    if (level > 0) return 60 + level;
+    if (level > 0) return (IsWeaponSkill(type) ? 75 : 60) + level;
     const auto actives = std::ranges::count_if(held, IsActiveSkill, &Skill::skillType);
     return actives < kEnoughActiveSkills ? 70 : 45;
   }

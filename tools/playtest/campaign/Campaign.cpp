@@ -20,6 +20,15 @@ namespace {
 constexpr int kLastChapter = ThemeController::kChallengeChapter - 1;
 constexpr int kSittingsADay = 2, kMostDays = 90, kMostRunsASitting = 3;
 
+/// Each as [type, tier, level].
+std::vector<std::string> WornItems() {
+  std::vector<std::string> items;
+  for (const auto& item : ServiceAccess::DataController().GetGameData().equipments.equiping)
+    items.push_back(fmt::format("[{},{},{}]", ToInt(item->type), item->tier, item->level));
+  std::ranges::sort(items);
+  return items;
+}
+
 class Campaign : ServiceAccess {
  public:
   Campaign(Playtest& game, std::ostream& out) : game_(game), out_(out), menus_(game) {}
@@ -63,8 +72,9 @@ class Campaign : ServiceAccess {
     const int chapter = DataController().GetGameStateData()->currentChapter;
     const PlayerProperties& hero = GetPlayerProperties();
     const std::string setting =
-        fmt::format(R"("day":{},"chapter":{},"accountLevel":{},"damage":{:.0f},"health":{:.0f})", day_,
-                    chapter, DataController().GetPlayerData().level, hero.damage, hero.maxHealth);
+        fmt::format(R"("day":{},"chapter":{},"accountLevel":{},"damage":{:.0f},"health":{:.0f},"gear":[{}])",
+                    day_, chapter, DataController().GetPlayerData().level, hero.damage, hero.maxHealth,
+                    fmt::join(WornItems(), ","));
     const RunReport run = Autoplayer(game_).PlayToTheEnd();
     out_ << fmt::format(R"({{{},"run":{}}})", setting, run.ToJson()) << std::endl;
 

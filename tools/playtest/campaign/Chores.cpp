@@ -4,6 +4,7 @@
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/save/GameData.h"
+#include "engine/scene/Scene.h"
 #include "equipment/item_popup/PopUpEquipment.h"
 #include "equipment/merge/MergeRules.h"
 #include "equipment/upgrade/EquipmentUpgradableChecker.h"

@@ -17,7 +17,8 @@ constexpr int kMostTaps = 200, kMostScrolls = 8;
 constexpr Vec2 kScroll{0, 700};
 
 constexpr std::string_view kRewardButtons[] = {"SkipItems", "TakeItems", "NextItem", "Continue"};
-constexpr std::string_view kWaysOnward[] = {"TutorialTarget", "GuideContinue", "Claim", "Close", "Back"};
+constexpr std::string_view kWaysOnward[] = {"TutorialTarget", "GuideContinue", "Claim",
+                                            "Close",          "Back",          "Give up"};
 constexpr std::string_view kPrizes[] = {"Day1",    "Day2",    "Day3",    "Day4",    "Day5",    "Day6",
                                         "Day7",    "Chest2",  "Chest4",  "Chest6",  "Chest8",  "Chest10",
                                         "Chest20", "Chest40", "Chest60", "Chest80", "Chest100"};

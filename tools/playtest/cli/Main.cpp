@@ -37,12 +37,14 @@ void AddOptions(CLI::App& program, Setup& setup) {
                   "A JSON file whose values replace the shipped settings")
       ->type_name("FILE");
   program.add_flag("--quiet", setup.quiet, "Leave the game's log out of standard error");
-  const auto setScreen = [&setup](const std::pair<int, int>& size) {
-    std::tie(setup.machine.screenWidth, setup.machine.screenHeight) = size;
+  const auto setScreen = [&setup](const std::vector<int>& size) {
+    setup.machine.screenWidth = size[0];
+    setup.machine.screenHeight = size[1];
   };
-  program
-      .add_option_function<std::pair<int, int>>("--screen", setScreen, "In pixels; 1080x1920 unless given")
+  program.add_option_function<std::vector<int>>("--screen", setScreen, "In pixels; 1080x1920 unless given")
       ->delimiter('x')
+      ->expected(2)
+      ->allow_extra_args(false)
       ->check(CLI::Range(16, 8192).description(""))
       ->type_name("WxH");
 }
