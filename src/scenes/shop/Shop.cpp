@@ -145,11 +145,10 @@ struct ChestLook {
 template <class Panel>
 std::pair<Ref<Panel>, Ref<Label>> BuildChestPanel(kit::Parent row, const Ref<SShopState>& shop,
                                                   const ChestLook& look) {
-  const Stall stall = BuildStall(row, look.name, look.title, look.tone, 380);
+  const Stall stall = BuildStall(row, look.name, look.title, look.tone, 400);
   kit::Glow(stall.window, 420, look.tone);
   AddRigView(stall.window, look.figure, "idle", {.size = {kFill, 290}, .margin = {0, -40, 0, 0}});
-  const auto contents =
-      kit::Paragraph(kit::Group(stall.window, "Contents", {.size = {kFill, 84}}), {}, kit::kCaption);
+  const auto contents = kit::Paragraph(kit::Shade(stall.window, {.size = {kFill, 104}}), {}, kit::kSmall);
 
   const auto panel = kit::Attach<Panel>(stall.card);
   const auto freeOpening = kit::Group(stall.card, "FreeOpening", {.size = {kFill, 96}});
@@ -201,7 +200,7 @@ void BuildChests(kit::Parent list, const Ref<SShopState>& shop) {
                                    {"NormalChest", "Normal Chest", Tone::Neutral, "props/shop_chest_normal",
                                     "collectibles/normal_chest_key", ConditionType::NormalChestAds,
                                     kNormalChestGems, &SShopState::OpenNormalChest});
-  normalContents->SetText("Holds one Normal or <color=#8CF26B>Good</color> item");
+  normalContents->SetText("Holds one item, Normal or <color=#8CF26B>Good</color>");
   const auto [epic, epicContents] = BuildChestPanel<SEpicChestPanel>(
       row, shop,
       {"EpicChest", "Epic Chest", Tone::Premium, "props/shop_chest_epic", "collectibles/epic_chest_key",
