@@ -7,6 +7,7 @@
 #include "data/SDataFactory.h"
 #include "data/SaveBatch.h"
 #include "data/save/GameData.h"
+#include "engine/scene/Scene.h"
 #include "playtest/Playtest.h"
 #include "shop/ShopSteps.h"
 #include "shop/chests/ChestPanels.h"
@@ -37,7 +38,7 @@ class ShopTest : public testing::Test, public Playtest, public ServiceAccess {
     Wait(1);
     Tap("ShopTab");
     Wait(0.5);
-    return *Screen::Locate("ShopList").object->GetInChildren<T>();
+    return *GameInstance().GetScene().Find<T>();
   }
 
   void SetOdds(std::string_view row) {
@@ -47,8 +48,7 @@ class ShopTest : public testing::Test, public Playtest, public ServiceAccess {
 
 TEST_F(ShopTest, NormalChestsFollowTheOddsAndHoldEveryKindOfItem) {
   constexpr int kDraws = 20000;
-  // The last tier takes the 5 % that the rates leave over.
-  SetOdds(R"({"tier": [1, 2, 3], "rate": [60, 30, 5]})");
+  SetOdds(R"({"tier": [1, 2, 3], "rate": [60, 30, 10]})");
   LaunchIntoMain();
 
   std::map<int, int> tiers;

@@ -33,7 +33,8 @@ struct Pen {
 
 /// The piggy in front of its rays, with the gems that it holds.
 Pen BuildPen(kit::Parent menu, Tone tone, std::vector<std::string> clips) {
-  const auto window = kit::Well(menu, tone, {.size = {kFill, 640}});
+  const auto window = kit::Well(menu, tone, {.size = {kFill, 680}});
+  window->layout.padding.top = 56;
   window->masks = true;
   kit::Rays(window, 1300);
   kit::Glow(window, 800, Tone::Primary);
@@ -99,7 +100,7 @@ void BuildSaleMenu(kit::Parent body, const Ref<SPiggyBankPopup>& popup) {
   const Pen pen = BuildPen(menu, Tone::Danger, {"wobble"});
   popup->currentSaleGemDisplay = pen.gems;
   kit::Pulse(kit::Text(menu, "SALE", kit::kHuge.In(Tone::Danger)));
-  kit::Paragraph(menu, "The bank is bursting! Soon another size takes its place.");
+  kit::Paragraph(menu, "The bank is bursting! Break it before another size takes its place.");
   popup->saleButtonStateMachine = BuildBreakButtons(menu, popup, pen, &SizeLook::saleProduct);
 }
 

@@ -92,6 +92,7 @@ void BuildFreeGems(kit::Parent row, const Ref<SShopState>& shop) {
   Display(stall, "shop/gems_1");
   const auto panel = MakeCardTappable<SDailyShopGem>(stall, &SDailyShopGem::WatchAdsAndGetGem);
   const kit::Plate tag = PriceTag(stall.card, "icons/ad_video", Tone::Confirm);
+  panel->claimTag = tag;
   panel->adsIcon = tag.icon;
   panel->countdownText = tag.label;
   panel->OnGemDailyShopClicked = {shop, &SShopState::GetDailyGem};
@@ -147,7 +148,7 @@ std::pair<Ref<Panel>, Ref<Label>> BuildChestPanel(kit::Parent row, const Ref<SSh
                                                   const ChestLook& look) {
   const Stall stall = BuildStall(row, look.name, look.title, look.tone, 400);
   kit::Glow(stall.window, 420, look.tone);
-  AddRigView(stall.window, look.figure, "idle", {.size = {kFill, 290}, .margin = {0, -40, 0, 0}});
+  AddRigView(stall.window, look.figure, "idle", {.size = {kFill, 264}, .margin = {0, -12, 0, 0}});
   const auto contents = kit::Paragraph(kit::Shade(stall.window, {.size = {kFill, 104}}), {}, kit::kSmall);
 
   const auto panel = kit::Attach<Panel>(stall.card);
@@ -232,6 +233,7 @@ void BuildFreeCoins(kit::Parent row, const Ref<SShopState>& shop) {
       ->onClick.Add(panel, &SSmallCoinPanel::GetFreeGem);
   const auto ad = kit::Stretch(kit::AdButton(machine, "Free", ButtonSize::Small));
   ad->onClick.Add(panel, &SSmallCoinPanel::OnAdsButtonClicked);
+  panel->adsButton = ad;
   panel->adsButtonText = ad.label;
   kit::Stretch(kit::Button(machine, "Tomorrow", Tone::Muted, ButtonSize::Small))->SetInteractable(false);
   AddBadge(panel, {ConditionType::CoinShop});

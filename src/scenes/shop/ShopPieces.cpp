@@ -47,7 +47,8 @@ kit::Plate PriceTag(kit::Parent card, Picture icon, Tone tone) {
   const auto face = kit::Art(card, kit::PictureOf(kit::Shape::Button, tone), {.size = {kFill, 96}});
   face->detailScale = 0.8f;
   face->layout = Layout::Row(0, Anchor::Centre, {kit::kGap, 6, kit::kGap, 22});
-  return kit::Amount(face, icon);
+  const kit::Plate price = kit::Amount(face, icon);
+  return {face, price.icon, price.label};
 }
 
 void BindProduct(const Ref<SProductButton>& product, Button& button, std::string_view name) {
@@ -61,10 +62,9 @@ void FinishProductPopup(const Ref<SProductPopup>& popup, const Ref<Widget>& body
   popup->closeButton->greysOut = false;
   popup->closeButton->onClick.Add(popup, &SPopupMenu::DestroyWithAnimation);
 
-  const auto decline =
-      kit::Pin(kit::Text(body, "No, thanks", kit::kHeading.In(Tone::Muted), {.size = {400, 104}}),
-               Anchor::Bottom, {0, -120});
-  kit::Tappable(decline, "NoThanks")->onClick.Add(popup, &SPopupMenu::DestroyWithAnimation);
+  const auto decline = kit::Pin(kit::Button(body, "No, thanks", Tone::Panel, kit::ButtonSize::Small),
+                                Anchor::Bottom, {0, -120});
+  kit::Named(decline, "NoThanks")->onClick.Add(popup, &SPopupMenu::DestroyWithAnimation);
   popup->nothankText = kit::Attach<SAnimAppearance>(decline);
   popup->nothankText->obeyTimeScale = true;
   popup->rewardDisplayer = BuildRewardDisplayer(popup);

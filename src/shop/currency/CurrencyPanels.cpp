@@ -9,6 +9,7 @@
 #include "data/SaveBatch.h"
 #include "data/save/ShopData.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "services/analytics/FirebaseEventTracker.h"
@@ -98,8 +99,7 @@ void SSmallCoinPanel::GetFreeGem() {
 }
 
 void SSmallCoinPanel::OnAdsButtonClicked() {
-  if (!realtimeCountdown_.IsCounting() && ClaimsLeft() > 0)
-    shop::WatchAd({this, &SSmallCoinPanel::OnAdsEnded});
+  if (ClaimsLeft() > 0) shop::WatchAd({this, &SSmallCoinPanel::OnAdsEnded});
 }
 
 void SSmallCoinPanel::OnAdsEnded() {
@@ -116,10 +116,12 @@ void SSmallCoinPanel::OnAdsEnded() {
 }
 
 void SSmallCoinPanel::StartCountdown() {
+  adsButton->SetInteractable(false);
   realtimeCountdown_.StartCountdown(FreeCoins().StartTime() + freeCoinWaitingTime_);
 }
 
 void SSmallCoinPanel::OnCountdownEnd() {
+  adsButton->SetInteractable(true);
   UpdateText();
   shop::SetRedDotAndSave(ConditionType::CoinShop, true);
 }
@@ -176,17 +178,20 @@ void SDailyShopGem::StartCountdown() {
                                                        : freeGemWaitingTime_;
   realtimeCountdown_.StartCountdown(shop::StoredInstant(START_TIME_KEY) +
                                     std::chrono::round<LocalTime::duration>(wait));
-  if (!realtimeCountdown_.IsCounting()) return;
-  interactable = false;
-  shop::SetRedDotAndSave(ConditionType::DailyShopGem, false);
+  if (realtimeCountdown_.IsCounting()) SetReady(false);
+}
+
+void SDailyShopGem::SetReady(bool isReady) {
+  interactable = playAnimationOnInteract = isReady;
+  claimTag->SetGreyed(!isReady);
+  shop::SetRedDotAndSave(ConditionType::DailyShopGem, isReady);
 }
 
 void SDailyShopGem::OnCountdownEnd() {
-  interactable = true;
   const bool needsAd = BuyTime() > 0;
   adsIcon->SetVisible(needsAd);
   countdownText->SetText(needsAd ? FreeClaims(numberOfAdsInDay_ - BuyTime() + 1) : "Free");
-  shop::SetRedDotAndSave(ConditionType::DailyShopGem, true);
+  SetReady(true);
 }
 
 }  // namespace quarnix

@@ -7,9 +7,11 @@
 
 namespace quarnix {
 
+class Button;
 class Image;
 class Label;
 class StateMachine;
+class Widget;
 
 /// A pack of coins for gems. It grows with the player's chapter.
 class SCoinPanel : public BehaviourCore {
@@ -40,6 +42,7 @@ class SSmallCoinPanel : public SCoinPanel {
  public:
   /// Its states offer the gift, an ad, and nothing more today.
   Ref<StateMachine> buttonStateMachine;
+  Ref<Button> adsButton;
   Ref<Label> adsButtonText;
 
   void GetFreeGem();
@@ -67,6 +70,8 @@ class SDailyShopGem : public SInteractable {
   Callback<> OnGemDailyShopClicked;
   Ref<Label> countdownText;
   Ref<Image> adsIcon;
+  /// Greyed during a wait.
+  Ref<Widget> claimTag;
 
   void WatchAdsAndGetGem();
 
@@ -80,6 +85,7 @@ class SDailyShopGem : public SInteractable {
   void GetGemsAndStartCountdown();
   /// Towards the next ad or, after the day's last, towards midnight. Ends at once if the wait is over.
   void StartCountdown();
+  void SetReady(bool isReady);
   void OnCountdownEnd();
 
   RealtimeCountdown realtimeCountdown_;
