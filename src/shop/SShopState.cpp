@@ -141,8 +141,10 @@ void SShopState::StartAutoScroll() {
 void SShopState::ScrollToLast() { Scroll(shopCrollRect->NormalizedPosition(), 0); }
 
 void SShopState::Scroll(float from, float to) {
-  TweenValue(this, from, to, [this](float position) { shopCrollRect->SetNormalizedPosition(position); },
+  TweenValue(this, from, to, [this](float value) { SetScrollViewNormilazedPosition(value); },
              {.seconds = 0.6f, .ease = Ease::Out});
 }
+
+void SShopState::SetScrollViewNormilazedPosition(float value) { shopCrollRect->SetNormalizedPosition(value); }
 
 }  // namespace quarnix

@@ -40,6 +40,8 @@ class SShopState : public BehaviourCore {
   /// From the top to the chests.
   void StartAutoScroll();
   void ScrollToLast();
+  /// 1 is the top and 0 the bottom.
+  void SetScrollViewNormilazedPosition(float value);
 
  private:
   void OnCreated() override;

@@ -61,7 +61,7 @@ void ReportAchievement(AchievementType achievement, int amount) {
   Services::GameInstance().achievementController->UpdateProgressAchievement(amount, achievement);
 }
 
-void SetRedDotAndSave(ConditionType condition, bool isSet) {
+void SetRedNotificationAndInvoke(ConditionType condition, bool isSet) {
   SetRedDot(condition, isSet);
   Services::DataController().SaveData();
 }

@@ -34,7 +34,7 @@ void ReportAd(AdsType placement, std::string_view source);
 
 void ReportQuest(DailyQuestType quest);
 void ReportAchievement(AchievementType achievement, int amount);
-void SetRedDotAndSave(ConditionType condition, bool isSet);
+void SetRedNotificationAndInvoke(ConditionType condition, bool isSet);
 /// Starts the popup queue, unless it is running.
 void ShowQueuedPopups();
 

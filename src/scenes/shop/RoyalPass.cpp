@@ -19,10 +19,12 @@ constexpr float kRoomForTopBar = 128, kFooterHeight = 176;
 struct TrackLook {
   std::string_view title;
   Tone tone;
+  void (SPassCell::*claim)();
 };
 
-constexpr TrackLook kTracks[] = {
-    {"Free", Tone::Neutral}, {"Gold", Tone::Primary}, {"Diamond", Tone::Premium}};
+constexpr TrackLook kTracks[] = {{"Free", Tone::Neutral, &SPassCell::ClaimRewardFree},
+                                 {"Gold", Tone::Primary, &SPassCell::ClaimRewardGold},
+                                 {"Diamond", Tone::Premium, &SPassCell::ClaimRewardDiamond}};
 
 Ref<Image> Stripe(kit::Parent parent, Color color, const Box& box) {
   Ref<Image> stripe = kit::Art(parent, {}, box);
@@ -47,15 +49,13 @@ SPassCell::Box BuildRewardBox(kit::Parent row, const Ref<SPassCell>& cell, PassT
   }
   box.reward = BuildRewardTile(column);
   box.reward->background->SetPicture(kit::PictureOf(kit::Shape::Tile, look.tone));
-  box.claimedMark = kit::Veil(box.reward);
-  box.lock = kit::Pin(kit::Icon(box.reward, "icons/lock"), Anchor::TopRight, -kit::kGap);
+  box.receiveObject = kit::Veil(box.reward);
+  box.lockObject = kit::Pin(kit::Icon(box.reward, "icons/lock"), Anchor::TopRight, -kit::kGap);
 
   box.claimButton = kit::Group(box.reward, "Claim");
   kit::Highlight(box.claimButton)->SetVisible(true);
   kit::Pulse(kit::Pin(kit::Chip(box.claimButton, "Claim", Tone::Confirm), Anchor::Top, {0, -kit::kWideGap}));
-  kit::Tappable(box.claimButton, fmt::format("Claim{}", look.title))->onClick.Add(cell, [cell, track] {
-    cell->ClaimReward(track);
-  });
+  kit::Tappable(box.claimButton, fmt::format("Claim{}", look.title))->onClick.Add(cell, look.claim);
   return box;
 }
 

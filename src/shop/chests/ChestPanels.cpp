@@ -89,7 +89,7 @@ void SChestPanel::StartCountdown() {
 void SChestPanel::SetAdReady(bool isReady) {
   adsOpenButton->SetVisible(isReady);
   countdownText->SetVisible(!isReady);
-  shop::SetRedDotAndSave(redNotification->conditions.front(), isReady);
+  shop::SetRedNotificationAndInvoke(redNotification->conditions.front(), isReady);
 }
 
 void SChestPanel::OnEverySecondCount(RealtimeCountdown::Span remaining) {

@@ -75,7 +75,7 @@ void SSmallCoinPanel::OnFirstFrame() {
   SmallCoinPanelData& data = FreeCoins();
   if (const int today = shop::Today(); std::exchange(data.lastDay, today) != today) {
     data.numberOfWatchedAds = 0;
-    shop::SetRedDotAndSave(ConditionType::CoinShop, true);
+    shop::SetRedNotificationAndInvoke(ConditionType::CoinShop, true);
   }
   if (ClaimsLeft() <= 0) {
     buttonStateMachine->ChangeState(kUsedUp);
@@ -106,7 +106,7 @@ void SSmallCoinPanel::OnAdsEnded() {
   shop::ReportAd(AdsType::CoinShop, TrackingDefinition::GET_COIN_SOURCE);
   GrantPack();
   ++FreeCoins().numberOfWatchedAds;
-  shop::SetRedDotAndSave(ConditionType::CoinShop, false);
+  shop::SetRedNotificationAndInvoke(ConditionType::CoinShop, false);
   if (ClaimsLeft() > 0) {
     FreeCoins().SetStartTime(Now());
     StartCountdown();
@@ -123,7 +123,7 @@ void SSmallCoinPanel::StartCountdown() {
 void SSmallCoinPanel::OnCountdownEnd() {
   adsButton->SetInteractable(true);
   UpdateText();
-  shop::SetRedDotAndSave(ConditionType::CoinShop, true);
+  shop::SetRedNotificationAndInvoke(ConditionType::CoinShop, true);
 }
 
 void SSmallCoinPanel::UpdateText() { adsButtonText->SetText(FreeClaims(ClaimsLeft())); }
@@ -184,7 +184,7 @@ void SDailyShopGem::StartCountdown() {
 void SDailyShopGem::SetReady(bool isReady) {
   interactable = playAnimationOnInteract = isReady;
   claimTag->SetGreyed(!isReady);
-  shop::SetRedDotAndSave(ConditionType::DailyShopGem, isReady);
+  shop::SetRedNotificationAndInvoke(ConditionType::DailyShopGem, isReady);
 }
 
 void SDailyShopGem::OnCountdownEnd() {

@@ -43,7 +43,7 @@ void SStarterPackScrollSnapper::OnCreated() {
 
 void SStarterPackScrollSnapper::MoveToNearest(int currentPanel) {
   if (Panel(currentPanel).IsVisible() || !IsLastestActivePanelRight(currentPanel)) return;
-  GoToPanel(Neighbour(currentPanel, -1, false));
+  GoToPanel(GetNearestActivePanelLeft(currentPanel));
 }
 
 void SStarterPackScrollSnapper::CheckNavButtonAppearance(int centeredPanel) {

@@ -64,8 +64,10 @@ class SStarterPackScrollSnapper : public Carousel {
 
  private:
   void OnCreated() override;
-  bool IsLastestActivePanelLeft(int panel) const { return Neighbour(panel, -1, false) == panel; }
-  bool IsLastestActivePanelRight(int panel) const { return Neighbour(panel, 1, false) == panel; }
+  int GetNearestActivePanelLeft(int panel) const { return Neighbour(panel, -1, false); }
+  int GetNearestActivePanelRight(int panel) const { return Neighbour(panel, 1, false); }
+  bool IsLastestActivePanelLeft(int panel) const { return GetNearestActivePanelLeft(panel) == panel; }
+  bool IsLastestActivePanelRight(int panel) const { return GetNearestActivePanelRight(panel) == panel; }
 };
 
 /// Takes granted starter packs off the shelf, and with the last one the whole shelf.

@@ -59,15 +59,15 @@ void SPassCell::UpdateCurrentState() {
   const PassProgress progress = PassProgress::Saved();
   const int level = itemData_->level;
   const bool isReached = level <= progress.reachedLevel;
-  blueLine->SetVisible(level == progress.CurrentLevel());
   for (const PassTrack track : kPassTracks) {
     const Box& box = rewardBox[ToIndex(track)];
     const bool isClaimed = PassProgress::IsClaimed(track, level);
-    box.lock->SetVisible(!isReached);
-    box.claimedMark->SetVisible(isClaimed);
+    box.lockObject->SetVisible(!isReached);
+    box.receiveObject->SetVisible(isClaimed);
     box.claimButton->SetVisible(isReached && !isClaimed);
   }
   DisplayConnect(progress);
+  DispalyProcess(progress);
 }
 
 void SPassCell::UpdateReward() {
@@ -80,12 +80,17 @@ void SPassCell::UpdateReward() {
 
 void SPassCell::DisplayConnect(const PassProgress& progress) {
   const int level = itemData_->level;
-  const auto connect = [&](const Link& up, const Link& down) {
-    up.Show(level > 1, level <= progress.reachedLevel);
-    down.Show(level < progress.lastLevel, level < progress.reachedLevel);
-  };
-  connect(processUp, processDown);
-  for (const Box& box : rewardBox) connect(box.up, box.down);
+  for (const Box& box : rewardBox) {
+    box.up.Show(level > 1, level <= progress.reachedLevel);
+    box.down.Show(level < progress.lastLevel, level < progress.reachedLevel);
+  }
+}
+
+void SPassCell::DispalyProcess(const PassProgress& progress) {
+  const int level = itemData_->level, current = progress.CurrentLevel();
+  blueLine->SetVisible(level == current);
+  processUp.Show(true, level <= current);
+  processDown.Show(true, level < current);
 }
 
 void SPassCell::ClaimReward(PassTrack track) {

@@ -55,7 +55,7 @@ class SPassCell : public ItemCell<PassItem>, ServiceAccess {
 
   struct Box {
     Ref<SCollectibleItem> reward;
-    Ref<Widget> claimedMark, lock, claimButton;
+    Ref<Widget> receiveObject, lockObject, claimButton;
     /// The free track has none.
     Link up, down;
   };
@@ -74,11 +74,15 @@ class SPassCell : public ItemCell<PassItem>, ServiceAccess {
   void UpdateContent(const PassItem& item) override;
   void UpdatePosition(float position) override;
   void UpdateCurrentState() override;
-  void ClaimReward(PassTrack track);
+  void ClaimRewardFree() { ClaimReward(PassTrack::Free); }
+  void ClaimRewardGold() { ClaimReward(PassTrack::Gold); }
+  void ClaimRewardDiamond() { ClaimReward(PassTrack::Diamond); }
 
  private:
+  void ClaimReward(PassTrack track);
   void UpdateReward();
   void DisplayConnect(const PassProgress& progress);
+  void DispalyProcess(const PassProgress& progress);
   /// Turns hours of offline coins into coins, for good.
   static void ConvertReward(Collectible& reward);
 
