@@ -1,6 +1,8 @@
 #include "data/reward/Reward.h"
+#include "engine/widgets/Canvas.h"
 #include "support/HomeTest.h"
 #include "ui/home/SGameStartUI.h"
+#include "ui/home/TopBar.h"
 #include "ui/popup/SPopupMenuManager.h"
 
 namespace quarnix {
@@ -60,6 +62,18 @@ TEST_F(RewardDisplayerTest, IconsFlyToWhereTheirTabIsNow) {
 
   Grant({Some(EpicChestKey, 1)}, DisplayMode::RewardAnimationOnly);
   EXPECT_EQ(Flying().at(0)->destination, shopIcon->Place());
+}
+
+TEST_F(RewardDisplayerTest, TheLiftedBarTakesNoTapsAndDropsEvenIfThePanelIsTakenAway) {
+  const Ref<Canvas> bar = home.ui->collectibleDisplayer->canvas;
+  Grant({Some(Coin, 5)});
+  EXPECT_TRUE(bar->overrideSorting);
+  EXPECT_FALSE(bar->GetWidget().takesTaps);
+
+  panel->Destroy();
+  Frame();
+  EXPECT_FALSE(bar->overrideSorting);
+  EXPECT_TRUE(bar->GetWidget().takesTaps);
 }
 
 TEST_F(RewardDisplayerTest, EachKindOfRewardFliesItsNumberOfIcons) {

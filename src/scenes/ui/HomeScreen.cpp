@@ -5,7 +5,6 @@
 #include "progression/energy/SEnegyAutoFiller.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/ui/Overlays.h"
-#include "ui/Interaction.h"
 #include "ui/home/Navigation.h"
 #include "ui/home/SGameStartUI.h"
 #include "ui/home/TopBar.h"
@@ -151,9 +150,7 @@ void BuildPages(HomeScreen& home) {
 }
 
 Ref<Widget> SideColumn(kit::Parent parent, Anchor corner) {
-  auto column = kit::Pin(kit::Column(parent, kit::kWideGap), corner, {0, kit::kGap});
-  kit::Attach<SButtonGroup>(column);
-  return column;
+  return kit::Pin(kit::Column(parent, kit::kWideGap), corner, {0, kit::kGap});
 }
 
 void BuildMainPage(HomeScreen& home) {

@@ -75,7 +75,12 @@ void SGameStartUI::LeaveWith(YuxoMessageType message) {
   GetMessageManager().SendMessageWithDelay({message}, kMessageDelay);
 }
 
-void SGameStartUI::SpawnPopupEnergy() { Instantiate(popupEnergy)->Display(); }
+void SGameStartUI::SpawnPopupEnergy() {
+  // Over a full-screen panel the energy counter stays within reach of a second tap.
+  if (energyPopup_ && energyPopup_->Object().IsActive()) return;
+  energyPopup_ = Instantiate(popupEnergy);
+  energyPopup_->Display();
+}
 
 void SGameStartUI::ActiveNavButton(int index) {
   buttonNavigation->TriggerEvent(*buttonNavigation->navButtons[size_t(std::clamp(index, 0, kTabCount - 1))]);

@@ -67,6 +67,7 @@ class SGameStartUI : public SGameUI {
   Callback<> TabAction(std::string_view state, bool showsEnegy);
   void LeaveWith(YuxoMessageType message);
 
+  Ref<SPopupMenu> energyPopup_;
   /// The iris is closing on a run that is already paid for.
   bool leaving_ = false;
 };

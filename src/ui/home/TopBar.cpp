@@ -21,8 +21,11 @@ constexpr float kCountUpDelay = 1;
 constexpr float kCountUpSeconds = 0.3f, kLevelSeconds = 0.5f;
 
 void LiftWhileRewardsShow(const Ref<Canvas>& canvas) {
-  ServiceAccess::Events().OnCollectibleRewardDisplayed.Add(
-      canvas, [canvas](bool isDisplayed) { canvas->SetSorting(isDisplayed, kLiftedOrder); });
+  ServiceAccess::Events().OnCollectibleRewardDisplayed.Add(canvas, [canvas](bool isDisplayed) {
+    canvas->SetSorting(isDisplayed, kLiftedOrder);
+    // Whatever a tap opened would lie under the rewards.
+    canvas->SetInteractable(!isDisplayed);
+  });
 }
 
 }  // namespace

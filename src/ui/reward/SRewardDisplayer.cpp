@@ -64,6 +64,7 @@ void SRewardDisplayer::SetStartCorner(Anchor corner) {
 
 void SRewardDisplayer::Display() {
   SGameUI::Display();
+  liftsTargets_ = true;
   Events().OnCollectibleRewardDisplayed(true);
   LiftTargetTabs();
   if (displayMode == DisplayMode::RewardAnimationOnly) {
@@ -126,12 +127,24 @@ void SRewardDisplayer::HideOnceLanded() {
   }
 }
 
-void SRewardDisplayer::Hide() {
-  displayMode = DisplayMode::RewardSummary;
+void SRewardDisplayer::DropTargets() {
+  liftsTargets_ = false;
   Events().OnCollectibleRewardDisplayed(false);
   for (const ResourceID tab : {ResourceID::ShopState, ResourceID::HeroState, ResourceID::TalentState}) {
     GameInstance().resourceFlyingController->SetDestinationCanvas(tab, false, 0);
   }
+}
+
+void SRewardDisplayer::OnDisabled() {
+  // Its popup or page has gone in the middle of a showing, which must not come back half done.
+  if (!liftsTargets_) return;
+  DropTargets();
+  SGameUI::Hide();
+}
+
+void SRewardDisplayer::Hide() {
+  displayMode = DisplayMode::RewardSummary;
+  DropTargets();
   ClosePopup();
   OnClosePopupEvent();
   SGameUI::Hide();

@@ -43,11 +43,13 @@ class SRewardDisplayer : public SAnimAppearance {
 
  private:
   void OnCreated() override;
+  void OnDisabled() override;
   void OnOpenAnimationEnd() override { collectibleAppearance->Display(); }
 
   void AddItemToEffectList(SCollectibleItem& item) { displayedItems_.push_back(item); }
   void DisplayContinueButton() { continueButtonAppearance->Display(); }
   void LiftTargetTabs();
+  void DropTargets();
   void HideOnceLanded();
 
   RewardList rewardList_;
@@ -56,6 +58,8 @@ class SRewardDisplayer : public SAnimAppearance {
   RoutineHandle hiding_;
   /// Whether anything is flying.
   bool wait_ = false;
+  /// The bars and tabs are lifted above the panel.
+  bool liftsTargets_ = false;
 };
 
 }  // namespace quarnix
