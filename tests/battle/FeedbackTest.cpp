@@ -2,6 +2,7 @@
 #include "battle/feedback/ObjectIndicatorController.h"
 #include "battle/feedback/ParticleController.h"
 #include "battle/feedback/SDamagePopup.h"
+#include "engine/animation/RigRenderer.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "scenes/combat/BossFrame.h"
@@ -39,6 +40,36 @@ TEST_F(FeedbackTest, ANumberLaysOutItsDigitsTakesItsColourAndGoesAfterHalfASecon
 
   Events().OnAlienTakeDamage(Vec3(0), 8 * Stats().baseDamage);
   EXPECT_NEAR(Shown("Number").at(0)->Get<SDamageImage>()->color.b, numbers->higestValue.b, 1e-5f);
+}
+
+TEST_F(FeedbackTest, NumbersInACrowdAreSmallerAndBrieferUntilItHasThinned) {
+  const auto numbers = MakeDamagePopupController();
+  numbers->Init();
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 100; ++i) Events().OnAlienTakeDamage(Vec3(0), 50);
+    ASSERT_EQ(Shown("Number").size(), 100u);
+    const auto [least, most] =
+        std::ranges::minmax(Shown("Number"), {}, [](const SceneObject* number) { return number->Scale().x; });
+    EXPECT_LT(least->Scale().x, 0.7f * most->Scale().x);
+    Wait(0.45f);
+    EXPECT_NEAR(double(Shown("Number").size()), 21, 2);
+    Wait(0.1f);
+  }
+}
+
+TEST_F(FeedbackTest, AKilledAlienIsSeenToDieThoughItIsBackInItsPool) {
+  // More than the pool holds at first, so that some figures serve twice.
+  for (int figure = 0; figure < int(AlienFigures().size()); ++figure) {
+    SAlien& alien = Dummy({5, 0, 0});
+    alien.ChangeType(1000 + figure);
+    alien.damageReceiver->TakeDamage(1e6f);
+    Wait(0.2f);
+    EXPECT_FALSE(alien.Object().IsActive());
+    ASSERT_EQ(Shown("FallenFigure").size(), 1u) << figure;
+    EXPECT_EQ(Shown("FallenFigure")[0]->Get<RigRenderer>()->rig.GetRig(), alien.figure->rig.GetRig());
+    Wait(0.5f);
+    EXPECT_TRUE(Shown("FallenFigure").empty());
+  }
 }
 
 TEST_F(FeedbackTest, OnlyAHealThatHelpsShowsANumber) {

@@ -131,6 +131,14 @@ TEST_F(PlayerTest, ARevivedHeroIsSafeForFiveSeconds) {
   EXPECT_LT(Stats().health, Stats().maxHealth);
 }
 
+TEST_F(PlayerTest, TheEndOfTheSafeSecondsDoesNotEndangerAHeroWhoHasWon) {
+  Chaser({1, 0, 0});
+  Hero().TriggerTempotaryImmortal();
+  Hero().TriggerVictoryBehaviour();
+  Wait(6);
+  EXPECT_EQ(Stats().health, Stats().maxHealth);
+}
+
 TEST_F(PlayerTest, TheStickWalksTheHeroOutsideItsDeadZoneAndAlongWalls) {
   bool touched = false;
   Events().OnJoystickTouched.Add(this, [&] { touched = true; });

@@ -70,6 +70,7 @@ void SAlien::OnAlienTakeDamage(float damage) {
 void SAlien::OnAlienDie(DamageMessage /*message*/) {
   Events().OnAlienDie(Position(), alienProperties);
   if (GetPlayerProperties().alienExplosionAfterDie) Events().OnAlienExplosionTriggered(Position());
+  OnFall();
   Hide();
 }
 
@@ -96,6 +97,7 @@ void SItemChest::OnEnabled() {
 
 void SItemChest::OnAlienDie(DamageMessage /*message*/) {
   Events().OnItemChestDestroyed(Position());
+  OnFall();
   Hide();
 }
 

@@ -29,6 +29,8 @@ class SAlien : public BehaviourCore {
   std::unique_ptr<DamageReceiver> damageReceiver;
   /// The higher, the sooner the hero's skills aim at it.
   int sensorPriority = 0;
+  /// When it is killed, just before it is hidden.
+  Callback<> OnFall;
 
   // An alien may lack any of these.
   Ref<SMovement> movement;

@@ -23,6 +23,8 @@ void SMiniBoss::ChangeType(int index) {
   alienProperties.health = BossHealth(alienProperties.addtionalPower, tables.GetMiniBossHealthMultiple());
   alienProperties.damage = *templateDamage_ * tables.GetMiniBossDamageMultiple();
   SetBaseSpeed(tables.GetMiniBossSpeed());
+  // Its last life may have ended while it stood to fire.
+  EnableMovement();
 }
 
 std::unique_ptr<DamageReceiver> SMiniBoss::InstantiateDamageReceiver() {

@@ -32,6 +32,8 @@ void SItemChestArea::SetBoundaryOffset(Vec3 offset) { areaBoundary->centre += of
 
 void SItemChestArea::ReactiveChests() {
   for (const Ref<SItemChest>& chest : chests) {
+    // One that still stands arrives at its new place just as a broken one does.
+    chest->Object().SetActive(false);
     chest->Object().SetActive(true);
     SetupChestPositions(chest->Object());
   }

@@ -10,6 +10,8 @@ namespace {
 constexpr int kDamageImagesAtStart = 100, kDamageImageGrowth = 30;
 constexpr int kRecoveryImagesAtStart = 10, kRecoveryImageGrowth = 10;
 constexpr float kHardestHitFactor = 8;
+/// With more numbers showing than this, new ones are briefer and smaller, or they would hide the fight.
+constexpr float kRoomForHits = 20, kMostHaste = 2.5f;
 /// More than any number shows, and still an int.
 constexpr float kLargestAmount = 1e9f;
 
@@ -17,7 +19,11 @@ constexpr float kLargestAmount = 1e9f;
 
 void DamagePopupController::Init() {
   SPlayer& player = *GameInstance().player;
-  damageImagePool_ = UDynamicPool<SDamageImage>(damageImagePrefab, {.appendNumbers = kDamageImageGrowth});
+  const auto countItsEnd = [this](SDamageImage& image) {
+    image.OnAnimaitonEnd = {this, [this] { --hitsShowing_; }};
+  };
+  damageImagePool_ = UDynamicPool<SDamageImage>(
+      damageImagePrefab, {.appendNumbers = kDamageImageGrowth, .onEveryObjectCreated = countItsEnd});
   recoveryImagePool_ = UDynamicPool<SDamageImage>(
       recoveryImagePrefab, {.parent = player.follower, .appendNumbers = kRecoveryImageGrowth});
   Events().OnAlienTakeDamage.Set(this, &DamagePopupController::SpawnText);
@@ -33,7 +39,9 @@ void DamagePopupController::CreateObjects() {
 
 void DamagePopupController::SpawnText(Vec3 position, float value) {
   const float hardness = maxDamage_ > baseDamage_ ? (value - baseDamage_) / (maxDamage_ - baseDamage_) : 0;
-  Show(*damageImagePool_.GetObject(), position + offset, value, Lerp(lowestValue, higestValue, hardness));
+  const float haste = std::clamp(float(++hitsShowing_) / kRoomForHits, 1.0f, kMostHaste);
+  Show(*damageImagePool_.GetObject(), position + offset, value, Lerp(lowestValue, higestValue, hardness),
+       haste);
 }
 
 void DamagePopupController::SpawnRecoveryText(float previousHealth, float /*newHealth*/, float amount) {
@@ -41,11 +49,12 @@ void DamagePopupController::SpawnRecoveryText(float previousHealth, float /*newH
   Show(*recoveryImagePool_.GetObject(), offset, amount, recoveryColor);
 }
 
-void DamagePopupController::Show(SDamageImage& image, Vec3 localPosition, float value, Color color) const {
+void DamagePopupController::Show(SDamageImage& image, Vec3 localPosition, float value, Color color,
+                                 float haste) const {
   image.Object().SetLocalPosition(localPosition);
   image.SetValue(int(std::clamp(value, 0.0f, kLargestAmount)), numberSprites);
   image.color = color;
-  image.Display();
+  image.Display(haste);
 }
 
 }  // namespace quarnix

@@ -22,10 +22,11 @@ class DamagePopupController : public ClassInstanceCore {
  private:
   void SpawnText(Vec3 position, float value);
   void SpawnRecoveryText(float previousHealth, float newHealth, float amount);
-  void Show(SDamageImage& image, Vec3 localPosition, float value, Color color) const;
+  void Show(SDamageImage& image, Vec3 localPosition, float value, Color color, float haste = 1) const;
 
   UDynamicPool<SDamageImage> damageImagePool_, recoveryImagePool_;
   float baseDamage_ = 0, maxDamage_ = 0;
+  int hitsShowing_ = 0;
 };
 
 }  // namespace quarnix

@@ -29,25 +29,28 @@ void SDamageImage::SetValue(int value, std::span<const NumberSprite> sprites) {
   }
 }
 
-void SDamageImage::Display() {
+void SDamageImage::Display(float haste) {
   origin_ = Object().LocalPosition();
   age_ = 0;
-  scaleUnit_ = scaleByCameraSize ? Camera::Main()->orthographicSize : 1;
+  haste_ = haste;
+  scaleUnit_ = (scaleByCameraSize ? Camera::Main()->orthographicSize : 1) / std::sqrt(haste);
   Pose();
   Object().SetActive(true);
 }
 
 void SDamageImage::OnFrame() {
-  age_ += DeltaTime();
+  age_ += DeltaTime() * haste_;
   Pose();
-  if (age_ + Time::kTolerance >= kRiseSeconds + kFadeSeconds) Object().SetActive(false);
+  if (age_ + Time::kTolerance < kRiseSeconds + kFadeSeconds) return;
+  Object().SetActive(false);
+  OnAnimaitonEnd();
 }
 
 void SDamageImage::Pose() {
   const float toRise = 1 - Clamp01(age_ / kRiseSeconds);
   const float risen = 1 - toRise * toRise;
   const float faded = Clamp01((age_ - kRiseSeconds) / kFadeSeconds);
-  Object().SetLocalPosition(origin_ + kRise * risen);
+  Object().SetLocalPosition(origin_ + kRise * (risen / haste_));
   Object().SetLocalScale(Lerp(endScale, startScale, risen - faded) * scaleUnit_);
   color.a = 1 - faded;
 }

@@ -28,14 +28,16 @@ class SDamageImage : public Renderer {
   SDamageImage() { layer = SortingLayer::Overlay; }
 
   void SetValue(int value, std::span<const NumberSprite> sprites);
-  /// Shows it, from where it stands, until it hides itself.
-  void Display();
+  /// Shows it, from where it stands, until it hides itself. Haste above 1 makes it that many times as brief,
+  /// and divides the area that it covers likewise.
+  void Display(float haste = 1);
   std::span<const Digit> Digits() const { return digits_; }
 
   /// It swells from the end scale to the start scale while it rises, and shrinks back while it fades.
   float startScale = 1, endScale = 1;
   /// The scales are then shares of the camera's size, so that numbers stay legible when it zooms out.
   bool scaleByCameraSize = false;
+  Callback<> OnAnimaitonEnd;
 
  private:
   void OnFrame() override;
@@ -46,7 +48,7 @@ class SDamageImage : public Renderer {
 
   std::vector<Digit> digits_;
   Vec3 origin_{0};
-  float age_ = 0;
+  float age_ = 0, haste_ = 1;
   float scaleUnit_ = 1;
 };
 

@@ -81,10 +81,14 @@ void SPlayer::SetupDependencies(std::shared_ptr<GameStateData> run, Ref<SExpGaus
   levelUpHandler.SetCurrentLevel(saved.playerLevel);
 
   ShowLevel(saved.currentExp);
-  playerGause->SetupHealthBar(playerProperties.maxHealth, Object());
-  playerGause->SetHealth(playerProperties.health);
+  ShowHealth();
   playerGause->SetPosition();
   playerGause->updatePosition = DataFactory().GetSceneType(saved.currentChapter) != SceneType::Unlimited;
+}
+
+void SPlayer::ShowHealth() {
+  playerGause->SetupHealthBar(playerProperties.maxHealth, Object());
+  playerGause->SetHealth(playerProperties.health);
 }
 
 void SPlayer::ShowLevel(float exp) {
@@ -114,7 +118,8 @@ Routine SPlayer::StayImmortal() {
   OnImmunityChange(true);
   Log("trigger tempotary immotal");
   co_yield GameSeconds(kImmunitySeconds);
-  damageReceiver.isAttackable = true;
+  // A hero who has won in the meantime stays safe.
+  damageReceiver.isAttackable = movementComponent->IsEnabled();
   OnImmunityChange(false);
   Log("stop tempotary immotal");
 }

@@ -29,6 +29,8 @@ class SPlayer : public BehaviourCore {
   /// Restores the hero from the run's record and takes the two bars that show them.
   void SetupDependencies(std::shared_ptr<GameStateData> run, Ref<SExpGause> expBar,
                          Ref<SPlayerGause> healthBar);
+  /// Fits the health bar to the maximum and the health as they are now.
+  void ShowHealth();
   /// Whether the hero can be steered, be hurt and gain experience.
   void EnableBehaviours(bool enable);
   void TriggerVictoryBehaviour();

@@ -59,6 +59,8 @@ void GamePlayState::OnFirstFrame() {
     game.firebaseEventTracker->TrackStartChapter(game.themeController->selectingChapter);
   game.numberOfBossDie = 0;
   player->playerProperties.BuffPlayer();
+  // Talents and modifiers may have raised the maximum since the bar was set up.
+  player->ShowHealth();
 }
 
 void GamePlayState::ShowBattleScreen() {

@@ -4,6 +4,7 @@
 #include "battle/alien/SMiniBoss.h"
 #include "battle/damage/SDpsAttacker.h"
 #include "battle/damage/SDpsReceiver.h"
+#include "battle/feedback/SFallenFigures.h"
 #include "battle/movement/Movers.h"
 #include "battle/movement/SMovement.h"
 #include "core/Layer.h"
@@ -27,6 +28,10 @@ constexpr Build kOrdinary{.radius = 0.42f, .mass = 1};
 constexpr Build kCrosser{.radius = 0.42f, .mass = 6};
 constexpr Build kElite{.radius = 0.85f, .mass = 25};
 
+void ShowItsDeath(SAlien& alien) {
+  alien.OnFall = {&alien, [&alien] { SFallenFigures::Instance()->Fell(*alien.figure); }};
+}
+
 /// An alien is a single object, since there are about a thousand of them.
 template <class Alien>
 Ref<Alien> BuildCreature(Scene& scene, std::string name, Build build) {
@@ -42,6 +47,7 @@ Ref<Alien> BuildCreature(Scene& scene, std::string name, Build build) {
   alien->spritePingPong =
       AddHitFlash(figure, {frostbite, [frostbite](float share) { frostbite->Flash(kHitFlash, share); }});
   alien->characterDps->OnAttack = {figure, [figure] { figure->rig.PlayOver("attack"); }};
+  ShowItsDeath(*alien);
   return alien;
 }
 
@@ -102,7 +108,9 @@ Ref<SItemChest> BuildItemChest(Scene& scene) {
   properties.maxHealth = 1;
   properties.countOnTotal = properties.invokeDamageTextWhenTakeDamage = false;
   properties.ignoreVisibleZoneEffect = properties.immuteWithDeadZone = true;
-  chest->figure = object.Add<RigRenderer>("props/item_chest", "idle");
+  const auto figure = chest->figure = object.Add<RigRenderer>("props/item_chest", "drop");
+  figure->rig.onComplete.Add(figure, [figure] { figure->rig.Play("idle"); });
+  ShowItsDeath(*chest);
   AddHitSphere(*chest, 0.5f);
   return chest;
 }

@@ -64,6 +64,7 @@ void BuildCombat(MainScene& main) {
   main.game->explosionSpawner = MakeExplosionSpawner();
   BuildIndicators(main.scene, main.game->player->Object());
   BuildObjectPrefabs(main.scene);
+  BuildFallenFigures(main.scene);
 }
 
 }  // namespace quarnix

@@ -3,7 +3,9 @@
 #include "battle/damage/ExplosionSpawner.h"
 #include "battle/feedback/DamagePopupController.h"
 #include "battle/feedback/ParticleController.h"
+#include "battle/feedback/SFallenFigures.h"
 #include "core/Layer.h"
+#include "engine/animation/RigRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
@@ -14,6 +16,8 @@ namespace quarnix {
 namespace {
 
 constexpr std::int8_t kBehindHero = 0, kBeforeHero = 3;
+/// A dying alien is seen against its smoke, and neither hides a projectile.
+constexpr std::int8_t kSmokeOrder = -2, kFallenOrder = -1;
 
 /// Hides a pooled effect when it has played. Unlike a routine, an animator costs no allocation each time.
 Ref<Animator> HideAfter(SceneObject& effect, float seconds) {
@@ -73,7 +77,18 @@ Ref<Animator> BuildSmoke(Scene& scene) {
              .rise = 2,
              .drag = 5,
              .angle = {0, 360}});
+  puff->order = kSmokeOrder;
   return HideAfter(object, kSeconds);
+}
+
+Ref<RigRenderer> BuildFallenFigure(Scene& scene) {
+  SceneObject& object = scene.Create("FallenFigure");
+  const auto figure = object.Add<RigRenderer>(Rig(), "death");
+  figure->layer = SortingLayer::Effects;
+  figure->order = kFallenOrder;
+  figure->flash = kWhite.WithAlpha(0.25f);
+  figure->rig.onComplete.Add(object, [&object] { object.SetActive(false); });
+  return figure;
 }
 
 /// The scales are shares of the camera's size.
@@ -115,6 +130,10 @@ std::shared_ptr<DamagePopupController> MakeDamagePopupController() {
   numbers->higestValue = Color::Hex(0xFFD21F);
   numbers->offset = {0, 1.6f, 0};
   return numbers;
+}
+
+void BuildFallenFigures(Scene& scene) {
+  scene.Create("FallenFigures").Add<SFallenFigures>(BuildFallenFigure);
 }
 
 std::shared_ptr<ParticleController> MakeParticleController() {
