@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::size_t kFirstVertexCapacity = 16384;
 
-Vec2 PointIn(const Rect& rect, Vec2 share) { return rect.min + rect.Size() * share; }
+/// A share that rounding has carried past the edge is brought back: one texture coordinate out of range makes
+/// a display refuse its whole batch.
+Vec2 PointIn(const Rect& rect, Vec2 share) { return rect.min + rect.Size() * glm::clamp(share, 0.0f, 1.0f); }
 Rect PartOf(const Rect& rect, const Rect& shares) {
   return {PointIn(rect, shares.min), PointIn(rect, shares.max)};
 }
