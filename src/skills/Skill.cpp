@@ -19,6 +19,10 @@ void Skill::ReachLevel(int newLevel) {
   OnLevelUpFinish();
 }
 
-void Skill::UpdateSkillData() { basePowerPercentage = DataFactory().GetSkillPower(skillType, level); }
+float Skill::CalculatePowerAfterBuff(int atLevel) const {
+  return DataFactory().GetSkillPower(skillType, atLevel);
+}
+
+void Skill::UpdateSkillData() { basePowerPercentage = CalculatePowerAfterBuff(level); }
 
 }  // namespace quarnix

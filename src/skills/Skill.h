@@ -31,6 +31,8 @@ class Skill : public ClassInstanceCore {
   /// Takes the skill out of play.
   virtual void TriggerHidden() { isHidden = true; }
 
+  /// The table's power of this skill at any level.
+  float CalculatePowerAfterBuff(int atLevel) const;
   bool ReachMaxLevel() const { return level >= maxSkillLevel; }
 
   const SkillType skillType;

@@ -8,17 +8,10 @@ namespace quarnix {
 
 class ParticleSystem;
 
-/// The pool of one kind of a skill's objects.
-template <class T>
-class SkillPool : public UDynamicPool<T> {
- public:
-  SkillPool(Template<T> source, int growStep, std::function<void(T&)> onCreated = {})
-      : UDynamicPool<T>(std::move(source),
-                        {.appendNumbers = growStep, .onEveryObjectCreated = std::move(onCreated)}) {}
-
-  void DestroyIdle() const {
-    for (const Ref<T>& object : this->GetInactiveObjects()) object->Object().Destroy();
-  }
+struct PoolSize {
+  /// How many more are made when all are in use.
+  int growStep;
+  int readyMade;
 };
 
 /// Shows a pooled object at a place, with a heading in degrees.

@@ -13,6 +13,7 @@
 #include "skills/boss/AttackEffects.h"
 #include "skills/boss/BombStates.h"
 #include "skills/boss/BossSkill.h"
+#include "skills/boss/Poison.h"
 #include "support/CombatTest.h"
 
 namespace quarnix {
@@ -20,19 +21,25 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kRamhorn = 0, kBogToad = 1, kMagmaGolem = 2, kTideKraken = 3, kFrostYeti = 4, kStormEmpress = 5;
+constexpr int kRamhorn = 0, kBogToad = 1, kMagmaGolem = 2, kTideKraken = 3, kFrostYeti = 4, kStormEmpress = 5,
+              kSiegeCrab = 6;
 constexpr float kPlentyOfHealth = 1e6f;
 
 class BossTest : public CombatTest {
  protected:
-  /// Returns as the boss enters the skill of that health band.
-  Ref<SNewBoss> Fight(int index, size_t band, Vec3 position = {3, 0, 6}) {
+  /// Set up as the spawner does it, but not shown yet.
+  static Ref<SNewBoss> Summon(int index, Vec3 position) {
     Stats().health = kPlentyOfHealth;
-    const auto boss = Instantiate(ObjectPrefabs().GetBossPrefabs(index));
+    const auto boss = Instantiate(ObjectPrefabs().GetBossPrefabs(index), {.position = position});
     boss->SetTarget(Hero().Object());
     boss->ChangeType(0);
+    return boss;
+  }
+
+  /// Returns as the boss enters the skill of that health band.
+  Ref<SNewBoss> Fight(int index, size_t band, Vec3 position = {3, 0, 6}) {
+    const auto boss = Summon(index, position);
     boss->alienProperties.maxHealth = boss->alienProperties.health = 1000;
-    boss->Object().SetPosition(position);
     boss->Object().SetActive(true);
     const auto& skills = SkillsOf(*boss);
     boss->alienProperties.health = SDataFactory::GetBossHealthThreshold(int(skills.size()), 1000).at(band);
@@ -42,16 +49,6 @@ class BossTest : public CombatTest {
 
   static const std::vector<Ref<State>>& SkillsOf(SNewBoss& boss) {
     return boss.Object().GetInChildren<SWalkingState>()->bossSkillStates;
-  }
-
-  template <class T>
-  static std::vector<Ref<T>> Showing() {
-    std::vector<Ref<T>> all;
-    for (const SceneObject* root : CurrentScene().Roots()) {
-      std::ranges::copy_if(root->GetAllInChildren<T>(), back_inserter(all), &T::IsActiveAndEnabled,
-                           &Ref<T>::operator*);
-    }
-    return all;
   }
 
   template <class T>
@@ -107,6 +104,73 @@ TEST_F(BossTest, EveryBossRunsEachOfItsAttacksHurtsAStandingHeroAndDiesCleanly) 
   }
   EXPECT_GE(bossCount, 10);
   EXPECT_EQ(types.size(), 12) << "All types but the mini boss's";
+}
+
+TEST_F(BossTest, AHeroWhoCirclesTheBossEscapesEveryAimedAttack) {
+  using enum BossSkillType;
+  // These cover the ground wherever the hero runs, and are dodged by finding the gaps.
+  const std::set unaimed{Thunder, Fireball, IceBomb, Poison, ExplosionBomb};
+  constexpr float kDistance = 6.5f;
+  constexpr int kFrames = 15 * 60;
+  for (int index = 0; index < int(ObjectPrefabs().bossPrefabs.size()); ++index) {
+    for (size_t band = 0, bands = 1; band < bands; ++band) {
+      Restart();
+      const auto boss = Fight(index, band);
+      bands = SkillsOf(*boss).size();
+      if (unaimed.contains(SkillsOf(*boss)[band].As<SNewBossSkill>()->bossSkillType)) continue;
+      for (int frame = 0; frame < kFrames; ++frame) {
+        const Vec3 gap = Flat(Hero().Position() - boss->Position());
+        const Vec3 way =
+            Turned(Normalized(gap), 90) + Normalized(gap) * (kDistance - glm::length(gap)) / 2.0f;
+        Hero().Object().Translate(Normalized(way) * Stats().speed / 60.0f);
+        Frame();
+      }
+      EXPECT_EQ(Stats().health, kPlentyOfHealth) << boss->Object().Name() << " band " << band;
+    }
+  }
+}
+
+TEST_F(BossTest, ABossOpensWithItsFirstAttackWhateverAChallengeDoesToItsHealth) {
+  for (const float factor : {0.5f, 2.0f}) {
+    Restart();
+    Buffs().buffHealthEnemy = factor;
+    Run().currentTotalSeconds = 300;
+    const auto boss = Summon(kMagmaGolem, {0, 0, 30});
+    boss->Object().SetActive(true);
+    ASSERT_GT(boss->alienProperties.health, 0);
+    Wait(5);
+    EXPECT_EQ(boss->stateMachine->CurrentState(), &SkillsOf(*boss)[0]->Object()) << factor;
+  }
+}
+
+TEST_F(BossTest, AThrownBombMarksItsLandingPlaceAllTheWay) {
+  Fight(kSiegeCrab, 0, {0, 0, 20});
+  WaitFor<SExplosionBomb>(1);
+  const SExplosionBomb& bomb = *Showing<SExplosionBomb>().front();
+  Wait(0.5);
+  ASSERT_TRUE(bomb.landingMark->IsActiveInHierarchy());
+  const Vec3 mark = bomb.landingMark->Position();
+  EXPECT_GT(glm::distance(bomb.Position(), mark), 5);
+  Wait(1);
+  EXPECT_LT(glm::distance(bomb.Position(), mark), 0.1f);
+  EXPECT_FALSE(bomb.landingMark->IsActive());
+}
+
+TEST_F(BossTest, ASwampWarnsBeforeItHurtsEvenWhenItIsUsedAgain) {
+  Fight(kBogToad, 1, {0, 0, 200});
+  for (const bool isReused : {false, true}) {
+    const SPoisonSwam* swamp = nullptr;
+    for (const auto before = Showing<SPoisonSwam>(); !swamp; Frame()) {
+      for (SPoisonSwam* shown : Showing<SPoisonSwam>()) {
+        if (std::ranges::count(before, shown) == 0) swamp = shown;
+      }
+    }
+    Wait(SPoisonSwamRedState::kWarningSeconds - 0.1);
+    EXPECT_FALSE(swamp->attacker->IsActiveAndEnabled()) << isReused;
+    Wait(0.2);
+    EXPECT_TRUE(swamp->attacker->IsActiveAndEnabled()) << isReused;
+    Wait(30);
+  }
 }
 
 TEST_F(BossTest, RingsAlternateAndWavesFanOutAroundTheAim) {

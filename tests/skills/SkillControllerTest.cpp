@@ -103,6 +103,13 @@ TEST_F(SkillControllerTest, ChestsStopAtTheHighestLevelAndUnknownSkillsAreIgnore
   EXPECT_EQ(Run().skillDatas.size(), 3u);
 }
 
+TEST_F(SkillControllerTest, ABonusThatAChestHasOvertakenNeverLowersTheSkill) {
+  Start();
+  Grant({Guardian}, 4);
+  Events().OnSkillChestAcquired(Guardian, 3);
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Guardian), 5);
+}
+
 TEST_F(SkillControllerTest, TheWeaponCardAddsTwoDifferentEvolvedSkills) {
   SetEmptyTimeline();
   PatchSave(R"({"firstTimeOpen":true})");

@@ -47,6 +47,19 @@ TEST_F(SkillTableTest, ACardStatesTheDamageAndCooldownThatItsLevelChanges) {
   }
 }
 
+TEST_F(SkillTableTest, APassiveCardStatesItsPercentageWhichRisesWithEveryLevel) {
+  const SDataFactory& tables = DataFactory();
+  for (const SkillType type : kSkillTypes) {
+    for (int level = 1; !IsActiveSkill(type) && level <= kMaxSkillLevel; ++level) {
+      const std::string card = tables.GetSkillDescription(type, level - 1);
+      const float percentage = tables.GetSkillPower(type, level);
+      EXPECT_NE(card.find(fmt::format("{}%", percentage)), std::string::npos) << card;
+      // A bonus gives only the percentage of the level that it lands on, which has to be worth its price.
+      EXPECT_TRUE(level == 1 || percentage > tables.GetSkillPower(type, level - 1)) << card;
+    }
+  }
+}
+
 TEST_F(SkillTableTest, EverySkillThatCanEvolveHasAPartner) {
   for (const SkillType type : kSkillTypes) {
     if (!IsActiveSkill(type) || type == SkillType::BlackDrone) continue;

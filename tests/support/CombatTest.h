@@ -59,6 +59,17 @@ class CombatTest : public EngineTest, public ServiceAccess, public Trackable {
     return alien;
   }
 
+  template <class T>
+  static std::vector<T*> Showing() {
+    std::vector<T*> showing;
+    for (const SceneObject* root : CurrentScene().Roots()) {
+      for (const Ref<T>& one : root->GetAllInChildren<T>()) {
+        if (one->Object().IsActiveInHierarchy()) showing.push_back(one.Get());
+      }
+    }
+    return showing;
+  }
+
  private:
   static void BuildField(Scene& scene) {
     BuildMainScene(scene);

@@ -68,17 +68,6 @@ class SkillTest : public CombatTest {
                            [](float sum, const SAlien* alien) { return sum + DamageTo(*alien); });
   }
 
-  template <class T>
-  static std::vector<T*> Showing() {
-    std::vector<T*> showing;
-    for (const SceneObject* root : CurrentScene().Roots()) {
-      for (const Ref<T>& one : root->GetAllInChildren<T>()) {
-        if (one->Object().IsActiveInHierarchy()) showing.push_back(one.Get());
-      }
-    }
-    return showing;
-  }
-
   const ISkillBulletReferences templates = BuildSkillTemplates();
 
  private:

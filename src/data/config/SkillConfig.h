@@ -33,6 +33,7 @@ struct SkillCollection {
 };
 
 /// An active skill evolves once its partner, `relateSkill`, has reached `requiredLevel`.
+/// The recipe shows one star more than that, so 0 is right for a partner that need only be held.
 struct SkillEvolutionConfig {
   std::vector<SkillType> activeSkill;
   std::vector<SkillType> relateSkill;

@@ -188,7 +188,7 @@ void CheckTable(const SkillEvolutionConfig& table) {
   const auto skills = AsLongAs(table.activeSkill);
   Field("activeSkill", table.activeSkill, Each(OneOf(kSkillTypes)));
   Field("relateSkill", table.relateSkill, skills, Each(OneOf(kSkillTypes)));
-  Field("requiredLevel", table.requiredLevel, skills, Each(kPositive));
+  Field("requiredLevel", table.requiredLevel, skills, Each(kNotNegative));
 }
 
 void CheckTable(const EquipmentSkillConfig& table) {

@@ -145,7 +145,8 @@ BossDesign& BossDesign::Waves(std::string clip) {
   skill->tsunamiBulletPrefab = hazards::Wave;
   const auto lines = skill->Object().Add<STsunamiRedlines>();
   for (int i = 0; i < kMostWaveLines; ++i) {
-    lines->redlines.push_back(hazards::MakeLine(skill->Object().AddChild("Redline"), 14));
+    lines->redlines.push_back(
+        hazards::MakeLane(skill->Object().AddChild("Redline"), {14, hazards::kWaveWidth}));
   }
   Attack(*skill, std::move(clip), kWindUp)
       .At(kStartSeconds, {lines,

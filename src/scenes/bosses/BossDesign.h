@@ -29,6 +29,7 @@ class BossDesign {
   // A boss does not come back from these, so they are for its last band.
   BossDesign& IceBombs(std::string clip);
   BossDesign& BouncingBombs();
+  /// The boss keeps the speed of its run, so this too is for its last band.
   BossDesign& RunAround();
 
   Ref<SNewBoss> Boss() const { return frame_.boss; }

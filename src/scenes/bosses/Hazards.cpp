@@ -6,21 +6,18 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "scenes/Sounds.h"
+#include "scenes/skills/SkillParts.h"
 #include "ui/effects/WorldEffects.h"
 
 namespace quarnix::hazards {
 namespace {
 
+using skill_parts::AddHiddenChild;
+
 constexpr Color kEmber = Color::Hex(0xFF7A2E), kHeat = Color::Hex(0xFFD25A), kBlood = Color::Hex(0xF0384F);
 /// The hero's own width counts too, so an area hurts a little less far out than it is drawn.
 constexpr float kGrace = 0.35f;
 constexpr float kBlastRadius = 2;
-
-SceneObject& HiddenChild(SceneObject& parent, std::string name) {
-  SceneObject& child = parent.AddChild(std::move(name));
-  child.SetActive(false);
-  return child;
-}
 
 /// On a child, so that the hazard's own object is free for another layer.
 Ref<Collider> AddDamageSphere(SHazard& hazard, float radius) {
@@ -60,7 +57,7 @@ Ref<SIceBullet> IceBullet(Scene& scene) {
 }
 
 SceneObject& AddBlast(SceneObject& parent, Picture picture) {
-  SceneObject& blast = HiddenChild(parent, "Blast");
+  SceneObject& blast = AddHiddenChild(parent, "Blast");
   blast.Add<ParticleSystem>(
       ParticleStyle{.picture = "effects/scorch", .burst = 1, .lifetime = 1.1f, .size = 3, .flat = true});
   const auto fire = blast.Add<ParticleSystem>(ParticleStyle{.picture = picture,
@@ -197,7 +194,7 @@ Ref<SBouncyFireBall> BouncyFireball(Scene& scene) {
 }
 
 Ref<STsunamiBullet> Wave(Scene& scene) {
-  const auto wave = Projectile<STsunamiBullet>(scene, "Wave", "projectiles/tsunami", 0.65f, true);
+  const auto wave = Projectile<STsunamiBullet>(scene, "Wave", "projectiles/tsunami", kWaveWidth / 2, true);
   AddSound(wave->Object(), "boss_wave", 0.3f);
   return wave;
 }
@@ -210,7 +207,7 @@ Ref<SBossThunderFX> Thunder(Scene& scene) {
   thunder->damageCollider = AddDamageSphere(*thunder, kRadius - kGrace);
   thunder->damageCollider->SetEnabled(false);
 
-  SceneObject& bolt = HiddenChild(object, "Bolt");
+  SceneObject& bolt = AddHiddenChild(object, "Bolt");
   bolt.Add<ParticleSystem>(ParticleStyle{.picture = "effects/enemy_thunder_impact",
                                          .burst = 1,
                                          .lifetime = 0.5f,
@@ -264,6 +261,10 @@ Ref<SExplosionBomb> ThrownBomb(Scene& scene) {
   SceneObject& object = bomb->Object();
   bomb->playerSensor = object.Add<SphereCollider>(Layer::EnemyAttack, 0.3f);
   bomb->playerSensor->SetEnabled(false);
+  bomb->landingMark = object.AddChild("LandingMark");
+  bomb->landingMark->Add<SpriteRenderer>(
+      "effects/warning_circle",
+      SpriteStyle{.layer = SortingLayer::GroundMarks, .size = Vec2(2 * kBlastRadius), .flat = true});
   bomb->bezierMovement = object.Add<SBezierMovement>();
   bomb->bezierMovement->targetTransform = object;
   bomb->bezierMovement->speed = 0.8f;
@@ -289,7 +290,7 @@ Ref<SPoisonSwam> Swamp(Scene& scene) {
                      .color = kHeat,
                      .radius = kRadius * 0.7f,
                      .rise = 1});
-  poison->attacker = HiddenChild(poison->Object(), "Attacker");
+  poison->attacker = AddHiddenChild(poison->Object(), "Attacker");
   swamp->attacker = AddPoison(*poison->attacker, kRadius);
   AddSound(poison->Object(), "boss_poison", 0.3f);
 

@@ -11,6 +11,7 @@ Ref<SBossFireballFX> AlienFireball(Scene& scene);
 Ref<SMiniFireBallFX> MiniBossFireball(Scene& scene);
 Ref<SBossFireballFX> BossFireball(Scene& scene);
 Ref<SBouncyFireBall> BouncyFireball(Scene& scene);
+inline constexpr float kWaveWidth = 1.3f;
 Ref<STsunamiBullet> Wave(Scene& scene);
 Ref<SBossThunderFX> Thunder(Scene& scene);
 Ref<SDamagePlayer> ChargeField(Scene& scene);

@@ -208,7 +208,7 @@ void AddRegularPage(kit::Parent parent, const Ref<SLevelupMenu>& menu) {
 void AddBonusButtons(kit::Parent page, const Ref<SBonusUpgrade>& bonus) {
   const auto group = kit::Attach<SAdsGemButtonMenu>(
       kit::Column(page, kit::kWideGap, {.size = {kFill, 2 * kPayButton.y}}, Anchor::Top));
-  group->buttonText = "Take both";
+  group->buttonText = "Upgrade";
   group->gemPrice = kBonusGems;
   group->adsType = AdsType::UpgradeBonus;
   group->nothankDelayAppearance = kNoThanksSeconds;
@@ -228,7 +228,7 @@ Ref<SBonusUpgrade> AddBonusPage(kit::Parent parent) {
   kit::Text(page, "Gain two levels at once", kit::kHeading);
   const auto cards = kit::Row(page, kit::kWideGap, {.margin = {0, kit::kGap}});
   bonus->skillInfoDisplayers[0] = AddSkillCard(cards, "PickedLevel", nullptr);
-  kit::Pulse(kit::Icon(cards, "icons/plus", kit::kMediumIcon), 1.2f);
+  kit::Pulse(kit::Icon(cards, "icons/arrow_right", kit::kMediumIcon), 1.2f);
   bonus->skillInfoDisplayers[1] = AddSkillCard(cards, "BonusLevel", nullptr);
   kit::Highlight(bonus->skillInfoDisplayers[1])->SetVisible(true);
   kit::Pin(kit::Chip(bonus->skillInfoDisplayers[1], "Bonus", Tone::Primary), Anchor::Top, {0, -36});

@@ -34,7 +34,7 @@ void SAnimatedBossSkill::WalkOn() {
 }
 
 void SFireBallState::SpawnSkillObjects() {
-  fireballPool_ = MakePool(fireballFXPrefab, {.step = 2, .count = 24});
+  fireballPool_ = MakePool(fireballFXPrefab, {.growStep = 2, .readyMade = 24});
 }
 
 void SFireBallState::OnEnterEffect() { movement->aimSpeed = aimSpeed; }
@@ -55,7 +55,7 @@ Routine SFireBallState::FireWaves() {
 
 void SBouncyFireBallState::SpawnSkillObjects() {
   redline_ = Instantiate(redline, {.parent = bossTransform.Get(), .inactive = true});
-  bouncyFireballPool_ = MakePool(bossBouncyFireballPrefab, {.step = 3, .count = 5});
+  bouncyFireballPool_ = MakePool(bossBouncyFireballPrefab, {.growStep = 3, .readyMade = 5});
 }
 
 void SBouncyFireBallState::StopAiming() {
@@ -91,7 +91,7 @@ void SBouncyFireBallAlter::StopShooting() {
 }
 
 void SThunderState::SpawnSkillObjects() {
-  thunderPool_ = MakePool(thunderFXprefab, {.step = 3, .count = 10});
+  thunderPool_ = MakePool(thunderFXprefab, {.growStep = 3, .readyMade = 10});
 }
 
 void SThunderState::OnEnterEffect() { movement->SetEnabled(false); }
@@ -113,7 +113,7 @@ Routine SThunderState::Strike() {
 }
 
 void STsunamiState::SpawnSkillObjects() {
-  bulletPool_ = MakePool(tsunamiBulletPrefab, {.step = 10, .count = 4});
+  bulletPool_ = MakePool(tsunamiBulletPrefab, {.growStep = 10, .readyMade = 4});
 }
 
 void STsunamiState::OnStopEffect() {

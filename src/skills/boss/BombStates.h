@@ -23,7 +23,7 @@ class SBombDroppingState : public SNewBossSkill {
   virtual void Drop() = 0;
 
  private:
-  void SpawnSkillObjects() override { icebombPool_ = MakePool(bomb, {.step = 5, .count = 10}); }
+  void SpawnSkillObjects() override { icebombPool_ = MakePool(bomb, {.growStep = 5, .readyMade = 10}); }
   Routine SkillCoroutine() override;
 
   UDynamicPool<SScatterBomb> icebombPool_;
@@ -56,7 +56,9 @@ class SExplosionBombState : public SNewBossSkill {
   Template<SExplosionBomb> explosionBomb;
 
  private:
-  void SpawnSkillObjects() override { bombPool_ = MakePool(explosionBomb, {.step = 20, .count = 20}); }
+  void SpawnSkillObjects() override {
+    bombPool_ = MakePool(explosionBomb, {.growStep = 20, .readyMade = 20});
+  }
   Routine SkillCoroutine() override;
 
   void Throw(Vec3 destination);

@@ -54,7 +54,13 @@ void SScatterBomb::OnBlast() {
   FireRing(bulletPool_, {Position() + kEnemyProjectileOffset, 0, damagePlayer->power, projectileSpeed});
 }
 
+void SExplosionBomb::OnEnabled() {
+  SBomb::OnEnabled();
+  landingMark->SetActive(true);
+}
+
 void SExplosionBomb::StartExplosionRoutine() {
+  landingMark->SetActive(false);
   playerSensor->SetEnabled(true);
   TriggerExplosionRoutine();
 }

@@ -59,10 +59,14 @@ class SExplosionBomb : public SBomb {
   Ref<SBezierMovement> bezierMovement;
   /// On the bomb's own object.
   Ref<Collider> playerSensor;
+  /// Shows where it will come down, for as long as it flies.
+  Ref<SceneObject> landingMark;
 
   void StartExplosionRoutine();
 
  private:
+  void OnEnabled() override;
+  void OnAfterFrame() override { landingMark->SetPosition(bezierMovement->destinationPoint); }
   void OnTriggerEnter(Collider&) override { TriggerExplosion(); }
   void OnBlast() override;
 };

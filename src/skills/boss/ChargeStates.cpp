@@ -50,7 +50,7 @@ void SCrashSkillState::OnDisabled() {
 
 void SCrashIceBombState::SpawnSkillObjects() {
   SCrashSkillState::SpawnSkillObjects();
-  icebombPool_ = MakePool(iceBomb, {.step = 5, .count = 10});
+  icebombPool_ = MakePool(iceBomb, {.growStep = 5, .readyMade = 10});
 }
 
 Routine SRunAroundState::SkillCoroutine() {

@@ -44,7 +44,7 @@ Routine SPoisonTrail::Drip() {
 }
 
 void SPoisonState::SpawnSkillObjects() {
-  poisonSwamPool_ = MakePool(poisonSwam, {.step = 10, .count = 20});
+  poisonSwamPool_ = MakePool(poisonSwam, {.growStep = 10, .readyMade = 20});
   Instantiate(poisonTrail, {.parent = bossTransform.Get(), .position = Vec3(0)});
 }
 

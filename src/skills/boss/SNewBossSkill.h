@@ -5,6 +5,7 @@
 #include "core/Pool.h"
 #include "core/StateMachine.h"
 #include "data/config/SkillType.h"
+#include "skills/SkillObjects.h"
 
 namespace quarnix {
 
@@ -53,14 +54,11 @@ class SNewBossSkill : public State {
   static const SceneObject& Player();
   void ReturnToWalking() { ChangeState("WalkingState"); }
 
-  struct PoolSize {
-    int step, count;
-  };
   /// A filled pool whose objects stay where they are put and go when the boss does.
   template <class T>
   UDynamicPool<T> MakePool(Template<T> source, PoolSize size) {
-    UDynamicPool<T> pool(std::move(source), {.parent = Hazards(), .appendNumbers = size.step});
-    pool.CreateObjects(size.count);
+    UDynamicPool<T> pool(std::move(source), {.parent = Hazards(), .appendNumbers = size.growStep});
+    pool.CreateObjects(size.readyMade);
     return pool;
   }
   SceneObject& Hazards();

@@ -29,7 +29,10 @@ int HighestLevelOf(SkillType type) {
   return IsActiveSkill(type) && type != SkillType::BlackDrone ? kEvolvedLevel : kMaxSkillLevel;
 }
 
-void Raise(Skill& skill, int upToLevel) { upToLevel == 0 ? skill.LevelUp() : skill.LevelUp(upToLevel); }
+/// By one level at least: a chest may have overtaken the bonus of a menu that waited behind it.
+void Raise(Skill& skill, int upToLevel) {
+  upToLevel <= skill.level ? skill.LevelUp() : skill.LevelUp(upToLevel);
+}
 
 /// True once in a player's life, at the level-up that teaches the menu.
 bool TakeLevelUpTutorial() {

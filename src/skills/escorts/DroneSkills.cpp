@@ -25,7 +25,7 @@ constexpr int kSweepStep = 3;
 constexpr float kVolleyDistance = 5, kSweepDistance = 4.5f;
 constexpr float kLeastScatter = 0.6f, kMostScatter = 0.8f;
 constexpr Wait kRocketShootingDelay = GameSeconds(0.05f);
-constexpr int kGrowStep = 20, kReadyMade = 100;
+constexpr PoolSize kPoolSize{.growStep = 20, .readyMade = 100};
 
 int NotNegative(int angle) { return angle < 0 ? angle + kFullTurn : angle; }
 
@@ -82,16 +82,16 @@ WhiteDroneSkill::WhiteDroneSkill(const ISkillBulletReferences& references)
 
 WhiteDroneSkill::WhiteDroneSkill(SkillType type, Template<SDrone> drone, Template<SRocketFX> rocket,
                                  int degree, int startAngle)
-    : ActiveSkill(type),
+    : PooledSkill(type),
       dronePrefab_(std::move(drone)),
-      rocketPool_(std::move(rocket), kGrowStep),
+      rocketPool_(*this, std::move(rocket), kPoolSize),
       degree_(degree),
       startAngle_(startAngle) {}
 
 void WhiteDroneSkill::SpawnSkillObjects() {
   drone_ = Instantiate(dronePrefab_, {.position = PlayerPosition()});
   drone_->target = Player().Object();
-  rocketPool_.CreateObjects(kReadyMade);
+  PooledSkill::SpawnSkillObjects();
 }
 
 void WhiteDroneSkill::OnEvolutionTriggered() {

@@ -2,8 +2,7 @@
 
 #include "battle/movement/Movers.h"
 #include "engine/graphics/Picture.h"
-#include "skills/ActiveSkill.h"
-#include "skills/SkillObjects.h"
+#include "skills/PooledSkill.h"
 
 namespace quarnix {
 
@@ -50,11 +49,13 @@ class SRocketFX : public BehaviourCore {
 
 /// A drone that shells half a circle round the hero with each volley. Once evolved, it shells two points that
 /// sweep round in opposite senses, without a pause.
-class WhiteDroneSkill : public ActiveSkill {
+class WhiteDroneSkill : public PooledSkill {
  public:
   explicit WhiteDroneSkill(const ISkillBulletReferences& references);
 
   void SpawnSkillObjects() override;
+  /// The drone and its rockets stay in the scene.
+  void DestroySkillObject() override {}
 
  protected:
   /// `degree` is the arc of one volley.

@@ -54,6 +54,16 @@ void SGuardianRotator::EnableSkillWithAnimation() {
   }
 }
 
+void SGuardianRotator::DisableGuardianChilds() {
+  for (int i = 0; i < number_; ++i) {
+    TweenLocalPosition(childObject[std::size_t(i)]->Object(), kStartPos, {.seconds = kFlyOutSeconds});
+  }
+}
+
+void SGuardianRotator::Clear() {
+  for (const Ref<SDamageTrigger>& guardian : childObject) guardian->Object().SetActive(false);
+}
+
 void SGuardianRotator::ChangeImage(Picture sprite) {
   for (const Ref<SpriteRenderer>& image : images) image->picture = sprite;
 }
@@ -63,6 +73,8 @@ void SGuardianRotator::ChangeChildScale(float scale) {
 }
 
 void SGuardianRotator::PlaySound() { audioSource->Play(); }
+
+void SGuardianRotator::StopSound() { audioSource->Stop(); }
 
 void SGuardianRotator::PlayerSoundLoop() {
   if (!soundCoroutine_.IsRunning()) soundCoroutine_ = StartCoroutine(RepeatSound());
@@ -117,6 +129,7 @@ Routine GuardianSkill::SkillCoroutine() {
     guardianRotator_->PlaySound();
     co_yield CalculateDuration();
     guardianRotator_->Object().SetActive(false);
+    guardianRotator_->StopSound();
     co_yield CoolDownDelay();
   }
 }

@@ -24,10 +24,15 @@ class SGuardianRotator : public BehaviourCore {
   void RepositionAndEnableChildren();
   /// Lets the guardians fly out from the hero.
   void EnableSkillWithAnimation();
+  /// Draws the guardians back in.
+  void DisableGuardianChilds();
+  /// Puts every guardian away.
+  void Clear();
   void ChangeImage(Picture sprite);
   void ChangeChildScale(float scale);
 
   void PlaySound();
+  void StopSound();
   /// Repeats the sound for as long as the ring stays on.
   void PlayerSoundLoop();
 

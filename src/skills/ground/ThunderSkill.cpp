@@ -10,16 +10,14 @@ namespace {
 
 constexpr float kScatter = 2;
 constexpr Wait kEvolutionDelay = GameSeconds(0.1f);
-constexpr int kGrowStep = 3, kReadyMade = 10;
+constexpr PoolSize kPoolSize{.growStep = 3, .readyMade = 10};
 
 }  // namespace
 
 void SThunderFX::PlaySound() const { PlaySkillSound(LooksRandom().Pick(thunderSounds), volume); }
 
 ThunderSkill::ThunderSkill(const ISkillBulletReferences& references)
-    : ActiveSkill(SkillType::Thunder), thunderPool_(references.thunderFx, kGrowStep) {}
-
-void ThunderSkill::SpawnSkillObjects() { thunderPool_.CreateObjects(kReadyMade); }
+    : PooledSkill(SkillType::Thunder), thunderPool_(*this, references.thunderFx, kPoolSize) {}
 
 Routine ThunderSkill::SkillCoroutine() {
   while (true) {

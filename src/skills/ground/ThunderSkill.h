@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "skills/ActiveSkill.h"
-#include "skills/SkillObjects.h"
+#include "skills/PooledSkill.h"
 
 namespace quarnix {
 
@@ -28,12 +27,9 @@ class SThunderFX : public BehaviourCore {
 };
 
 /// Strikes the nearest alien and the ground around it; once evolved, every spot twice.
-class ThunderSkill final : public ActiveSkill {
+class ThunderSkill final : public PooledSkill {
  public:
   explicit ThunderSkill(const ISkillBulletReferences& references);
-
-  void SpawnSkillObjects() override;
-  void DestroySkillObject() override { thunderPool_.DestroyIdle(); }
 
  private:
   Routine SkillCoroutine() override;

@@ -11,7 +11,7 @@ namespace {
 constexpr float kExistentTime = 2.2f;
 constexpr float kThrowDistance = 4;
 constexpr float kEvolutionHeadings[] = {0, 180};
-constexpr int kGrowStep = 5, kReadyMade = 10;
+constexpr PoolSize kPoolSize{.growStep = 5, .readyMade = 10};
 
 }  // namespace
 
@@ -21,19 +21,9 @@ void SBoomerang::OnEnabled() {
 }
 
 BoomerangSkill::BoomerangSkill(const ISkillBulletReferences& references)
-    : ActiveSkill(SkillType::Boomerang),
-      boomerangPool_(references.boomerang, kGrowStep),
-      evolutionBoomerangPool_(references.evolutionBoomerang, kGrowStep) {}
-
-void BoomerangSkill::SpawnSkillObjects() {
-  boomerangPool_.CreateObjects(kReadyMade);
-  evolutionBoomerangPool_.CreateObjects(kReadyMade);
-}
-
-void BoomerangSkill::DestroySkillObject() {
-  boomerangPool_.DestroyIdle();
-  evolutionBoomerangPool_.DestroyIdle();
-}
+    : PooledSkill(SkillType::Boomerang),
+      boomerangPool_(*this, references.boomerang, kPoolSize),
+      evolutionBoomerangPool_(*this, references.evolutionBoomerang, kPoolSize) {}
 
 Routine BoomerangSkill::SkillCoroutine() {
   while (true) {

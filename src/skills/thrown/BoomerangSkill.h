@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/math/Curve.h"
-#include "skills/ActiveSkill.h"
-#include "skills/SkillObjects.h"
+#include "skills/PooledSkill.h"
 #include "ui/effects/WorldEffects.h"
 
 namespace quarnix {
@@ -34,12 +33,9 @@ class SEvolutionBoomerang : public SRotate {
 };
 
 /// Throws boomerangs in random directions; once evolved, two blades that spiral outwards.
-class BoomerangSkill final : public ActiveSkill {
+class BoomerangSkill final : public PooledSkill {
  public:
   explicit BoomerangSkill(const ISkillBulletReferences& references);
-
-  void SpawnSkillObjects() override;
-  void DestroySkillObject() override;
 
  private:
   Routine SkillCoroutine() override;

@@ -7,8 +7,8 @@
 namespace quarnix {
 namespace {
 
-constexpr int kGrowStep = 3, kDrillGrowStep = 10;
-constexpr int kReadyBalls = 5, kReadyDrills = 10, kReadyEvolutionDrills = 2;
+constexpr PoolSize kBalls{.growStep = 3, .readyMade = 5};
+constexpr PoolSize kDrills{.growStep = 10, .readyMade = 10}, kEvolutionDrills{.growStep = 3, .readyMade = 2};
 
 }  // namespace
 
@@ -27,18 +27,8 @@ Routine BouncingSkill::SkillCoroutine() {
 
 SoccerSkill::SoccerSkill(const ISkillBulletReferences& references)
     : BouncingSkill(SkillType::Ball),
-      ballPool_(references.ball, kGrowStep),
-      evolutionBallPool_(references.evolutionBall, kGrowStep) {}
-
-void SoccerSkill::SpawnSkillObjects() {
-  ballPool_.CreateObjects(kReadyBalls);
-  evolutionBallPool_.CreateObjects(kReadyBalls);
-}
-
-void SoccerSkill::DestroySkillObject() {
-  ballPool_.DestroyIdle();
-  evolutionBallPool_.DestroyIdle();
-}
+      ballPool_(*this, references.ball, kBalls),
+      evolutionBallPool_(*this, references.evolutionBall, kBalls) {}
 
 SBouncyBall& SoccerSkill::NextBall() {
   return evolution ? *evolutionBallPool_.GetObject() : *ballPool_.GetObject();
@@ -46,18 +36,8 @@ SBouncyBall& SoccerSkill::NextBall() {
 
 DrillSkill::DrillSkill(const ISkillBulletReferences& references)
     : BouncingSkill(SkillType::Drill),
-      bulletPool_(references.drillBullet, kDrillGrowStep),
-      evolutionDrillPool_(references.evolutionDrill, kGrowStep) {}
-
-void DrillSkill::SpawnSkillObjects() {
-  bulletPool_.CreateObjects(kReadyDrills);
-  evolutionDrillPool_.CreateObjects(kReadyEvolutionDrills);
-}
-
-void DrillSkill::DestroySkillObject() {
-  bulletPool_.DestroyIdle();
-  evolutionDrillPool_.DestroyIdle();
-}
+      bulletPool_(*this, references.drillBullet, kDrills),
+      evolutionDrillPool_(*this, references.evolutionDrill, kEvolutionDrills) {}
 
 Routine DrillSkill::SkillCoroutine() {
   return evolution ? ActiveSkill::SkillCoroutine() : BouncingSkill::SkillCoroutine();

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "skills/ActiveSkill.h"
-#include "skills/SkillObjects.h"
+#include "skills/PooledSkill.h"
 #include "skills/thrown/BouncyBalls.h"
 
 namespace quarnix {
 
 /// A skill that waits out its cooldown and then sends bouncing things off in random directions.
-class BouncingSkill : public ActiveSkill {
+class BouncingSkill : public PooledSkill {
  protected:
-  using ActiveSkill::ActiveSkill;
+  using PooledSkill::PooledSkill;
 
   Routine SkillCoroutine() override;
 
@@ -23,9 +22,6 @@ class SoccerSkill final : public BouncingSkill {
  public:
   explicit SoccerSkill(const ISkillBulletReferences& references);
 
-  void SpawnSkillObjects() override;
-  void DestroySkillObject() override;
-
  private:
   SBouncyBall& NextBall() override;
 
@@ -37,9 +33,6 @@ class SoccerSkill final : public BouncingSkill {
 class DrillSkill final : public BouncingSkill {
  public:
   explicit DrillSkill(const ISkillBulletReferences& references);
-
-  void SpawnSkillObjects() override;
-  void DestroySkillObject() override;
 
  private:
   void OnEvolutionTriggered() override;

@@ -12,7 +12,7 @@ constexpr Wait kProjectileExistence = GameSeconds(4);
 constexpr Wait kExplosionExistent = GameSeconds(0.5f);
 constexpr Wait kDelayExplosion = GameSeconds(0.6f);
 constexpr float kVolume = 0.5f;
-constexpr int kGrowStep = 3, kReadyMade = 5;
+constexpr PoolSize kPoolSize{.growStep = 3, .readyMade = 5};
 
 }  // namespace
 
@@ -48,19 +48,9 @@ Routine SRocketEvolution::TriggerExplosionDelay() {
 void SRocketEvolution::PlayBlastSound() const { PlaySkillSound(explosionDamageTrigger->touchDead, kVolume); }
 
 ExplosionRocketSkill::ExplosionRocketSkill(const ISkillBulletReferences& references)
-    : ActiveSkill(SkillType::ExplosionRocket),
-      rocketPool_(references.explosionRocket, kGrowStep),
-      evolutionRocketPool_(references.evolutionRocket, kGrowStep) {}
-
-void ExplosionRocketSkill::SpawnSkillObjects() {
-  rocketPool_.CreateObjects(kReadyMade);
-  evolutionRocketPool_.CreateObjects(kReadyMade);
-}
-
-void ExplosionRocketSkill::DestroySkillObject() {
-  rocketPool_.DestroyIdle();
-  evolutionRocketPool_.DestroyIdle();
-}
+    : PooledSkill(SkillType::ExplosionRocket),
+      rocketPool_(*this, references.explosionRocket, kPoolSize),
+      evolutionRocketPool_(*this, references.evolutionRocket, kPoolSize) {}
 
 Routine ExplosionRocketSkill::SkillCoroutine() {
   while (true) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "skills/ActiveSkill.h"
-#include "skills/SkillObjects.h"
+#include "skills/PooledSkill.h"
 
 namespace quarnix {
 
@@ -46,12 +45,9 @@ class SRocketEvolution final : public SExplosionRocket {
 };
 
 /// Fires rockets at the nearest alien.
-class ExplosionRocketSkill final : public ActiveSkill {
+class ExplosionRocketSkill final : public PooledSkill {
  public:
   explicit ExplosionRocketSkill(const ISkillBulletReferences& references);
-
-  void SpawnSkillObjects() override;
-  void DestroySkillObject() override;
 
  private:
   Routine SkillCoroutine() override;

@@ -9,7 +9,7 @@ namespace {
 constexpr Wait kProjectileExistence = GameSeconds(2);
 constexpr int kAliensPierced = 2;
 constexpr float kAnvilHeadings[] = {0, 45, 90, 135, 180, 225, 270, 315};
-constexpr int kGrowStep = 10, kReadyMade = 20;
+constexpr PoolSize kPoolSize{.growStep = 10, .readyMade = 20};
 
 }  // namespace
 
@@ -25,19 +25,9 @@ void SHammer::OnAlienTouched() {
 }
 
 HammerSkill::HammerSkill(const ISkillBulletReferences& references)
-    : ActiveSkill(SkillType::Hammer),
-      hammerPool_(references.hammer, kGrowStep),
-      anvilPool_(references.anvil, kGrowStep) {}
-
-void HammerSkill::SpawnSkillObjects() {
-  hammerPool_.CreateObjects(kReadyMade);
-  anvilPool_.CreateObjects(kReadyMade);
-}
-
-void HammerSkill::DestroySkillObject() {
-  hammerPool_.DestroyIdle();
-  anvilPool_.DestroyIdle();
-}
+    : PooledSkill(SkillType::Hammer),
+      hammerPool_(*this, references.hammer, kPoolSize),
+      anvilPool_(*this, references.anvil, kPoolSize) {}
 
 Routine HammerSkill::SkillCoroutine() {
   while (true) {

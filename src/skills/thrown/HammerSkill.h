@@ -1,8 +1,7 @@
 #pragma once
 
 #include "battle/movement/Movers.h"
-#include "skills/ActiveSkill.h"
-#include "skills/SkillObjects.h"
+#include "skills/PooledSkill.h"
 
 namespace quarnix {
 
@@ -29,12 +28,9 @@ class SAnvil final : public SHammer {
 };
 
 /// Throws hammers at the nearest alien; once evolved, anvils to all points of the compass.
-class HammerSkill final : public ActiveSkill {
+class HammerSkill final : public PooledSkill {
  public:
   explicit HammerSkill(const ISkillBulletReferences& references);
-
-  void SpawnSkillObjects() override;
-  void DestroySkillObject() override;
 
  private:
   Routine SkillCoroutine() override;

@@ -24,7 +24,7 @@ constexpr Wait kEvolutionDelay = GameSeconds(0.1f);
 /// The hours of the clock in which two rings in a row are filled.
 constexpr int kRandomIndexs[] = {0, 10, 2, 1, 5, 3, 8, 7, 6, 9, 11, 4, 1, 9, 7, 3, 5, 6, 10, 11, 2, 8, 0, 4};
 
-constexpr int kGrowStep = 10, kReadyMade = 20;
+constexpr PoolSize kPoolSize{.growStep = 10, .readyMade = 20};
 
 }  // namespace
 
@@ -43,10 +43,14 @@ void SChaosMeteor::OnEnabled() {
 Routine SChaosMeteor::FallAndBurn() {
   const Wait timeBurning = evolution ? kTimeBurningEvolution : kTimeBurningChaos;
   co_yield kTimeFallChaos;
-  SetLanded(true);
+  ExplosionChaosMeteor();
   co_yield timeBurning;
   SetLanded(false);
   Object().SetActive(false);
+}
+
+void SChaosMeteor::BurningChaosMeteor() const {
+  (evolution ? blast.evolved : blast.regular)->SetActive(false);
 }
 
 void SChaosMeteor::SetLanded(bool landed) {
@@ -56,9 +60,7 @@ void SChaosMeteor::SetLanded(bool landed) {
 }
 
 ChaosMeteorSkill::ChaosMeteorSkill(const ISkillBulletReferences& references)
-    : ActiveSkill(SkillType::ChaosMeteor), chaosMeteorPool_(references.chaosMeteor, kGrowStep) {}
-
-void ChaosMeteorSkill::SpawnSkillObjects() { chaosMeteorPool_.CreateObjects(kReadyMade); }
+    : PooledSkill(SkillType::ChaosMeteor), chaosMeteorPool_(*this, references.chaosMeteor, kPoolSize) {}
 
 void ChaosMeteorSkill::OnLevelUpFinish() {
   ActiveSkill::OnLevelUpFinish();

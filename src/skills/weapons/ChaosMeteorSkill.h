@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Picture.h"
-#include "skills/ActiveSkill.h"
-#include "skills/SkillObjects.h"
+#include "skills/PooledSkill.h"
 
 namespace quarnix {
 
@@ -18,6 +17,9 @@ class SChaosMeteor : public BehaviourCore {
 
   void SetRadius(float radius);
   void TriggerAffectChaosMeteor() { StartCoroutine(FallAndBurn()); }
+  void ExplosionChaosMeteor() { SetLanded(true); }
+  /// Ends the blast early. The ground burns on.
+  void BurningChaosMeteor() const;
 
   Ref<SpriteRenderer> chaosMeteorImage;
   Picture regularIcon, evolutionIcon;
@@ -35,12 +37,9 @@ class SChaosMeteor : public BehaviourCore {
 };
 
 /// Scatters meteors around the hero; once evolved, lays a whole ring of them.
-class ChaosMeteorSkill final : public ActiveSkill {
+class ChaosMeteorSkill final : public PooledSkill {
  public:
   explicit ChaosMeteorSkill(const ISkillBulletReferences& references);
-
-  void SpawnSkillObjects() override;
-  void DestroySkillObject() override { chaosMeteorPool_.DestroyIdle(); }
 
  private:
   void OnLevelUpFinish() override;

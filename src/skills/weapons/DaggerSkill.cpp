@@ -14,7 +14,8 @@ constexpr Wait kProjectileExistence = GameSeconds(2);
 constexpr Wait kDaggerShootingDelay = GameSeconds(0.1f);
 constexpr float kSplitAngles[] = {-5, -15, -25, -35, 5, 15, 25, 35};
 constexpr float kLaunchVolume = 0.5f;
-constexpr int kGrowStep = 5, kShurikenGrowStep = 10, kReadyMade = 10;
+constexpr PoolSize kPoolSize{.growStep = 5, .readyMade = 10},
+    kShurikenPoolSize{.growStep = 10, .readyMade = 10};
 
 }  // namespace
 
@@ -33,29 +34,15 @@ void SSplitableDagger::OnAlienTouched() {
 }
 
 DaggerSkill::DaggerSkill(const ISkillBulletReferences& references, const DaggerBonuses& weapon)
-    : ActiveSkill(SkillType::Dagger),
+    : PooledSkill(SkillType::Dagger),
       weapon_(weapon),
-      daggerPool_(references.dagger, kGrowStep),
-      shurikenPool_(references.shuriken, kShurikenGrowStep),
-      splitableDaggerPool_(references.splitableDagger, kGrowStep, SplitOnHit()),
-      splitableShurikenPool_(references.splitableShuriken, kGrowStep, SplitOnHit()) {}
+      daggerPool_(*this, references.dagger, kPoolSize),
+      shurikenPool_(*this, references.shuriken, kShurikenPoolSize),
+      splitableDaggerPool_(*this, references.splitableDagger, kPoolSize, SplitOnHit()),
+      splitableShurikenPool_(*this, references.splitableShuriken, kPoolSize, SplitOnHit()) {}
 
 std::function<void(SSplitableDagger&)> DaggerSkill::SplitOnHit() {
   return [this](SSplitableDagger& dagger) { dagger.OnDaggerSplit = {this, &DaggerSkill::SplitDagger}; };
-}
-
-void DaggerSkill::SpawnSkillObjects() {
-  daggerPool_.CreateObjects(kReadyMade);
-  shurikenPool_.CreateObjects(kReadyMade);
-  splitableDaggerPool_.CreateObjects(kReadyMade);
-  splitableShurikenPool_.CreateObjects(kReadyMade);
-}
-
-void DaggerSkill::DestroySkillObject() {
-  daggerPool_.DestroyIdle();
-  shurikenPool_.DestroyIdle();
-  splitableDaggerPool_.DestroyIdle();
-  splitableShurikenPool_.DestroyIdle();
 }
 
 void DaggerSkill::UpdatePower() {

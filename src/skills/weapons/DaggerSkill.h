@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "skills/ActiveSkill.h"
-#include "skills/SkillObjects.h"
+#include "skills/PooledSkill.h"
 #include "skills/weapons/WeaponBonuses.h"
 
 namespace quarnix {
@@ -40,12 +39,9 @@ class SSplitableDagger final : public SDagger {
 };
 
 /// Throws volleys of daggers at the nearest alien; once evolved, shurikens without a pause.
-class DaggerSkill final : public ActiveSkill {
+class DaggerSkill final : public PooledSkill {
  public:
   DaggerSkill(const ISkillBulletReferences& references, const DaggerBonuses& weapon);
-
-  void SpawnSkillObjects() override;
-  void DestroySkillObject() override;
 
  private:
   int NextLevel() const override { return std::max(ActiveSkill::NextLevel(), weapon_.daggerStartLevel); }

@@ -10,7 +10,7 @@ namespace {
 constexpr float kBulletExistentTime = 0.5f;
 constexpr float kFirstAngle = -8, kAngleStep = 2;
 constexpr int kAliensPierced = 2;
-constexpr int kGrowStep = 10, kReadyMade = 20;
+constexpr PoolSize kPoolSize{.growStep = 10, .readyMade = 20};
 
 }  // namespace
 
@@ -30,20 +30,10 @@ void SThroughAliensBullet::OnAlienTouched() {
 
 GunslingerRifleSkill::GunslingerRifleSkill(const ISkillBulletReferences& references,
                                            const RifleBonuses& weapon)
-    : ActiveSkill(SkillType::ShotGun),
+    : PooledSkill(SkillType::ShotGun),
       weapon_(weapon),
-      bulletPool_(references.lazeBullet, kGrowStep),
-      throughAlienBulletPool_(references.throughAliensBullet, kGrowStep) {}
-
-void GunslingerRifleSkill::SpawnSkillObjects() {
-  bulletPool_.CreateObjects(kReadyMade);
-  throughAlienBulletPool_.CreateObjects(kReadyMade);
-}
-
-void GunslingerRifleSkill::DestroySkillObject() {
-  bulletPool_.DestroyIdle();
-  throughAlienBulletPool_.DestroyIdle();
-}
+      bulletPool_(*this, references.lazeBullet, kPoolSize),
+      throughAlienBulletPool_(*this, references.throughAliensBullet, kPoolSize) {}
 
 Routine GunslingerRifleSkill::SkillCoroutine() {
   while (true) {

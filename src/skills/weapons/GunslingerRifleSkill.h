@@ -1,8 +1,7 @@
 #pragma once
 
 #include "battle/movement/Movers.h"
-#include "skills/ActiveSkill.h"
-#include "skills/SkillObjects.h"
+#include "skills/PooledSkill.h"
 #include "skills/weapons/WeaponBonuses.h"
 
 namespace quarnix {
@@ -35,12 +34,9 @@ class SThroughAliensBullet final : public SLazeBullet {
 };
 
 /// Fires a fan of bolts the way that the hero faces. The fan fills from its left edge.
-class GunslingerRifleSkill final : public ActiveSkill {
+class GunslingerRifleSkill final : public PooledSkill {
  public:
   GunslingerRifleSkill(const ISkillBulletReferences& references, const RifleBonuses& weapon);
-
-  void SpawnSkillObjects() override;
-  void DestroySkillObject() override;
 
  private:
   Routine SkillCoroutine() override;
