@@ -154,6 +154,7 @@ TEST_F(SaveTest, ShortListsAndWildIndexesAreRepaired) {
       "skillDatas":[{"skillType":115,"level":1},{"skillType":100,"level":99}]},
       "passData":{"receiveData":{"rewardFree":[true]}},"piggyBankData":{"currentPiggySize":9},
       "stateAchievement":[1,7],"achievementData":{"levelReward":[3]},"challengesDaily":[1,15,20,30],
+      "chapterChestData":{"lastestClaimedReward":2147483647},
       "currentChallengeDifficult":-1,"shopData":{"dailyEquipmentDatas":[null,{"equipment":{"type":0}}]}})");
   const GameStateData& run = *Save().gameStateData;
   EXPECT_THAT(run.reward.collectibles,
@@ -167,6 +168,7 @@ TEST_F(SaveTest, ShortListsAndWildIndexesAreRepaired) {
   EXPECT_EQ(std::ranges::count(Save().stateAchievement, LockState::NotAvailableYet), 13);
   EXPECT_EQ(Save().achievementData.levelReward.front(), 3);
   EXPECT_EQ(Save().achievementData.levelReward.back(), 1);
+  EXPECT_GT(DataFactory().GetNextChapterChestRewardId(Save().chapterChestData.lastestClaimedReward), 0);
   EXPECT_TRUE(Save().challengesDaily.empty());
   EXPECT_EQ(Save().currentChallengeDifficult, Difficult::EASY);
   EXPECT_EQ(Save().shopData.GetDailyEquipmentData(1).equipment->type, EquipmentType::StiflingDagger);

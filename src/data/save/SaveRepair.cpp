@@ -9,6 +9,8 @@ namespace quarnix {
 namespace {
 
 constexpr std::size_t kDailyChallengeCards = 4;
+/// Far past the last chapter, and low enough that the next chapter's ids still fit an int.
+constexpr int kHighestMilestoneId = 1'000'000'000;
 
 template <class Enum>
 bool IsBetween(Enum value, Enum first, Enum last) {
@@ -70,6 +72,10 @@ void RepairProgress(GameData& data) {
   RaiseTo(data.talentData.lastestAvailableTalentIndex, -1);
   RaiseTo(data.talentData.lastestAvailableSpecialIndex, -1);
   RaiseTo(data.dailyRewardData.loginTime, 0);
+  ChapterChestData& chests = data.chapterChestData;
+  for (int* id : {&chests.lastestClaimedReward, &chests.lastestAvailableReward}) {
+    *id = std::clamp(*id, 0, kHighestMilestoneId);
+  }
   for (int& level : data.achievementData.levelReward) RaiseTo(level, 1);
   RepairLockStates(data.stateDailyQuest, kDailyQuestCount);
   RepairLockStates(data.stateAchievement, kAchievementCount);
