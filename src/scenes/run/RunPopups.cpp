@@ -43,7 +43,7 @@ std::vector<Ref<SSkillSlot>> AddSkillSlots(kit::Parent body, std::string_view ti
 Ref<SPopupMenu> AddLeaveQuestion(const Ref<SPauseMenu>& menu) {
   const auto [question, body] = kit::Popup<SPopupMenu>(menu->GetScene(), "Leave battle?",
                                                        {.tone = Tone::Danger, .closing = kit::Closing::Hide});
-  kit::Paragraph(body, "You will lose everything that you gathered in this battle.");
+  kit::Paragraph(body, "Everything you gathered here will be lost.");
   const auto answers = kit::Row(body, kit::kWideGap);
   kit::Button(answers, "Leave", Tone::Danger)->onClick.Add(menu, &SPauseMenu::Leave);
   kit::Button(answers, "Stay", Tone::Confirm)->onClick.Add(question, &SPopupMenu::Hide);

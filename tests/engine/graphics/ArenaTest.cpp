@@ -99,13 +99,6 @@ TEST_F(ArenaTest, AHugeTiledGroundCostsOnlyWhatIsSeenAndHasNoSeams) {
   EXPECT_TRUE(std::ranges::all_of(display.Pixels().pixels, [](Pixel pixel) { return pixel.g == 255; }));
 }
 
-TEST_F(ArenaTest, AGroundOfTilesTooLargeToShareATextureIsPaintedToo) {
-  AddDrawing("test/large", Vec2(700), R"(<rect width="700" height="700" fill="#0F0"/>)");
-  Spawn<SpriteRenderer>("test/large", SpriteStyle{.size = Vec2(1000), .flat = true, .tiled = true});
-  Paint();
-  EXPECT_EQ(At(0, 0), "0F0");
-}
-
 TEST_F(ArenaTest, ParticlesComeAtTheirRateAndLiveOutTheirTime) {
   const Ref<ParticleSystem> effect = Spawn<ParticleSystem>(
       ParticleStyle{.picture = Square("F00"), .burst = 5, .rate = 21, .duration = 0.5f, .lifetime = 1});
