@@ -3,6 +3,7 @@
 #include "battle/arena/SLimitedGround.h"
 #include "battle/arena/SWall.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
 #include "support/RunTest.h"
 
 namespace quarnix {
@@ -129,6 +130,25 @@ TEST_P(ScreenShapeTest, NoAlienAppearsOnScreenInTheOpenArena) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapeTest,
                          testing::Values(Vec2(270, 600), Vec2(270, 480), Vec2(360, 480)));
+
+/// Large enough for the ground's tiles to get a texture of their own.
+class TabletTest : public RunTest {
+ protected:
+  TabletTest() : RunTest(1, {.screenWidth = 1440, .screenHeight = 1920}) {}
+};
+
+TEST_F(TabletTest, TheGroundOfEveryArenaCoversTheScreen) {
+  using enum SceneType;
+  for (const SceneType shape : {Unlimited, WidthLimited, HeightLimited, SquareArea}) {
+    KillIfRunning();
+    SetEmptyTimeline(shape);
+    StartRun();
+    Wait(2);
+    GetGraphics().Paint();
+    const auto isBare = [](Pixel pixel) { return pixel.r + pixel.g + pixel.b == 0; };
+    EXPECT_EQ(std::ranges::count_if(display.Pixels().pixels, isBare), 0) << ToInt(shape);
+  }
+}
 
 }  // namespace
 }  // namespace quarnix

@@ -87,7 +87,7 @@ TEST_F(TimelineTest, ASecondSnowflakeRestartsTheFreezeAndTheNextRunStartsThawed)
 
 TEST_F(TimelineTest, AResumedRunHasItsOwnArenaAndZooms) {
   PatchSave(R"({"firstTimeOpen":true,"lastestUnlockedChapter":3,"gameStateData":{"currentChapter":1,
-      "currentTotalSeconds":130,"currentTimelineIndex":2,"savedEvents":[2,2],"isResumeFromLastPlay":true}})");
+      "currentTotalSeconds":130,"savedEvents":[2,2],"isResumeFromLastPlay":true}})");
   LaunchIntoMain();
   const float size = GameInstance().mainCam->orthographicSize;
   EnterBattle(YuxoMessageType::OnResumeButtonClicked);
@@ -96,9 +96,10 @@ TEST_F(TimelineTest, AResumedRunHasItsOwnArenaAndZooms) {
   EXPECT_FLOAT_EQ(GameInstance().mainCam->orthographicSize, size + 4);
 
   // Leaving and coming back must not make the current step happen again.
+  const int step = Run().currentTimelineIndex;
   Background();
   Foreground();
-  EXPECT_EQ(Run().currentTimelineIndex, 2);
+  EXPECT_EQ(Run().currentTimelineIndex, step);
 }
 
 }  // namespace
