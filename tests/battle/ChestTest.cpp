@@ -2,7 +2,9 @@
 
 #include "battle/chests/ChestRoulette.h"
 #include "battle/chests/SItemBox.h"
+#include "skills/Skill.h"
 #include "skills/controller/SkillController.h"
+#include "skills/controller/SkillDataController.h"
 #include "support/RunTest.h"
 
 namespace quarnix {
@@ -95,7 +97,9 @@ TEST_F(ChestTest, EveryRewardShownIsOneLevelGained) {
   for (const SkillType type : {Crown, Armor, Wing, Duration})
     Battle().skillController->LevelupSkills(type, 1);
   for (int chests = 0; sizes.size() < 3 && chests < 60; ++chests) {
-    for (SkillData& skill : Run().skillDatas) Battle().skillController->LevelupSkills(skill.skillType, 1);
+    for (SkillData& skill : Run().skillDatas) {
+      skill.level = GameInstance().skillDataController->GetSkill(skill.skillType)->level = 1;
+    }
     const int before = LevelsHeld();
     const int rewards = OpenSkillChest();
     EXPECT_EQ(LevelsHeld() - before, rewards);
