@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
 
 #include "battle/alien/SNewBoss.h"
 #include "battle/stats/PlayerProperties.h"
+#include "core/MessageManager.h"
 #include "core/SGameInstance.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Playtest.h"
@@ -37,6 +38,7 @@ class WholeGameTest : public testing::Test, public Playtest, public ServiceAcces
 
 using TestToolsTest = WholeGameTest;
 using RemoteTablesTest = WholeGameTest;
+using InterstitialsTest = WholeGameTest;
 
 TEST_F(TestToolsTest, TheMenuStopsTheGameAndSetsTheSwitches) {
   settings.cheatMenuDeviceIds = {device.id};
@@ -93,6 +95,41 @@ TEST_F(RemoteTablesTest, ARemoteTableChangesTheNextRun) {
   OpenHome();
   StartRun();
   EXPECT_EQ(GetPlayerProperties().speed, 9.5f);
+}
+
+TEST_F(InterstitialsTest, EachOfTheThreeMomentsShowsOneAndTheGameGoesOnAfterIt) {
+  settings.cheatMenuDeviceIds = {device.id};
+  PatchTable("ads_control_setting", R"({"interstitialStartChapter": [1], "adsCooldown": [0]})");
+  PatchTable("ads_setting",
+             R"({"adsSettings": [{"adsName": "interstitial", "adsQuota": 9, "adsCooldown": 0}]})");
+  const auto watchAfter = [this](std::string_view button) {
+    App().GetPorts().ads->LoadInterstitial();
+    Tap(button);
+    Expect("Ad - ends");
+    Wait(6);
+    ExpectNo("Ad - ends");
+  };
+
+  OpenHome();
+  watchAfter("PLAY");
+  HoldStick({1, 0});
+  Wait(1);
+  ReleaseStick();
+  GetMessageManager().SendMessage({YuxoMessageType::OnPlayerLevelUp});
+  Wait(1);
+  watchAfter("SkillCard1");
+  OpenCheatMenu();
+  Tap("Win chapter");
+  WaitFor("Go home");
+  Wait(2);
+  watchAfter("Go home");
+  WaitFor("PLAY");
+
+  std::vector<std::string> sources;
+  for (const AnalyticsEvent& event : analytics.events) {
+    if (event.name == "Ad_full") sources.push_back(std::get<std::string>(event.parameters.back().value));
+  }
+  EXPECT_THAT(sources, testing::ElementsAre("Start", "Level Up", "End"));
 }
 
 }  // namespace

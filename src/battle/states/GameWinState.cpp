@@ -136,10 +136,7 @@ void GameWinState::GetRewardAndLoadScene() {
   game.firebaseEventTracker->TrackCoinReceive(TrackingDefinition::IN_GAME_SOURCE, Run().CollectingCoins());
   StoreReward();
 
-  if (AdsController& ads = GetAdsController(); ads.IsInterstitialReady(DataFactory(), DataController())) {
-    ads.ShowInterstitial();
-    game.firebaseEventTracker->TrackFullAds(TrackingDefinition::END_CHAPTER_SOURCE);
-  }
+  GetAdsController().OfferInterstitial(TrackingDefinition::END_CHAPTER_SOURCE);
   if (game.isChallengeMode) Run().currentChapter = DataController().GetGameData().lastestUnlockedChapter;
   LeaveBattle();
 }

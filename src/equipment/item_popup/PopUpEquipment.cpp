@@ -10,6 +10,7 @@
 #include "core/sound/SSoundController.h"
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
+#include "data/SaveBatch.h"
 #include "data/config/EquipmentConfig.h"
 #include "data/icons/IconManager.h"
 #include "data/save/GameData.h"
@@ -118,10 +119,7 @@ void PopUpEquipment::UpdateUnlockInfoTier() {
   const int tier = equipment_->tier;
   for (size_t box = 0; box < infoBoxes.size(); ++box) infoBoxes[box]->SetUnlock(tier >= kInfoTiers[box]);
   imgTier->SetColor(kRarityColors[std::ranges::upper_bound(kInfoTiers, tier) - kInfoTiers.begin()]);
-
-  std::string rarity(Equipment::GetEquipmentRarity(tier));
-  if (const int step = equipment_->GetSubTier(); step > 0) rarity += fmt::format(" +{}", step);
-  textTier->SetText(rarity);
+  textTier->SetText(RarityText(*equipment_));
 }
 
 void PopUpEquipment::DisplayPowerIcon(EquipmentCategory category) {
@@ -177,7 +175,7 @@ void PopUpEquipment::TrackUpgrade(int coinsPaid) const {
     tracker.TrackNotEnoughUpgradeResource(checker.CheckUpgradableCondition(*equipment_));
   }
   tracker.TrackUpgradeEquipment(*equipment_);
-  tracker.TrackGoldSpend("Upgrade Equipment", coinsPaid);
+  tracker.TrackGoldSpend(TrackingDefinition::UPGRADE_EQUIPMENT_SOURCE, coinsPaid);
 }
 
 void PopUpEquipment::BtnUpgradeWithAnimation() {
@@ -185,6 +183,8 @@ void PopUpEquipment::BtnUpgradeWithAnimation() {
 }
 
 void PopUpEquipment::BtnFastUpgrade() {
+  // Every level asks for two saves, and one tap may buy dozens.
+  const SaveBatch batch;
   const int before = equipment_->level;
   while (BtnUpgrade()) continue;
   if (equipment_->level > before) PlayFlashAnimation();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/widgets/AnimatedViews.h"
+#include "engine/widgets/Label.h"
 #include "equipment/tiles/MergeTiles.h"
 #include "shop/chests/SGatchaChestRewardDisplayer.h"
 
@@ -47,6 +48,7 @@ void FusionScreen::ChangeToNextAnimation() {
 
 void SMergeAnimationScreen::SetEquipmentsToDisplay(const EquipmentList& shown,
                                                    std::shared_ptr<Equipment> result) {
+  evolvedName->SetText(FullNameText(*result));
   evoledEquipment->SetUpEquipmentInBag(std::move(result));
   flying_.clear();
   if (shown.size() == ingredients.size()) flying_.assign(ingredients.begin(), ingredients.end());

@@ -8,6 +8,7 @@
 
 namespace quarnix {
 
+class Label;
 class RigView;
 class SEquipment;
 class SGatchaChestRewardDisplayer;
@@ -44,6 +45,7 @@ class SMergeAnimationScreen : public FusionScreen {
  public:
   Ref<SceneObject> destination;
   Ref<SEquipment> evoledEquipment;
+  Ref<Label> evolvedName;
   Ref<SAnimAppearance> evoledEquipmentAppearance;
   /// Left, middle and right.
   std::array<Ref<SIngredientEquipment>, 3> ingredients;

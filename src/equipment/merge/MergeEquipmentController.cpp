@@ -174,7 +174,17 @@ bool MergeEquipmentController::CanEvolve() const {
 
 void MergeEquipmentController::CheckEvolve() {
   view_.btnEvolve->SetVisible(CanEvolve());
-  view_.prompt->SetActive(main_ && !CanEvolve());
+  const bool isMissingAny = main_ && !CanEvolve();
+  view_.prompt->SetActive(isMissingAny);
+  if (isMissingAny) view_.txtMissing->SetText(MissingText());
+}
+
+std::string MergeEquipmentController::MissingText() const {
+  const std::string wanted =
+      DataFactory().CheckNeedSameEquipment(main_->tier)
+          ? FullNameText(*main_)
+          : fmt::format("plain {} item or material", Equipment::GetEquipmentRarity(main_->tier));
+  return fmt::format("Needs {} more: {}", listSchoosing_.size() - listChoosingEquipment_.size(), wanted);
 }
 
 void MergeEquipmentController::ClearScreen() {

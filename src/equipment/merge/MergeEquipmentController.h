@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/ClassInstanceCore.h"
@@ -28,8 +29,9 @@ struct MergeView {
   Ref<SceneObject> hint, emptyBench;
   /// Holds the three texts.
   Ref<SceneObject> info;
-  /// Stands in for the evolve button while ingredients are missing.
+  /// Stands in for the evolve button while ingredients are missing, and holds the text that names them.
   Ref<SceneObject> prompt;
+  Ref<Label> txtMissing;
   Ref<Label> txtMaxLevel, txtValue, txtNewSkill;
   Ref<Button> btnEvolve, sortbyTierBtn, sortbyLevelBtn, mergeAllBtn;
 
@@ -73,6 +75,7 @@ class MergeEquipmentController : public ClassInstanceCore {
   void ShowTiles(const EquipmentList& items);
   void ShowInfo();
   void CheckEvolve();
+  std::string MissingText() const;
   Ref<SChoosingEquipment> AddSlot(SceneObject& holder);
 
   MergeView view_;

@@ -4,6 +4,7 @@
 
 #include "core/ServiceAccess.h"
 #include "data/SDataFactory.h"
+#include "data/config/EquipmentConfig.h"
 #include "data/reward/Equipment.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -33,6 +34,16 @@ void ItemFace::ShowItem(const Equipment& item) const {
 std::string MaxLevelText(int tier) {
   const int maxLevel = ServiceAccess::DataFactory().GetEquipmentMaxLevel(tier);
   return maxLevel > 0 ? std::to_string(maxLevel) : "∞";
+}
+
+std::string RarityText(const Equipment& item) {
+  std::string rarity(Equipment::GetEquipmentRarity(item.tier));
+  if (const int step = item.GetSubTier(); step > 0) rarity += fmt::format(" +{}", step);
+  return rarity;
+}
+
+std::string FullNameText(const Equipment& item) {
+  return fmt::format("{} {}", RarityText(item), ServiceAccess::DataFactory().GetTierInfo(item.type).name);
 }
 
 }  // namespace quarnix

@@ -21,5 +21,9 @@ struct ItemFace {
 
 /// The highest level of a tier, as the player reads it.
 std::string MaxLevelText(int tier);
+/// The rarity with the step within it, as in "Epic +2".
+std::string RarityText(const Equipment& item);
+/// The rarity and then the name.
+std::string FullNameText(const Equipment& item);
 
 }  // namespace quarnix

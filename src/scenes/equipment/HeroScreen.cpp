@@ -65,7 +65,7 @@ CollectionView::Strip BuildStrip(kit::Parent list, std::string_view heading,
                                  Template<SEquipmentBluePrint> tile) {
   const auto section = kit::Column(list, kit::kGap, kit::kWide);
   kit::Section(section, heading);
-  return {section->Object(), BuildItemGrid(section)->Object(), std::move(tile)};
+  return {section->Object(), BuildCounterGrid(section)->Object(), std::move(tile)};
 }
 
 void AddBag(const Ref<SHeroState>& screen) {

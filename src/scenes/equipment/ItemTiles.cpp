@@ -12,7 +12,9 @@ namespace {
 
 using kit::Tone;
 
-constexpr float kTooltipWidth = 560;
+constexpr float kTooltipWidth = 480;
+/// Small enough for one of each category in a row.
+constexpr float kCounterTile = 140;
 
 void MakeTappable(const Ref<SEquipment>& tile) {
   tile->equipmentBtn = kit::Tappable(tile, tile->Object().Name());
@@ -29,9 +31,12 @@ Ref<Image> CornerMark(kit::Parent tile, Picture picture) {
 
 template <class Tile>
 Ref<Tile> BuildCounterTile(Scene& scene, std::string_view name, BlueprintTipType tip) {
-  const auto tile = BuildItemTile<Tile>(scene, name);
+  const auto tile = BuildItemTile<Tile>(scene, name, kCounterTile);
   MakeTappable(tile);
-  tile->txtAmount = kit::Text(tile, {}, tile->txtLevel->Style(), tile->txtLevel->GetBox());
+  // A counter has no step mark, so its amount may run the width of the tile.
+  Box amountBox = tile->txtLevel->GetBox();
+  amountBox.margin.left = amountBox.margin.right;
+  tile->txtAmount = kit::Text(tile, {}, tile->txtLevel->Style(), amountBox);
 
   const auto leaning = [](Anchor side) {
     return [side](Scene& within) {
@@ -59,6 +64,13 @@ Ref<Tile> BuildMergeTile(Scene& scene, std::string_view name) {
   tile->lockMark = kit::Hidden(kit::Icon(tile, "icons/lock", kit::kSmallIcon));
   tile->equipedTag = kit::Pin(kit::Chip(tile, "Worn", Tone::Confirm), Anchor::TopLeft, -kit::kTightGap);
   return tile;
+}
+
+Ref<SGridLayoutAutoScale> BuildGrid(kit::Parent parent, float tileSize) {
+  const Ref<Widget> grid = kit::Grid(parent, Vec2(tileSize), 0, Anchor::TopLeft);
+  const auto spreader = kit::Attach<SGridLayoutAutoScale>(grid);
+  spreader->gridLayoutGroup = grid;
+  return spreader;
 }
 
 }  // namespace
@@ -110,16 +122,18 @@ Ref<SGatchaChestRewardDisplayer> BuildItemCard(kit::Parent parent, float size) {
   return kit::Hidden(BuildItemTile<SGatchaChestRewardDisplayer>(parent, "ItemCard", size));
 }
 
-Ref<Widget> BuildItemGrid(kit::Parent parent) {
-  Ref<Widget> grid = kit::Grid(parent, Vec2(kItemTile), 0, Anchor::TopLeft);
-  kit::Attach<SGridLayoutAutoScale>(grid)->gridLayoutGroup = grid;
-  return grid;
+Ref<Widget> BuildItemGrid(kit::Parent parent) { return BuildGrid(parent, kItemTile)->gridLayoutGroup; }
+
+Ref<Widget> BuildCounterGrid(kit::Parent parent) {
+  const auto grid = BuildGrid(parent, kCounterTile);
+  grid->columnCount = int(kEquipmentCategories.size());
+  return grid->gridLayoutGroup;
 }
 
 Ref<SBlueprintTooltip> BuildBlueprintTooltip(kit::Parent parent, Anchor side) {
   // It grows out of a point on the parent's upper edge.
   const auto foot = kit::Hidden(kit::Pin(kit::Group(parent, "Tooltip", kit::Square(0)), Anchor::Top));
-  const float lean = (0.5f - ShareOf(side).x) * (kTooltipWidth - kItemTile);
+  const float lean = (0.5f - ShareOf(side).x) * (kTooltipWidth - kCounterTile);
   const auto bubble =
       kit::Pin(kit::Art(foot, "kit/bubble", {.offset = {lean, 0}, .size = {kTooltipWidth, kFit}}),
                Anchor::Bottom, {0, 24});

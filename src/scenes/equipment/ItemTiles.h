@@ -33,8 +33,9 @@ Ref<SChoosingEquipment> BuildChoosingTile(Scene& scene);
 /// Hidden until it is displayed.
 Ref<SGatchaChestRewardDisplayer> BuildItemCard(kit::Parent parent, float size = kItemTile);
 
-/// A grid of tiles that spreads over the width of the screen.
+/// These spread their tiles over the width of the screen: items, or blueprints and materials.
 Ref<Widget> BuildItemGrid(kit::Parent parent);
+Ref<Widget> BuildCounterGrid(kit::Parent parent);
 
 /// A bubble above its parent, hidden until it is displayed. With `Left` or `Right` it keeps that edge near
 /// the parent.

@@ -91,10 +91,11 @@ void AddButtons(const Ref<MergeEquipmentScreen>& screen, kit::Parent body) {
   view.mergeAllBtn = bound(kit::IconTextButton(bar, "icons/merge", "Merge All", Tone::Primary),
                            "MergeAllButton", &MergeEquipmentScreen::MergeAllBtn);
 
-  view.prompt = kit::Pin(kit::Text(bar, "Pick the ingredients, or tap the\nitem in its slot to put it back",
-                                   kit::kStrong),
-                         Anchor::Centre)
-                    ->Object();
+  // It keeps clear of the back button.
+  const auto prompt = kit::Pin(kit::Column(bar, 0, kit::kWide), Anchor::Centre, Insets{144, 0, 0, 0});
+  view.prompt = prompt->Object();
+  view.txtMissing = kit::Text(prompt, {}, kit::kStrong.In(Tone::Primary), kit::kWide);
+  kit::Text(prompt, "Tap an item in its slot to put it back", kit::kCaption);
   view.btnEvolve = kit::Named(
       kit::Pin(kit::Sized(kit::IconTextButton(bar, "icons/merge", "Evolve", Tone::Confirm), {480, kFit}),
                Anchor::Centre),
@@ -151,6 +152,10 @@ Ref<SMergeAnimationScreen> BuildEvolveShow(kit::Parent screen) {
   show->evoledEquipment = BuildItemTile(show, "Evolved", kShownResultTile);
   show->evoledEquipment->background->SetOffset(kFocus);
   show->evoledEquipmentAppearance = PopsIn(show->evoledEquipment);
+  const auto caption =
+      kit::Panel(show->evoledEquipment, {.offset = {0, -340}, .size = {860, kFit}, .floating = true});
+  show->evolvedName = kit::Text(caption, {}, kit::kHeading, kit::kWide);
+  kit::Text(caption, "It is in your bag, ready to be worn.", kit::kBody.In(Tone::Panel));
   AddParticleView(show->evoledEquipment, {.picture = "effects/star",
                                           .burst = 36,
                                           .lifetime = {0.7f, 1.3f},

@@ -9,6 +9,7 @@
 #include "services/Device.h"
 #include "services/ads/FramedFile.h"
 #include "services/ads/IAdsInterface.h"
+#include "services/analytics/FirebaseEventTracker.h"
 
 namespace quarnix {
 namespace {
@@ -98,6 +99,12 @@ void AdsController::ShowInterstitial() {
     DataController().GetAdsControllerData().interstitialAdsTimeStamp = SecondsSince2000();
     return;
   }
+}
+
+void AdsController::OfferInterstitial(std::string_view source) {
+  if (!IsInterstitialReady(DataFactory(), DataController())) return;
+  ShowInterstitial();
+  FirebaseEventTracker().TrackFullAds(source);
 }
 
 void AdsController::OnWatchAdsCompleted(std::string_view adsName) {

@@ -28,6 +28,8 @@ class AdsController : public SceneSingleton<AdsController, BehaviourCore> {
   /// Only the placement's own limits and the providers.
   bool IsInterstitialReady();
   void ShowInterstitial();
+  /// Shows one if this player may see one now, and reports it under the source's name.
+  void OfferInterstitial(std::string_view source);
 
   /// Counts a view. The feature that showed a rewarded video calls this once the reward is earned.
   void OnWatchAdsCompleted(AdsType adsType) { OnWatchAdsCompleted(GetAdsName(adsType)); }

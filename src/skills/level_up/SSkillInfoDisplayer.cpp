@@ -10,7 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "services/ads/AdsController.h"
-#include "services/analytics/FirebaseEventTracker.h"
+#include "services/analytics/TrackingDefinition.h"
 #include "skills/controller/SkillDataController.h"
 #include "skills/level_up/SEquipingSkillIcon.h"
 #include "skills/level_up/SStarBoxContainer.h"
@@ -83,10 +83,7 @@ void SSkillInfoDisplayer::DisplayRelateSkills() {
 
 void SSkillInfoDisplayer::EquipeSkill() {
   if (!TakePick()) return;
-  if (AdsController& ads = GetAdsController(); ads.IsInterstitialReady(DataFactory(), DataController())) {
-    ads.ShowInterstitial();
-    GameInstance().firebaseEventTracker->TrackFullAds(TrackingDefinition::LEVEL_UP_SOURCE);
-  }
+  GetAdsController().OfferInterstitial(TrackingDefinition::LEVEL_UP_SOURCE);
   starBox->DisplayLastestStar(currentSkillLevel_ + 1);
   if (!RollBonus()) return SendPick({.skill = currentSkillType_});
   DelayCall({this, [this] { group->OnBonusSkillUpgrade(currentSkillType_, currentSkillLevel_); }},

@@ -50,13 +50,9 @@ void SGameStartUI::StartPlaying() {
   }
   data.SetEnegy(data.Enegy() - cost);
   Events().OnUpdateCollectible();
-  const FirebaseEventTracker& tracker = *GameInstance().firebaseEventTracker;
-  tracker.TrackEnergySpend("Battle", cost);
+  GameInstance().firebaseEventTracker->TrackEnergySpend(TrackingDefinition::BATTLE, cost);
   SGameInstance::SetStartWithTrial(false);
-  if (GetAdsController().IsInterstitialReady(DataFactory(), data)) {
-    GetAdsController().ShowInterstitial();
-    tracker.TrackFullAds("Start");
-  }
+  GetAdsController().OfferInterstitial(TrackingDefinition::START_CHAPTER_SOURCE);
   TriggerTransitionAndPLay();
 }
 
