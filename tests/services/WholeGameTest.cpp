@@ -102,6 +102,7 @@ TEST_F(InterstitialsTest, EachOfTheThreeMomentsShowsOneAndTheGameGoesOnAfterIt) 
   PatchTable("ads_control_setting", R"({"interstitialStartChapter": [1], "adsCooldown": [0]})");
   PatchTable("ads_setting",
              R"({"adsSettings": [{"adsName": "interstitial", "adsQuota": 9, "adsCooldown": 0}]})");
+  PatchTable("gameplay_config", R"({"bonusUpgradeRate": 0, "bonusUpgradeRateSpecial": 0})");
   const auto watchAfter = [this](std::string_view button) {
     App().GetPorts().ads->LoadInterstitial();
     Tap(button);
@@ -120,9 +121,9 @@ TEST_F(InterstitialsTest, EachOfTheThreeMomentsShowsOneAndTheGameGoesOnAfterIt) 
   watchAfter("SkillCard1");
   OpenCheatMenu();
   Tap("Win chapter");
-  WaitFor("Go home");
+  WaitFor("Return");
   Wait(2);
-  watchAfter("Go home");
+  watchAfter("Return");
   WaitFor("PLAY");
 
   std::vector<std::string> sources;
