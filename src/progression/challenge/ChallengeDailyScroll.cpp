@@ -75,10 +75,12 @@ void ChallengeDailyScroll::OnSelectionChanged() {
   GetCurrentRewards();
   nextCellButton->SetVisible(CanStep(+1));
   prevCellButton->SetVisible(CanStep(-1));
+  lockImage->SetVisible(isLocked_);
 }
 
 void ChallengeDailyScroll::DisplayDifficult() {
   selectedItemInfo->SetText(NameOf(currentDifficult_));
+  difficultHint->SetText(difficultHints.at(ToIndex(currentDifficult_)));
   difficultImage->SetPicture(difficultSprites.at(ToIndex(currentDifficult_)));
 }
 

@@ -42,10 +42,13 @@ class Process : public BehaviourCore {
 class ChallengeDailyScroll : public BehaviourCore {
  public:
   Ref<Button> prevCellButton, nextCellButton;
-  Ref<Label> selectedItemInfo;
+  Ref<Label> selectedItemInfo, difficultHint;
   Ref<Image> difficultImage;
-  /// By `Difficult`.
+  /// Shown in place of the arrows once a run has fixed the difficulty for the day.
+  Ref<Image> lockImage;
+  /// These two go by `Difficult`.
   std::vector<Picture> difficultSprites;
+  std::vector<std::string> difficultHints;
   /// The buff first.
   std::vector<Ref<Challenge>> buttonBuffAndChallenge;
   /// These two go by boss.

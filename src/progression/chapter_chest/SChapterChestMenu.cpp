@@ -1,5 +1,6 @@
 #include "progression/chapter_chest/SChapterChestMenu.h"
 
+#include "battle/arena/ThemeController.h"
 #include "core/BehaviourUtility.h"
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
@@ -20,6 +21,12 @@ ChapterChestData& Progress() { return ServiceAccess::DataController().GetGameDat
 
 bool HasUnclaimed() { return Progress().lastestClaimedReward < Progress().lastestAvailableReward; }
 
+/// The challenge's chapter follows the last one in the tables, but its runs record no milestones.
+bool IsMilestone(int id) {
+  const auto [chapter, minutes] = SDataFactory::ResolveChapterChestRewardID(id);
+  return id > 0 && chapter < ThemeController::kChallengeChapter;
+}
+
 bool IsFinish(int minutes) {
   return minutes == ServiceAccess::DataFactory().GetChapterChestFinishChapterMinutes();
 }
@@ -27,8 +34,8 @@ bool IsFinish(int minutes) {
 }  // namespace
 
 void SChapterChestMedal::DisplayInfoIfPossible(int id) {
-  Object().SetActive(id > 0);
-  if (id <= 0) return;
+  Object().SetActive(IsMilestone(id));
+  if (!IsMilestone(id)) return;
   const auto [number, minutes] = SDataFactory::ResolveChapterChestRewardID(id);
   chapter->SetText(fmt::format("CHAPTER {}", number));
   surviveMinutes->SetText(IsFinish(minutes) ? "Clear" : fmt::format("{}M", minutes));
@@ -54,6 +61,13 @@ void SChapterChestMenu::DisplayInfo() {
   medals[1]->DisplayInfoIfPossible(middleDisplayId_);
   medals[2]->DisplayInfoIfPossible(DataFactory().GetNextChapterChestRewardId(middleDisplayId_));
 
+  if (IsMilestone(middleDisplayId_)) return DisplayNextReward();
+  instructionTop->SetText("Every chest is claimed");
+  instructionBottom->SetText("The challenge has new chests every day");
+  iconBox->Hide();
+}
+
+void SChapterChestMenu::DisplayNextReward() {
   const auto [chapter, minutes] = SDataFactory::ResolveChapterChestRewardID(middleDisplayId_);
   reward_ = DataFactory().GetChapterChestReward(minutes, chapter).value();
   const std::string task =

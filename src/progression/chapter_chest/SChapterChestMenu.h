@@ -44,6 +44,7 @@ class SChapterChestMenu : public SGameUI {
   void OnFirstFrame() override;
 
   void DisplayInfo();
+  void DisplayNextReward();
   void DisplayButtonState();
   void UpdateRedNotification();
 

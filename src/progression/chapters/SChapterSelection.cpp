@@ -85,6 +85,7 @@ void SChapterSelection::SetInfoDisplay(int chapter) {
   chapterTitle->SetText(fmt::format("{}. {}", chapter, tables.GetChapterTitle(chapter)));
   titleDescription->SetText(fmt::format("Survive for {} minutes", tables.GetChapterLength(chapter) / 60));
   chapterDescription->SetText(tables.GetChapterDescription(chapter));
+  lockHint->SetText(fmt::format("Win chapter {} to unlock", chapter - 1));
 }
 
 void SChapterSelection::SetUIDisappear() { ShowControls(false, false); }
@@ -99,6 +100,7 @@ void SChapterSelection::ShowControls(bool isShown, bool canSelect) {
   FadeAndScale(*ribbon, isShown);
   Fade(*chapterDescriptionBox, isShown);
   FadeAndScale(*selectButton, canSelect);
+  lockHint->SetVisible(isShown && !canSelect);
   FadeAndScale(*exitButton, isShown);
 }
 

@@ -45,6 +45,8 @@ class SChapterSelection : public SGameUI {
   /// These fade away while the carousel is dragged.
   Ref<Widget> ribbon, chapterDescriptionBox, selectButton, exitButton;
   Ref<Label> chapterTitle, titleDescription, chapterDescription;
+  /// Stands in for the select button over a locked chapter.
+  Ref<Label> lockHint;
 
   /// Takes the chapter in the middle and closes, unless it is locked.
   void SetSelectingChapter();

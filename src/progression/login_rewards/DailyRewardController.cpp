@@ -48,8 +48,7 @@ void DailyRewardController::CheckAndInvokeProgressRedNotification() {
 void DailyRewardController::SpawnPopup() { CreatePopup(Data().loginTime)->Display(); }
 
 Ref<SDailyRewardPopup> DailyRewardController::CreatePopup(int loginDays) const {
-  Ref<SDailyRewardPopup> popup =
-      GameInstance().GetScene().Instantiate(dailyRewardPopupPrefab, {.inactive = true});
+  Ref<SDailyRewardPopup> popup = Instantiate(dailyRewardPopupPrefab, {.inactive = true});
   popup->loginDays = loginDays;
   return popup;
 }

@@ -43,7 +43,7 @@ void SDailyRewardContainer::DisplayReward() {
   dayText->SetText(fmt::format("Day {}", day + 1));
   rewards_ = DataFactory().GetDailyReward(day);
   for (const Collectible& reward : rewards_) {
-    const auto item = GetScene().Instantiate(collectibleItemPrefab, {.parent = &*container});
+    const auto item = Instantiate(collectibleItemPrefab, {.parent = &*container});
     item->Object().SetLocalScale(kItemScale);
     item->SetRewardToDisplay(reward, reward.amount);
     item->SetColor(lockState_ == LockState::Available ? kWhite : kDark);

@@ -12,6 +12,7 @@
 #include "progression/locks/FunctionLockController.h"
 #include "progression/quests/DailyQuestController.h"
 #include "services/test_tools/Cheat.h"
+#include "ui/Toast.h"
 #include "ui/popup/SPopupMenu.h"
 #include "ui/popup/SPopupMenuManager.h"
 
@@ -55,8 +56,10 @@ void OfflineEarning::ResetDailyCounters() {
 }
 
 void OfflineEarning::SpawnPopup() {
+  // The quest's shortcut leads here a chapter before the home screen's button does.
+  if (!IsFunctionAvailable(FunctionType::AFKEarning)) return ShowToast("Win chapter 2 to earn offline");
   SPopupMenuManager& popups = PopupMenuManager();
-  popups.AddPopupToQueue(GameInstance().GetScene().Instantiate(offlineEarningPopup, {.inactive = true}));
+  popups.AddPopupToQueue(Instantiate(offlineEarningPopup, {.inactive = true}));
   if (!popups.DisplayingInQueue()) popups.DisplayPopupInQueue();
 }
 

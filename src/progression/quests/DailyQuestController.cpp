@@ -63,7 +63,7 @@ void DailyQuestController::ResetDailyQuest() {
 void DailyQuestController::SpawnPopup() { CreatePopup().Display(); }
 
 SDailyQuestPopup& DailyQuestController::CreatePopup() {
-  dailyQuestPopup = GameInstance().GetScene().Instantiate(dailyQuestPopupPrefab, {.inactive = true});
+  dailyQuestPopup = Instantiate(dailyQuestPopupPrefab, {.inactive = true});
   return *dailyQuestPopup;
 }
 

@@ -32,14 +32,23 @@ void STalentTooltip::SetTalent(int talentIndex, bool isSpecial) {
   isSpecial_ = isSpecial;
   const SDataFactory& tables = DataFactory();
   talentName->SetText(isSpecial ? NameOf(talent_.SpecialType()) : NameOf(talent_.Type()));
-  description->SetText(isSpecial ? tables.GetSpecialTalentDescription(talent_.SpecialType())
-                                 : tables.GetTalentDescription(talent_.Type()));
+  Describe(isSpecial ? tables.GetSpecialTalentDescription(talent_.SpecialType())
+                     : tables.GetTalentDescription(talent_.Type()));
   power->SetVisible(!isSpecial);
   power->SetText(fmt::format("+{}", tables.GetTalentPower(talentIndex)));
   icon->SetPicture(isSpecial ? ticketIcon : coinIcon);
   priceText->SetText(fmt::format("x {}", talent_.Price(isSpecial)));
   upgradeButton->SetVisible(talent_.IsOnSale(isSpecial));
   upgradeButton->SetInteractable(talent_.IsAffordable(isSpecial));
+}
+
+void STalentTooltip::Describe(std::string_view text) {
+  constexpr std::string_view kSeparator = ": ";
+  const size_t headerEnd = text.find(kSeparator);
+  const bool hasHeader = headerEnd != std::string_view::npos;
+  nickname->SetVisible(hasHeader);
+  nickname->SetText(text.substr(0, headerEnd));
+  description->SetText(hasHeader ? text.substr(headerEnd + kSeparator.size()) : text);
 }
 
 void STalentTooltip::OnUpgradeTalent() {

@@ -17,6 +17,8 @@ class STalentTooltip : public SAnimAppearance {
   static constexpr float kHeightOverRow = 200;
 
   Ref<Label> talentName, power, description, priceText;
+  /// The header of a description in the form "Header: text".
+  Ref<Label> nickname;
   Ref<Image> icon;
   Ref<Button> upgradeButton;
   Picture coinIcon, ticketIcon;
@@ -29,6 +31,8 @@ class STalentTooltip : public SAnimAppearance {
   float AnimDuration() const override { return 0.1f; }
   void OnCreated() override;
   void OnAfterFrame() override;
+
+  void Describe(std::string_view text);
 
   Ref<SceneObject> talentRect_, cellRect_;
   TalentItemData talent_;

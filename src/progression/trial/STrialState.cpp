@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "progression/trial/STrialPopup.h"
 
 namespace quarnix {
@@ -26,8 +27,11 @@ void STrialChapter::SetupChapter(const std::vector<Picture>& icons, int chapter)
   txtChapter->SetText(fmt::format("Chapter {}", chapter));
   const int lastestUnlockedIndex = DataController().GetGameData().lastestUnlockedTrial;
   for (int level = 1; const Ref<STrialDisplayer>& button : trialDisplayers) {
+    const int index = TrialChapter::IndexOf(chapter, level++);
     button->SetChapter(icons, chapter);
-    button->SetUnlockState(TrialChapter::IndexOf(chapter, level++) <= lastestUnlockedIndex);
+    button->SetUnlockState(index <= lastestUnlockedIndex);
+    button->wonMark->SetVisible(index < lastestUnlockedIndex);
+    button->newestMark->SetVisible(index == lastestUnlockedIndex);
   }
 }
 
@@ -41,10 +45,20 @@ void STrialChapter::InstantiatePopup(int level) {
 
 void STrialState::CreateChapter() {
   const int chapterNumber = DataFactory().GetChapterNumber();
+  SceneObject& rows = chapterContainer->Content().Object();
+  Ref<STrialChapter> lastOpenRow;
   for (int chapter = 1; chapter <= chapterNumber; ++chapter) {
-    Instantiate(chapterPrefab, {.parent = chapterContainer.Get()})->SetupChapter(chapterIcon, chapter);
+    const Ref<STrialChapter> row = Instantiate(chapterPrefab, {.parent = &rows});
+    row->SetupChapter(chapterIcon, chapter);
+    if (row->trialDisplayers.front()->interactable) lastOpenRow = row;
   }
-  Instantiate(gap, {.parent = chapterContainer.Get()});
+  Instantiate(gap, {.parent = &rows});
+  if (lastOpenRow) ScrollTo(lastOpenRow->Object());
+}
+
+void STrialState::ScrollTo(SceneObject& row) {
+  ScrollView& list = *chapterContainer;
+  list.SetScroll(list.Scroll() + list.Place().y - Widget::Of(row).Place().y);
 }
 
 }  // namespace quarnix

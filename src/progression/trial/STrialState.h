@@ -13,6 +13,7 @@ namespace quarnix {
 class Image;
 class Label;
 class STrialPopup;
+class ScrollView;
 
 /// The button of one trial.
 class STrialDisplayer : public SInteractable {
@@ -20,6 +21,8 @@ class STrialDisplayer : public SInteractable {
   Ref<Image> chapterIcon;
   /// Says how a locked trial is opened.
   Ref<Widget> instructionText;
+  /// On a trial that has been won, and on the one whose first win still pays.
+  Ref<Widget> wonMark, newestMark;
   Color lockColor{0.5f, 0.5f, 0.5f, 1};
 
   void SetChapter(const std::vector<Picture>& icons, int chapter);
@@ -41,11 +44,11 @@ class STrialChapter : public SGameUI {
   int chapter_ = 0;
 };
 
-/// The home screen's Trial tab.
+/// The home screen's Trial tab. It opens at the newest trial.
 class STrialState : public SGameUI {
  public:
   Template<STrialChapter> chapterPrefab;
-  Ref<SceneObject> chapterContainer;
+  Ref<ScrollView> chapterContainer;
   /// Keeps the last row clear of the bottom bar.
   Template<Widget> gap;
   /// By chapter.
@@ -55,6 +58,7 @@ class STrialState : public SGameUI {
   void OnFirstFrame() override { CreateChapter(); }
 
   void CreateChapter();
+  void ScrollTo(SceneObject& row);
 };
 
 }  // namespace quarnix

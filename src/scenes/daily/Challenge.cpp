@@ -36,7 +36,11 @@ void BuildSelector(kit::Parent panel, const Ref<ChallengeDailyScroll>& screen) {
   const auto strip = kit::Group(panel, "Difficulty", {.size = {kFill, 136}});
   const auto chosen = kit::Row(strip, kit::kTightGap);
   screen->difficultImage = kit::Icon(chosen, {}, 128);
-  screen->selectedItemInfo = kit::Text(chosen, {}, kit::kHeading);
+  const auto words = kit::Column(chosen, -kit::kTightGap, {.size = {264, kFit}});
+  screen->selectedItemInfo = kit::Text(words, {}, kit::kHeading);
+  screen->difficultHint = kit::Text(words, {}, kit::kSmall.In(Tone::Primary));
+  screen->difficultHints = {"One handicap", "Two handicaps", "Three handicaps"};
+  screen->lockImage = kit::Pin(kit::Icon(strip, "icons/lock"), Anchor::Right, {kit::kGap, 0});
   screen->difficultSprites = {"challenge/easy", "challenge/normal", "challenge/hard"};
   screen->prevCellButton = kit::Pin(kit::IconButton(strip, "Easier", "icons/arrow_left"), Anchor::Left);
   screen->nextCellButton = kit::Pin(kit::IconButton(strip, "Harder", "icons/arrow_right"), Anchor::Right);
@@ -44,14 +48,24 @@ void BuildSelector(kit::Parent panel, const Ref<ChallengeDailyScroll>& screen) {
   screen->nextCellButton->onClick.Add(screen, &ChallengeDailyScroll::NextProcess);
 }
 
-Ref<Challenge> BuildCard(kit::Parent list, Tone tone) {
-  const auto plate = kit::Well(list, tone, {.size = {kFill, kCardHeight}});
+/// The card lies on a socket, which says from which difficulty on it is dealt.
+Ref<Challenge> BuildCard(kit::Parent list, Tone tone, std::string_view dealtFrom = {}) {
+  const auto place = kit::Group(list, "Card", {.size = {kFill, kCardHeight}});
+  if (!dealtFrom.empty()) kit::Text(kit::AsRow(kit::Well(place, kFillParent)), dealtFrom, kit::kCaption);
+  const auto plate = kit::Well(place, tone, kFillParent);
   plate->layout = Layout::Row(kit::kGap, Anchor::Left, {kit::kGap, 0});
   auto card = kit::Attach<Challenge>(plate);
   card->avatars = CardPictures();
   card->avatar = kit::Icon(plate, {}, 96);
   card->description = kit::Paragraph(plate, {}, kit::kSmall.Left());
   return card;
+}
+
+/// The panel shrinks its tiles, so their amounts start out large.
+Ref<SCollectibleItem> BuildChestReward(Scene& scene) {
+  const Ref<SCollectibleItem> tile = BuildRewardTile(scene, 136);
+  tile->amountText->SetStyle(kit::kHeading.Right());
+  return tile;
 }
 
 void BuildBossChest(kit::Parent row, ChallengeDailyScroll& screen, std::string_view ordinal) {
@@ -81,15 +95,15 @@ Ref<SceneObject> BuildChallengePanel(kit::Parent stage) {
   kit::Pin(kit::Ribbon(panel, "Challenge", Tone::Premium), Anchor::Top, {0, -64});
   BuildSelector(panel, screen);
 
-  const float cardsHeight = SDailyChallenge::kCards * (kCardHeight + kit::kTightGap);
-  const auto cards = kit::Column(panel, kit::kTightGap, {.size = {kFill, cardsHeight}});
-  for (int card = 0; card < SDailyChallenge::kCards; ++card)
-    screen->buttonBuffAndChallenge.push_back(BuildCard(cards, card == 0 ? Tone::Confirm : Tone::Danger));
+  const auto cards = kit::Column(panel, kit::kTightGap, kit::kWide);
+  screen->buttonBuffAndChallenge = {BuildCard(cards, Tone::Confirm), BuildCard(cards, Tone::Danger),
+                                    BuildCard(cards, Tone::Danger, "One more on Normal, for better chests"),
+                                    BuildCard(cards, Tone::Danger, "One more on Hard, for the best chests")};
 
   const auto chests = kit::Well(panel);
   chests->layout = Layout::Row(0, Anchor::Centre, kit::kTightGap);
   for (const char* ordinal : kBossOrdinals) BuildBossChest(chests, *screen, ordinal);
-  screen->itemPrefab = [](Scene& scene) { return BuildRewardTile(scene, 136); };
+  screen->itemPrefab = BuildChestReward;
   return panel->Object();
 }
 

@@ -53,6 +53,7 @@ Ref<Label> DressChest(ProgressChest& chest, bool isGrand) {
   chest.closeSprite = Picture(figure);
   chest.openSprite = Picture(figure + "_open");
   chest.button = kit::Attach<SInteractable>(chest);
+  chest.button->onClick.Add(chest.button, PlayClickSound);
   chest.icon = kit::Art(chest, chest.closeSprite, kFillParent);
   chest.iconAnimation = kit::Hidden(kit::Group(chest, "Waiting"));
   kit::Rays(chest.iconAnimation, kChestSize * 1.9f);

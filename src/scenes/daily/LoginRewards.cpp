@@ -27,6 +27,7 @@ Ref<SDailyRewardContainer> BuildDayBox(kit::Parent row, int day, Tone tone) {
   box->checkImage = kit::Veil(card);
   box->shinningBorder = kit::Highlight(card);
   box->shinningBorder->SetVisible(true);
+  box->onClick.Add(box, PlayClickSound);
   box->onClick.Add(box, &SDailyRewardContainer::GetRewards);
   return box;
 }

@@ -89,9 +89,11 @@ Ref<STalentTooltip> BuildTalentTooltip(Scene& scene) {
       point, "TopOfTile", {.offset = {0, kTileSize / 2 - STalentTooltip::kHeightOverRow}, .size = Vec2(0)});
   const auto bubble = kit::Tooltip(topOfTile, 560);
   bubble->SetVisible(true);
-  const auto title = kit::Row(bubble);
-  tooltip->talentName = kit::Text(title, {}, kit::kHeading);
-  tooltip->power = kit::Text(title, {}, kit::kHeading.In(Tone::Confirm));
+  const auto heading = kit::Column(bubble, -kit::kTightGap, kit::kWide);
+  tooltip->nickname = kit::Text(heading, {}, kit::kHeading.In(Tone::Primary));
+  const auto title = kit::Row(heading);
+  tooltip->talentName = kit::Text(title, {}, kit::kCaption);
+  tooltip->power = kit::Text(title, {}, kit::kStrong.In(Tone::Confirm));
   tooltip->description = kit::Paragraph(bubble);
 
   const auto buy = kit::Named(kit::PriceButton(bubble, "Upgrade", "collectibles/coin"), "UpgradeTalent");
@@ -123,7 +125,7 @@ void BuildTalentPage(const HomeScreen& home) {
   list->cellSize = kTileSize;
   list->paddingHead = 120;
   // The room that a tooltip needs over its row.
-  list->paddingTail = 560;
+  list->paddingTail = 608;
   state->backgroundProgress = AddSolid(list->Content(), kit::ColorOf(Tone::Neutral).WithAlpha(0.18f),
                                        {.anchor = Anchor::Bottom, .size = {kFill, 0}});
   state->tooltipZone = kit::Group(list->Content(), "TooltipZone")->Object();

@@ -64,7 +64,9 @@ Ref<SGameUI> BuildChapterSelection(Scene& scene) {
   screen->titleDescription = kit::Amount(card, "icons/clock", {}, kit::kHeading.In(Tone::Primary)).label;
   screen->chapterDescription = kit::Paragraph(card);
 
-  const auto select = kit::Button(body, "Select", Tone::Confirm, kit::ButtonSize::Large);
+  const auto foot = kit::Group(body, "Foot", kit::kWide);
+  screen->lockHint = kit::Hidden(kit::Text(foot, {}, kit::kHeading.In(Tone::Muted)));
+  const auto select = kit::Button(foot, "Select", Tone::Confirm, kit::ButtonSize::Large);
   select->onClick.Add(screen, &SChapterSelection::SetSelectingChapter);
   screen->selectButton = select.face;
   const auto back = kit::BackButton(layer);

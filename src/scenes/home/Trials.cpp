@@ -49,6 +49,9 @@ Ref<STrialDisplayer> BuildTrialButton(kit::Parent row, int level) {
   kit::Icon(veil, "icons/lock", 80);
   kit::Paragraph(veil, "Win the trial before", kit::kSmall);
   button->instructionText = veil;
+  button->wonMark = kit::Pin(kit::Icon(card, "icons/check", 80), Anchor::TopRight, kit::kTightGap);
+  button->newestMark = kit::Highlight(card);
+  kit::Pin(kit::Chip(button->newestMark, "Reward", Tone::Primary), Anchor::TopRight, 20);
   return button;
 }
 
@@ -73,7 +76,7 @@ void BuildTrialPage(const HomeScreen& home, const IconManager& icons) {
   const auto state = kit::Attach<STrialState>(page);
   page->layout = Layout::Column(0, Anchor::Top, {kit::kGap, kit::kWideGap, kit::kGap, 0});
   kit::Ribbon(page, "Trials", Tone::Danger);
-  state->chapterContainer = kit::Named(kit::ScrollList(page), "TrialList")->Content().Object();
+  state->chapterContainer = kit::Named(kit::ScrollList(page), "TrialList");
   state->chapterPrefab = BuildTrialChapter;
   state->gap = [](Scene& scene) { return kit::Group(scene, "Gap", kit::Square(kit::kSmallIcon)); };
   state->chapterIcon = icons.chapterIcons;
