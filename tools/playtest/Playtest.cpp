@@ -1,5 +1,7 @@
 #include "playtest/Playtest.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/Log.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/Application.h"
@@ -141,6 +143,13 @@ void Playtest::Shot(const std::filesystem::path& file) {
   GetGraphics().Paint();
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   display.SavePng(file);
+}
+
+std::string Playtest::Circumstances() const {
+  constexpr std::size_t kLogTailLines = 20;
+  return fmt::format(
+      "  on screen: {}\n  end of the log:\n    {}", Screen::Texts(),
+      fmt::join(std::span(log.lines).last(std::min(kLogTailLines, log.lines.size())), "\n    "));
 }
 
 void Playtest::RequireForeground() const {

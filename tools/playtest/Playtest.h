@@ -58,6 +58,8 @@ class Playtest : public VirtualMachine {
   std::string PreferencesJson();
 
   void Shot(const std::filesystem::path& file);
+  /// For a failure's report: the texts on screen and the end of the log.
+  std::string Circumstances() const;
 
  private:
   void RequireForeground() const;

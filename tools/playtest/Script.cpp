@@ -15,8 +15,6 @@
 namespace quarnix {
 namespace {
 
-constexpr std::size_t kLogTailLines = 12;
-
 std::string ToJson(const std::vector<std::string>& texts) {
   return nlohmann::json(texts).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -115,14 +113,6 @@ void Take(Line line) {
   if (!line.arguments.IsEmpty()) Fatal("\"{}\" is one argument too many", line.arguments.Rest());
 }
 
-std::string LogTail(const MemoryLog& log) {
-  std::string tail;
-  for (const std::string& line : std::span(log.lines).last(std::min(kLogTailLines, log.lines.size()))) {
-    tail += "\n    " + line;
-  }
-  return tail;
-}
-
 }  // namespace
 
 void RunScript(Playtest& playtest, std::istream& script, std::ostream& out) {
@@ -133,8 +123,7 @@ void RunScript(Playtest& playtest, std::istream& script, std::ostream& out) {
     try {
       Take({playtest, arguments, out});
     } catch (const std::exception& error) {
-      Fatal("line {}: {}\n  {}\n  on screen: {}\n  end of the log:{}", number, text, error.what(),
-            ToJson(Screen::Texts()), LogTail(playtest.log));
+      Fatal("line {}: {}\n  {}\n{}", number, text, error.what(), playtest.Circumstances());
     }
   }
 }

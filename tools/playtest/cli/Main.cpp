@@ -10,6 +10,7 @@
 #include "playtest/Script.h"
 #include "playtest/autoplay/Autoplayer.h"
 #include "playtest/campaign/Campaign.h"
+#include "playtest/monkey/Monkey.h"
 
 namespace quarnix {
 namespace {
@@ -61,6 +62,17 @@ void AddScriptCommand(CLI::App& program, const Setup& setup) {
   });
 }
 
+void AddMonkeyCommand(CLI::App& program, const Setup& setup) {
+  CLI::App* command = program.add_subcommand("monkey", "Abuse the game at random until something breaks");
+  const CLI::Option* minutes =
+      command->add_option("--minutes", "Of the game's own time")->required()->check(CLI::PositiveNumber);
+  command->callback([&setup, minutes] {
+    const MonkeyReport report = LetMonkeyPlay(*setup.Make(), setup.seed, minutes->as<double>());
+    fmt::print("{}\n", report.ToJson());
+    if (report.fault) Fatal("seed {}: {}", report.seed, *report.fault);
+  });
+}
+
 void AddChapterCommand(CLI::App& program, const Setup& setup) {
   CLI::App* command = program.add_subcommand("chapter", "Let the autoplayer play a chapter");
   const CLI::Option* chapter =
@@ -89,6 +101,7 @@ int main(int argc, char** argv) try {
   program.require_subcommand(1)->fallthrough();
   AddOptions(program, setup);
   AddScriptCommand(program, setup);
+  AddMonkeyCommand(program, setup);
   AddChapterCommand(program, setup);
   AddCampaignCommand(program, setup);
   try {

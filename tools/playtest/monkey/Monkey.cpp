@@ -41,7 +41,7 @@ class Monkey {
       inspector_.Check();
       ++report_.steps;
     }
-    FindWayOut(game_, IsAtHome);
+    FindWayOut(game_, random_, IsAtHome);
     inspector_.Check();
     game_.Quit();
   }
@@ -238,7 +238,7 @@ class Monkey {
 
   void LookForWayOut() {
     Note("look for a way out");
-    FindWayOut(game_, [] { return IsAtHome() || IsFighting(); });
+    FindWayOut(game_, random_, [] { return IsAtHome() || IsFighting(); });
   }
 
   Playtest& game_;

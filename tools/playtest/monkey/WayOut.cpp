@@ -1,9 +1,8 @@
 #include "playtest/monkey/WayOut.h"
 
-#include <map>
-
 #include "battle/states/GamePlayState.h"
 #include "engine/Log.h"
+#include "engine/math/Random.h"
 #include "engine/ports/Ads.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Inspection.h"
@@ -17,6 +16,13 @@ constexpr int kMostGlances = 240;
 /// The likeliest first.
 constexpr std::string_view kExits[] = {"Leave", "HomeButton", "NoThanks", "Cancel",     "Close",
                                        "Back",  "Return",     "MainTab",  "PauseButton"};
+
+/// Mostly an exit, but not always, because one may lead round in a circle.
+const Tappable& PickWayOut(const std::vector<Tappable>& buttons, Random& random) {
+  const auto rank = [](const Tappable& button) { return std::ranges::find(kExits, button.object->Name()); };
+  const Tappable& best = *std::ranges::min_element(buttons, {}, rank);
+  return rank(best) != std::end(kExits) && random.Chance(0.8f) ? best : random.Pick(buttons);
+}
 
 bool IsInBattle() {
   const auto* battle = CurrentScene().Find<GamePlayState>();
@@ -32,15 +38,7 @@ bool IsAtHome() {
                              [](const Tappable& button) { return button.object->Name() == "PlayButton"; });
 }
 
-void FindWayOut(Playtest& game, const std::function<bool()>& hasArrived) {
-  // An exit gets a few tries before anything else gets its first.
-  constexpr int kHeadStart = 3;
-  std::map<std::string, int> tries;
-  const auto reluctance = [&tries](const Tappable& button) {
-    const auto exit = std::ranges::find(kExits, button.object->Name());
-    return std::pair(tries[button.object->Name()] - (exit == std::end(kExits) ? 0 : kHeadStart), exit);
-  };
-
+void FindWayOut(Playtest& game, Random& random, const std::function<bool()>& hasArrived) {
   for (int glance = 0; !hasArrived(); ++glance) {
     if (glance == kMostGlances) Fatal("there is no way out of this screen");
     game.ReleaseStick();
@@ -48,8 +46,7 @@ void FindWayOut(Playtest& game, const std::function<bool()>& hasArrived) {
     if (IsInBattle()) game.TapAt(game.display.Size() * Vec2(0.01f, 0.7f));
     if (hasArrived()) return;
     if (const std::vector<Tappable> buttons = Tappables(); !buttons.empty()) {
-      const Tappable button = std::ranges::min(buttons, {}, reluctance);
-      ++tries[button.object->Name()];
+      const Tappable& button = PickWayOut(buttons, random);
       game.log.Write("Way out: tap " + button.object->Name());
       game.TapAt(button.point);
     }

@@ -5,6 +5,7 @@
 namespace quarnix {
 
 class Playtest;
+class Random;
 
 /// The hero is in the arena and the clock runs.
 bool IsFighting();
@@ -12,6 +13,6 @@ bool IsFighting();
 bool IsAtHome();
 
 /// Tries whatever the screen offers, exits first, until `hasArrived`. Throws FatalError if nothing helps.
-void FindWayOut(Playtest& game, const std::function<bool()>& hasArrived);
+void FindWayOut(Playtest& game, Random& random, const std::function<bool()>& hasArrived);
 
 }  // namespace quarnix
