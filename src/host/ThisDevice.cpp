@@ -7,6 +7,7 @@
 #include <random>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/ports/Files.h"
 
 namespace quarnix {
@@ -19,7 +20,11 @@ std::string DeviceId(DataFolder& data) {
 
   std::random_device random;
   id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-  data.Replace(DataFolder::kDeviceIdFile, id + '\n');
+  try {
+    data.Replace(DataFolder::kDeviceIdFile, id + '\n');
+  } catch (const FileError& error) {
+    LogError("The device's id will not outlast this launch: {}", error.what());
+  }
   return id;
 }
 

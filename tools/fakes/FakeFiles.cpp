@@ -1,6 +1,8 @@
 #include "fakes/FakeFiles.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace quarnix {
@@ -26,7 +28,9 @@ void MemoryDataFolder::WriteAndSync(std::string_view name, std::string_view byte
 
 void MemoryDataFolder::Check(Step step, std::string_view name) const {
   if (!IsPlainName(name)) throw FileError("not a plain file name: " + std::string(name));
-  if (step == failingStep) throw FileError("the disk failed at " + std::string(name));
+  if (step == failingStep)
+    throw FileError("the disk failed at " + std::string(name) + ": " +
+                    std::strerror(step == Step::Write ? ENOSPC : EIO));
 }
 
 std::optional<std::string> PatchedAssets::Find(std::string_view path) const {

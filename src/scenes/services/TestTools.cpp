@@ -75,7 +75,8 @@ void BuildChallengeCards(const Ref<SCheatMenu>& menu, kit::Parent body) {
 Ref<SCheatMenu> BuildCheatMenu(Scene& scene) {
   using enum kit::Tone;
   const auto [menu, body] = kit::Popup<SCheatMenu>(scene, "Cheats", {.tone = Danger});
-  menu->canvas->sortingOrder = kit::kToastOrder;
+  // The menu stops time, and with it an iris that would block its taps for good.
+  menu->canvas->sortingOrder = kit::kIrisOrder + 1;
 
   const auto currencies = kit::Row(body, kit::kGap, kit::kWide);
   AddAction(menu, currencies, "+1000 coins", Primary, &SCheatMenu::AddCoin);

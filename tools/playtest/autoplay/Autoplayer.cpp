@@ -71,6 +71,8 @@ RunReport Autoplayer::Play(double seconds) {
   while (report_.result == RunReport::Result::Playing && game_.clock.MonotonicSeconds() < end) {
     GetTime().Scale() > 0 ? Drive() : AnswerPopup();
     game_.Frames(kFramesPerDecision);
+    // Somebody else's tap has left the battle.
+    if (!winState_) break;
     UpdateReport();
   }
   game_.ReleaseStick();

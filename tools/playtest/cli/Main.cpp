@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/Log.h"
+#include "playtest/MemoryCheck.h"
 #include "playtest/Playtest.h"
 #include "playtest/Script.h"
 #include "playtest/autoplay/Autoplayer.h"
@@ -73,6 +74,19 @@ void AddMonkeyCommand(CLI::App& program, const Setup& setup) {
   });
 }
 
+void AddMemoryCommand(CLI::App& program, const Setup& setup) {
+  CLI::App* command =
+      program.add_subcommand("memory", "Start and leave one run after another, and weigh the heap");
+  const CLI::Option* loads = command->add_option("--loads", "How often to load the main scene")
+                                 ->required()
+                                 ->check(CLI::Range(10, 100'000));
+  command->callback([&setup, loads] {
+    const MemoryReport report = MeasureMemory(*setup.Make(), loads->as<int>());
+    fmt::print("{}\n", report.ToJson());
+    if (!report.IsFlat()) Fatal("the heap grows with every load");
+  });
+}
+
 void AddChapterCommand(CLI::App& program, const Setup& setup) {
   CLI::App* command = program.add_subcommand("chapter", "Let the autoplayer play a chapter");
   const CLI::Option* chapter =
@@ -101,6 +115,7 @@ int main(int argc, char** argv) try {
   program.require_subcommand(1)->fallthrough();
   AddOptions(program, setup);
   AddScriptCommand(program, setup);
+  AddMemoryCommand(program, setup);
   AddMonkeyCommand(program, setup);
   AddChapterCommand(program, setup);
   AddCampaignCommand(program, setup);

@@ -1,14 +1,23 @@
 #include "playtest/monkey/Inspector.h"
 
+#include <cerrno>
+#include <cstring>
+#include <set>
+
 #include "data/SDataController.h"
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
 #include "engine/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Widget.h"
 #include "playtest/Playtest.h"
+#include "ui/popup/SPopupMenu.h"
 
 namespace quarnix {
 namespace {
+
+std::string SaveBytes(Playtest& game) { return game.Data().Read(SaveFile::kName).value_or(""); }
 
 void CheckBalances(GameData& save) {
   for (const Collectible& balance : save.collectibles) {
@@ -22,16 +31,29 @@ void CheckBalances(GameData& save) {
   }
 }
 
+void CheckPopups() {
+  std::set<std::string> open;
+  for (const SceneObject* root : CurrentScene().Roots()) {
+    const auto* popup = root->Get<SPopupMenu>();
+    const bool isOpen =
+        popup && popup->IsActiveAndEnabled() && popup->wrapper && Widget::Of(*popup->wrapper).takesTaps;
+    if (isOpen && !open.insert(root->Name()).second) Fatal("{} is open twice", root->Name());
+  }
+}
+
 }  // namespace
 
+Inspector::Inspector(Playtest& game) : game_(game), checkedSave_(SaveBytes(game)) {}
+
 void Inspector::Check() {
+  CheckPopups();
   if (const Ref<SDataController> data = SDataController::Find()) CheckBalances(data->GetGameData());
   CheckSaveFile();
   CheckLog();
 }
 
 void Inspector::CheckSaveFile() {
-  const std::string bytes = game_.Data().Read(SaveFile::kName).value_or("");
+  const std::string bytes = SaveBytes(game_);
   if (std::exchange(checkedSave_, bytes) == bytes) return;
 
   const std::string written = game_.SaveJson();
@@ -50,7 +72,8 @@ void Inspector::CheckSaveFile() {
 void Inspector::CheckLog() {
   for (; checkedLines_ < game_.log.lines.size(); ++checkedLines_) {
     const std::string& line = game_.log.lines[checkedLines_];
-    if (line.starts_with("Error: ") && line.find("the disk failed") == line.npos) Fatal("{}", line);
+    const bool isDiskFull = line.find(std::strerror(ENOSPC)) != line.npos;
+    if (line.starts_with("Error: ") && !isDiskFull) Fatal("{}", line);
   }
 }
 

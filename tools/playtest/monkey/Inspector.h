@@ -10,10 +10,11 @@ class Playtest;
 /// Knows what must hold of the running game whatever the player does.
 class Inspector {
  public:
-  explicit Inspector(Playtest& game) : game_(game) {}
+  /// A save that is already there is not the game's work, and passes.
+  explicit Inspector(Playtest& game);
 
-  /// Throws FatalError at a negative balance, a save that does not read back as written, or a logged error
-  /// that a failing disk does not explain.
+  /// Throws FatalError at a popup that is open twice, a negative balance, a save that does not read back as
+  /// written, or a logged error that a full disk does not explain.
   void Check();
 
  private:

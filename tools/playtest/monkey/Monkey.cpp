@@ -19,6 +19,8 @@
 namespace quarnix {
 namespace {
 
+constexpr int kStepsPerDrawing = 50;
+
 /// The popup or the page on which the object lies.
 const std::string& ScreenOf(const SceneObject& object) {
   const bool isScreen = !object.Parent() || object.Get<SPopupMenu>() || object.Get<State>();
@@ -85,12 +87,11 @@ class Monkey {
     return *std::begin(list);
   }
 
-  /// Drawing is slow, so it is kept for new screens and an odd moment.
   void Look() {
     buttons_ = Tappables();
     for (const Tappable& button : buttons_) screens_.insert(ScreenOf(*button.object));
     const bool isNew = std::exchange(report_.screensSeen, int(screens_.size())) != report_.screensSeen;
-    if (random_.Chance(0.02f) || isNew) GetGraphics().BuildDrawList();
+    if (draws_ && (isNew || report_.steps % kStepsPerDrawing == 0)) GetGraphics().BuildDrawList();
   }
 
   template <class... Args>
@@ -244,6 +245,8 @@ class Monkey {
   Playtest& game_;
   MonkeyReport& report_;
   Random random_;
+  /// Drawing doubles the cost, so only some monkeys do it, and only now and then.
+  const bool draws_ = random_.Chance(0.2f);
   Inspector inspector_{game_};
   Watchdog watchdog_;
   std::vector<Tappable> buttons_;
