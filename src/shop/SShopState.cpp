@@ -141,8 +141,11 @@ void SShopState::StartAutoScroll() {
 void SShopState::ScrollToLast() { Scroll(shopCrollRect->NormalizedPosition(), 0); }
 
 void SShopState::Scroll(float from, float to) {
-  TweenValue(this, from, to, [this](float value) { SetScrollViewNormilazedPosition(value); },
-             {.seconds = 0.6f, .ease = Ease::Out});
+  // A second tap must not buy whatever is passing under the finger.
+  shopCrollRect->takesTaps = false;
+  TweenValue(
+      this, from, to, [this](float value) { SetScrollViewNormilazedPosition(value); },
+      {.seconds = 0.6f, .ease = Ease::Out, .onEnd = {this, [this] { shopCrollRect->takesTaps = true; }}});
 }
 
 void SShopState::SetScrollViewNormilazedPosition(float value) { shopCrollRect->SetNormalizedPosition(value); }

@@ -39,6 +39,7 @@ class SShopState : public BehaviourCore {
 
   /// From the top to the chests.
   void StartAutoScroll();
+  /// Down to the packs of gems and coins.
   void ScrollToLast();
   /// 1 is the top and 0 the bottom.
   void SetScrollViewNormilazedPosition(float value);

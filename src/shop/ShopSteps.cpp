@@ -16,9 +16,7 @@
 #include "ui/popup/SPopupMenuManager.h"
 #include "ui/reward/SRewardDisplayer.h"
 
-namespace quarnix {
-
-namespace shop {
+namespace quarnix::shop {
 
 using Services = ServiceAccess;
 
@@ -89,6 +87,4 @@ void StoreInstant(std::string_view key, LocalTime time) {
   Services::Prefs().SetFloat(key, float(Utils::ConvertToOriginalTime(time)));
 }
 
-}  // namespace shop
-
-}  // namespace quarnix
+}  // namespace quarnix::shop

@@ -47,7 +47,7 @@ struct ProductConfigCollection {
 };
 
 struct PiggyBankConfig {
-  /// For each `PiggySize`, the gems at which it can be broken and at which it is full.
+  /// For each `PiggySize`, the gems that it holds at least and at most.
   std::vector<IntList> gemRange;
   /// The minute from which each entry of `accumulatedGemMultipiler` holds.
   std::vector<int> surviveMinutes;

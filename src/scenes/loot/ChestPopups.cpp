@@ -99,7 +99,7 @@ void AddChest(kit::Parent board, SOpenChestPopup& popup, Rig figure, Tone tone) 
   popup.OnTrainAnimationStart.Add(chest, [chest] { chest->rig.Play("shake"); });
   popup.OnTrainAnimationEnd.Add(chest, [chest, sparks] {
     chest->rig.Play("open");
-    chest->rig.Queue("opened");
+    chest->rig.Queue("open_chest");
     sparks->SetVisible(true);
     ServiceAccess::SoundController().PlayOneShot("chest_item", AudioType::UI, 0.7f);
   });

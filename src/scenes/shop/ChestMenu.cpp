@@ -2,10 +2,9 @@
 
 #include "data/SDataFactory.h"
 #include "data/config/EquipmentConfig.h"
-#include "data/config/Lookup.h"
 #include "engine/widgets/AnimatedViews.h"
 #include "scenes/equipment/ItemTiles.h"
-#include "scenes/kit/Kit.h"
+#include "scenes/shop/ShopPieces.h"
 #include "shop/chests/SGatchaChestMenu.h"
 #include "shop/chests/SGatchaChestRewardDisplayer.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 using kit::Tone;
 
-constexpr float kShownCard = 320;
+constexpr float kShownCard = 320, kGridCard = 256;
 
 void BuildShowcase(const Ref<SGatchaChestMenu>& menu, kit::Parent stage) {
   const auto holder = kit::Group(stage, "OneItem");
@@ -39,7 +38,7 @@ void BuildShowcase(const Ref<SGatchaChestMenu>& menu, kit::Parent stage) {
   menu->equipmentDisplayer = BuildItemCard(halo, kShownCard);
 
   menu->onRewardRevealed.Add(showcase, [=](const Equipment& item) {
-    const Color color = kit::ColorOf(kit::kRarityTones[std::clamp(item.tier, 1, kEpicTier) - 1]);
+    const Color color = kit::ColorOf(ToneOfTier(item.tier));
     name->SetText(ServiceAccess::DataFactory().GetTierInfo(item.type).name);
     rarity->SetText(Equipment::GetEquipmentRarity(item.tier));
     rarity->SetColor(color);
@@ -59,6 +58,16 @@ void BuildChests(const Ref<SGatchaChestMenu>& menu, kit::Parent stage) {
   }
 }
 
+void BuildAllItems(const Ref<SGatchaChestMenu>& menu, kit::Parent stage) {
+  const auto grid = kit::Grid(stage, Vec2(kGridCard), 3, Anchor::TopLeft);
+  grid->SetBox({.offset = {0, -64}, .minSize = {0, 4 * (kGridCard + kit::kGap)}});
+  kit::Rays(grid, 1900, Tone::Premium);
+  kit::Glow(grid, 1600, Tone::Premium);
+  kit::Pin(kit::Ribbon(grid, "New Equipment", Tone::Premium), Anchor::Top, {0, -184});
+  menu->gridContainer = grid->Object();
+  menu->equipmentPrefab = [](Scene& scene) { return BuildItemCard(scene, kGridCard); };
+}
+
 }  // namespace
 
 ChestMenu BuildChestMenu(kit::Parent parent) {
@@ -71,12 +80,7 @@ ChestMenu BuildChestMenu(kit::Parent parent) {
   const auto stage = kit::Group(body, "Stage", {.size = {kFill, 1400}});
   BuildChests(menu, stage);
   BuildShowcase(menu, stage);
-  const auto grid = kit::Grid(stage, Vec2(kit::kLargeTile + kit::kWideGap), 3, Anchor::TopLeft);
-  grid->SetBox({.minSize = {0, 4 * (kit::kLargeTile + kit::kWideGap + kit::kGap)}});
-  menu->gridContainer = grid->Object();
-  menu->equipmentPrefab = [size = grid->layout.cellSize.x](Scene& scene) {
-    return BuildItemCard(scene, size);
-  };
+  BuildAllItems(menu, stage);
 
   const auto buttons = kit::Row(body, kit::kWideGap, {.size = {kFill, 176}});
   const auto addButton = [&](Ref<SAnimAppearance>& field, std::string_view name, std::string_view text,

@@ -66,7 +66,7 @@ Ref<StateMachine> BuildBreakButtons(kit::Parent menu, const Ref<SPiggyBankPopup>
     const auto button =
         kit::Named(kit::Button(machine, "Break it", Tone::Primary, kit::ButtonSize::Large), "BreakBank");
     const auto order = kit::Attach<SProductButton>(button);
-    BindProduct(order, *button, size.*product);
+    BindProduct(order, *button, size.*product, size.figure);
     order->onPurchased.Add(popup, &SPiggyBankPopup::PurchaseProduct);
     order->onPurchased.Add(pen.piggy, [pen] {
       pen.piggy->rig.ClearTracks();

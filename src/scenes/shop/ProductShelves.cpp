@@ -26,25 +26,31 @@ Ref<SStarterPack> BuildStarterPack(kit::Parent row, int number, const StarterLoo
   const auto window = kit::Well(card, look.tone, kFillParent);
   window->masks = true;
   kit::Rays(window, 760);
-  kit::Bob(kit::Art(window, Picture(fmt::format("shop/starter_{}", number)), kFillParent), 6);
+  const Picture goods(fmt::format("shop/starter_{}", number));
+  kit::Bob(kit::Art(window, goods, kFillParent), 6);
 
   const auto terms = kit::Column(card, kit::kGap, kit::kWide);
   kit::Text(terms, look.title, kit::kTitle);
   pack->itemContainer = kit::Row(terms)->Object();
   pack->collectibleItemPrefab = [](Scene& scene) { return BuildRewardTile(scene, 144); };
-  BindProduct(pack, *kit::Button(terms, "Get"), fmt::format("starter{}", number));
+  const auto get = kit::Button(terms, "Get");
+  kit::Pulse(get, 1.04f);
+  BindProduct(pack, *get, fmt::format("starter{}", number), goods);
   kit::Pin(kit::Chip(window, "Only once", Tone::Confirm), Anchor::TopLeft, kit::kGap);
   return pack;
 }
 
 void BuildGemPack(kit::Parent row, int number, const Ref<SShopState>& shop) {
   const Stall stall = BuildStall(row, fmt::format("GemPack{}", number), {}, Tone::Premium);
-  Display(stall, Picture(fmt::format("shop/gems_{}", number)));
+  const Picture goods(fmt::format("shop/gems_{}", number));
+  TitleAsAmount(stall, "collectibles/gem");
+  Display(stall, goods);
   const auto pack = kit::Attach<SGemPack>(stall.card);
   pack->amountText = stall.title;
-  pack->firstTimeBonus = kit::Pin(kit::Chip(stall.window, "First time x2"), Anchor::Bottom, {0, -4});
+  pack->firstTimeBonus = kit::Pin(kit::Chip(stall.window, "x2"), Anchor::TopRight, {-12, 4});
+  kit::Pulse(pack->firstTimeBonus, 1.1f);
   BindProduct(pack, *kit::Stretch(kit::Button(stall.card, "Get", Tone::Primary, kit::ButtonSize::Small)),
-              fmt::format("gems{}", number));
+              fmt::format("gems{}", number), goods);
   pack->onPurchased.Add(shop, &SShopState::PurchaseGemProduct);
 }
 
@@ -74,6 +80,7 @@ void BuildStarterPacks(kit::Parent list, const Ref<SShopState>& shop) {
 void BuildGemPacks(kit::Parent list, const Ref<SShopState>& shop) {
   constexpr int kRows = 2, kPerRow = 3;
   const auto shelf = BuildShelf(list, "Gems", Tone::Premium);
+  kit::Text(shelf, "Each pack holds double the gems the first time.", kit::kSmall.In(Tone::Primary));
   for (int line = 0; line < kRows; ++line) {
     const auto row = ShelfRow(shelf);
     for (int place = 1; place <= kPerRow; ++place) BuildGemPack(row, line * kPerRow + place, shop);

@@ -26,17 +26,10 @@ constexpr TrackLook kTracks[] = {{"Free", Tone::Neutral, &SPassCell::ClaimReward
                                  {"Gold", Tone::Primary, &SPassCell::ClaimRewardGold},
                                  {"Diamond", Tone::Premium, &SPassCell::ClaimRewardDiamond}};
 
-Ref<Image> Stripe(kit::Parent parent, Color color, const Box& box) {
-  Ref<Image> stripe = kit::Art(parent, {}, box);
-  stripe->mode = Image::Mode::Solid;
-  stripe->SetColor(color);
-  return stripe;
-}
-
 /// From the middle of a column to its upper or lower end.
-SPassCell::Link BuildLink(kit::Parent column, Anchor end, Tone tone) {
+SPassCell::Link BuildLink(const Ref<Widget>& column, Anchor end, Tone tone) {
   const Box half{.anchor = end, .size = {kLinkWidth, kFill}, .share = {1, 0.5f}};
-  return {Stripe(column, kit::kInk, half), Stripe(column, kit::ColorOf(tone), half)};
+  return {AddSolid(column, kit::kInk, half), AddSolid(column, kit::ColorOf(tone), half)};
 }
 
 SPassCell::Box BuildRewardBox(kit::Parent row, const Ref<SPassCell>& cell, PassTrack track) {
@@ -62,13 +55,14 @@ SPassCell::Box BuildRewardBox(kit::Parent row, const Ref<SPassCell>& cell, PassT
 Ref<ListCell> BuildPassCell(Scene& scene) {
   const auto frame = kit::Group(scene, "PassLevel", {.size = {kShelfWidth, kCellHeight}});
   const auto cell = kit::Attach<SPassCell>(frame);
-  cell->blueLine = Stripe(frame, kit::ColorOf(Tone::Neutral), {.size = {kFill, 6}});
+  cell->blueLine = AddSolid(frame, kit::ColorOf(Tone::Neutral), {.size = {kFill, 6}});
 
   const auto row = kit::Row(frame, 0, kFillParent);
   const auto ladder = kit::Group(row, "Level", {.size = {kLevelColumn, kFill}});
   cell->processUp = BuildLink(ladder, Anchor::Top, Tone::Confirm);
   cell->processDown = BuildLink(ladder, Anchor::Bottom, Tone::Confirm);
   const auto disc = kit::Icon(ladder, kit::PictureOf(kit::Shape::Disc, Tone::Panel), kit::kMediumIcon);
+  cell->reachedMark = kit::Art(disc, kit::PictureOf(kit::Shape::Disc, Tone::Confirm), kFillParent);
   cell->levelText = kit::Text(disc, {}, kit::kHeading);
   for (const PassTrack track : kPassTracks)
     cell->rewardBox[ToIndex(track)] = BuildRewardBox(row, cell, track);
@@ -119,8 +113,8 @@ void BuildLevels(const Ref<Canvas>& window) {
 
   const auto state = kit::Attach<SRoyalPassState>(window);
   state->scrollView = list;
-  state->backgroundProgress = Stripe(list->Content(), kit::ColorOf(Tone::Neutral).WithAlpha(0.16f),
-                                     {.anchor = Anchor::Top, .size = {kFill, 0}});
+  state->backgroundProgress = AddSolid(list->Content(), kit::ColorOf(Tone::Neutral).WithAlpha(0.16f),
+                                       {.anchor = Anchor::Top, .size = {kFill, 0}});
   BuildHeader(list->Content());
   state->rewardDisplayer = BuildRewardDisplayer(window);
 }

@@ -1,6 +1,8 @@
 #include "scenes/shop/Shop.h"
 
 #include "core/StateMachine.h"
+#include "data/SDataFactory.h"
+#include "data/config/EquipmentConfig.h"
 #include "engine/widgets/AnimatedViews.h"
 #include "scenes/MainScene.h"
 #include "scenes/home/Badges.h"
@@ -29,8 +31,10 @@ constexpr int kNormalChestGems = 80, kEpicChestGems = 260, kTenChestsGems = 2300
 /// What each of the day's re-rolls costs in gems. An ad pays for the one that costs none.
 constexpr std::array<int, SDailyShopController::kRefreshesPerDay> kRefreshGems{0, 20, 40};
 
-void SayWhatIsMissing(Event<>& event, const Owner& panel, CollectibleType currency) {
-  event.Add(panel, [currency] { ShowShortfall(currency); });
+/// Says what a payment lacked, and leads the player to where more of it is to be had.
+void BindShortfall(Event<>& event, const Ref<SShopState>& shop, CollectibleType currency) {
+  event.Add(shop, [currency] { ShowShortfall(currency); });
+  event.Add(shop, &SShopState::ScrollToLast);
 }
 
 kit::ButtonParts GemButton(kit::Parent parent, std::string_view name, int gems,
@@ -50,45 +54,58 @@ Ref<Panel> MakeCardTappable(const Stall& stall, void (Panel::*action)()) {
 }
 
 template <class Panel>
-Ref<Panel> BuildDailySlot(const Stall& stall, CollectibleType currency, Picture currencyIcon, int id,
-                          SDailyShopPanel::Choice prices) {
+Ref<Panel> BuildDailySlot(const Stall& stall, Picture currency, int id, SDailyShopPanel::Choice prices) {
   const auto panel = MakeCardTappable<Panel>(stall, &Panel::OnBuyButtonClicked);
+  stall.title->SetStyle(kit::kStrong);
   panel->id = id;
   panel->prices = prices;
-  panel->priceText = PriceTag(stall.card, currencyIcon, Tone::Primary).label;
+  panel->priceText = PriceTag(stall.card, currency, Tone::Primary).label;
   panel->background = stall.card;
   panel->notAvailableColor = kit::ColorOf(Tone::Muted);
   panel->soldMark = kit::Veil(stall.card);
   kit::Pin(kit::Chip(panel->soldMark, "Sold", Tone::Confirm), Anchor::Centre, {0, 160, 0, 0});
-  SayWhatIsMissing(panel->OnNotEnoughResourceToPay, panel, currency);
   return panel;
 }
 
 Ref<SDailyShopPanel> BuildDailyEquipment(kit::Parent row, const Ref<SShopState>& shop, int id, int tier,
                                          SDailyShopPanel::Choice prices) {
-  const Stall stall = BuildStall(row, fmt::format("DailyEquipment{}", id), "Equipment", Tone::Panel);
-  const auto panel =
-      BuildDailySlot<SDailyShopEquipment>(stall, CollectibleType::Gem, "collectibles/gem", id, prices);
+  const Stall stall = BuildStall(row, fmt::format("DailyEquipment{}", id), {}, Tone::Panel);
+  const auto panel = BuildDailySlot<SDailyShopEquipment>(stall, "collectibles/gem", id, prices);
+  const auto glow = kit::Glow(stall.window, 320);
   panel->equipmentItem = BuildEquipmentTile(stall.window);
+  panel->onOfferShown.Add(panel, [stall, glow](const Equipment& item) {
+    const Tone tone = ToneOfTier(item.tier);
+    stall.title->SetText(ServiceAccess::DataFactory().GetTierInfo(item.type).name);
+    stall.card->SetPicture(kit::PictureOf(kit::Shape::Card, tone));
+    stall.window->SetPicture(kit::PictureOf(kit::Shape::Well, tone));
+    glow->SetColor(kit::ColorOf(tone).WithAlpha(glow->GetColor().a));
+  });
   panel->equipmentIter = tier;
   panel->OnEquipmentPurchased.Add(shop, &SShopState::GetDailyEquipment);
+  BindShortfall(panel->OnNotEnoughResourceToPay, shop, CollectibleType::Gem);
   return panel;
 }
 
 Ref<SDailyShopPanel> BuildDailyBlueprint(kit::Parent row, const Ref<SShopState>& shop, int id,
                                          SDailyShopPanel::Choice amounts, SDailyShopPanel::Choice prices) {
-  const Stall stall = BuildStall(row, fmt::format("DailyBlueprint{}", id), "Blueprints", Tone::Panel);
-  const auto panel =
-      BuildDailySlot<SDailyShopBlueprint>(stall, CollectibleType::Coin, "collectibles/coin", id, prices);
+  const Stall stall = BuildStall(row, fmt::format("DailyBlueprint{}", id), {}, Tone::Neutral);
+  const auto panel = BuildDailySlot<SDailyShopBlueprint>(stall, "collectibles/coin", id, prices);
+  kit::Glow(stall.window, 320);
   panel->itemIcon = BuildRewardTile(stall.window);
+  panel->onOfferShown.Add(panel, [title = stall.title](const EquipmentBlueprint& blueprint) {
+    title->SetText(ServiceAccess::DataFactory()
+                       .GetBlueprintTips(BlueprintTipType::Blueprint, blueprint.category)
+                       .front());
+  });
   panel->amounts = amounts;
   panel->OnBlueprintPurchased.Add(shop, &SShopState::GetDailyBlueprint);
+  BindShortfall(panel->OnNotEnoughResourceToPay, shop, CollectibleType::Coin);
   return panel;
 }
 
 void BuildFreeGems(kit::Parent row, const Ref<SShopState>& shop) {
-  const Stall stall =
-      BuildStall(row, "FreeGems", fmt::format("{} Gems", SShopState::kDailyGems), Tone::Premium);
+  const Stall stall = BuildStall(row, "FreeGems", std::to_string(SShopState::kDailyGems), Tone::Premium);
+  TitleAsAmount(stall, "collectibles/gem");
   Display(stall, "shop/gems_1");
   const auto panel = MakeCardTappable<SDailyShopGem>(stall, &SDailyShopGem::WatchAdsAndGetGem);
   const kit::Plate tag = PriceTag(stall.card, "icons/ad_video", Tone::Confirm);
@@ -102,7 +119,7 @@ void BuildFreeGems(kit::Parent row, const Ref<SShopState>& shop) {
 Ref<StateMachine> BuildRefreshButtons(const Ref<SDailyShopController>& controller) {
   // The row keeps its height without them, so that the shelves below never move under the finger.
   const auto row = kit::Row(controller, kit::kGap, {.size = {kFill, 96}}, Anchor::Right);
-  kit::Stretch(kit::Text(row, "Every offer can be bought once a day.", kit::kCaption.Left()));
+  kit::Stretch(kit::Text(row, "Each offer sells once a day.", kit::kSmall.Left()));
   const auto machine = kit::Attach<StateMachine>(kit::Group(row, "RefreshShop", {}));
   for (const int gems : kRefreshGems) {
     if (gems == 0) {
@@ -121,6 +138,7 @@ Ref<StateMachine> BuildRefreshButtons(const Ref<SDailyShopController>& controlle
 void BuildDailyShop(kit::Parent list, const Ref<SShopState>& shop) {
   const auto shelf = BuildShelf(list, "Daily Shop", Tone::Neutral);
   const auto controller = kit::Attach<SDailyShopController>(shelf);
+  controller->refreshButtonMachine = BuildRefreshButtons(controller);
   const auto upper = ShelfRow(shelf), lower = ShelfRow(shelf);
   BuildFreeGems(upper, shop);
   controller->panels = {
@@ -130,7 +148,6 @@ void BuildDailyShop(kit::Parent list, const Ref<SShopState>& shop) {
       BuildDailyEquipment(lower, shop, 1, 2, {120, 160}),
       BuildDailyEquipment(lower, shop, 2, 3, {360, 420}),
   };
-  controller->refreshButtonMachine = BuildRefreshButtons(controller);
 }
 
 struct ChestLook {
@@ -147,6 +164,8 @@ template <class Panel>
 std::pair<Ref<Panel>, Ref<Label>> BuildChestPanel(kit::Parent row, const Ref<SShopState>& shop,
                                                   const ChestLook& look) {
   const Stall stall = BuildStall(row, look.name, look.title, look.tone, 400);
+  stall.window->masks = true;
+  kit::Rays(stall.window, 720, look.tone);
   kit::Glow(stall.window, 420, look.tone);
   AddRigView(stall.window, look.figure, "idle", {.size = {kFill, 264}, .margin = {0, -12, 0, 0}});
   const auto contents = kit::Paragraph(kit::Shade(stall.window, {.size = {kFill, 104}}), {}, kit::kSmall);
@@ -169,7 +188,7 @@ std::pair<Ref<Panel>, Ref<Label>> BuildChestPanel(kit::Parent row, const Ref<SSh
   panel->gemOpenButton->onClick.Add(panel, &Panel::OnGemButtonClicked);
   panel->OnAdsChestOpened.Add(shop, look.open);
   panel->OnPurchaseComplete.Add(shop, look.open);
-  SayWhatIsMissing(panel->OnNotEnoughResrouceToPay, panel, CollectibleType::Gem);
+  BindShortfall(panel->OnNotEnoughResrouceToPay, shop, CollectibleType::Gem);
   return {panel, contents};
 }
 
@@ -179,8 +198,11 @@ void BuildLargeDepot(kit::Parent shelf, const Ref<SShopState>& shop) {
   const auto window = kit::Well(card, Tone::Premium, {.size = {kFill, 260}});
   kit::Glow(window, 480, Tone::Primary);
   const auto pile = kit::Row(window, kOverlap, {.margin = {0, -40, 0, 0}}, Anchor::Bottom);
-  for (const float size : {220.0f, 280.0f, 220.0f})
+  for (const float size : {200.0f, 270.0f, 200.0f})
     AddRigView(pile, "props/shop_chest_epic", "idle", kit::Square(size));
+
+  kit::Pulse(kit::Pin(kit::Chip(window, fmt::format("Save {} gems", 10 * kEpicChestGems - kTenChestsGems)),
+                      Anchor::Bottom, {0, -kit::kTightGap}));
 
   const auto terms = kit::Column(card, kit::kGap, kit::kWide);
   kit::Text(terms, "10 Epic Chests", kit::kHeading);
@@ -190,7 +212,7 @@ void BuildLargeDepot(kit::Parent shelf, const Ref<SShopState>& shop) {
   kit::Stretch(GemButton(terms, "TenChests", depot->price))
       ->onClick.Add(depot, &SLargeDepot::OnGemButtonClicked);
   depot->OnPurchasedComplete.Add(shop, &SShopState::OpenEpicChest10);
-  SayWhatIsMissing(depot->OnNotEnoughResourcesToPay, depot, CollectibleType::Gem);
+  BindShortfall(depot->OnNotEnoughResourcesToPay, shop, CollectibleType::Gem);
 }
 
 void BuildChests(kit::Parent list, const Ref<SShopState>& shop) {
@@ -220,6 +242,7 @@ Ref<Panel> BuildCoinPanel(kit::Parent row, const Ref<SShopState>& shop, std::str
   panel->coinPackType = type;
   panel->trackingPackage = ToInt(type) + 1;
   panel->coinText = stall.title;
+  TitleAsAmount(stall, "collectibles/coin");
   Display(stall, Picture(fmt::format("shop/coins_{}", panel->trackingPackage)));
   panel->OnPurchaseComplete.Add(shop, &SShopState::BuyCoin);
   return panel;
@@ -249,7 +272,7 @@ void BuildCoins(kit::Parent list, const Ref<SShopState>& shop) {
         kit::Stretch(kit::PriceButton(panel, {}, "collectibles/gem", Tone::Primary, ButtonSize::Small));
     buy->onClick.Add(panel, &SCoinPanel::OnBuyButtonClicked);
     panel->priceText = buy.price;
-    SayWhatIsMissing(panel->OnNotEnoughResourcesToPay, panel, CollectibleType::Gem);
+    BindShortfall(panel->OnNotEnoughResourcesToPay, shop, CollectibleType::Gem);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/shop/ShopPieces.h"
 
+#include "data/config/EquipmentType.h"
 #include "scenes/ui/Rewards.h"
 #include "shop/SProductPopup.h"
 #include "shop/products/Products.h"
@@ -9,10 +10,10 @@ namespace {
 
 using kit::Tone;
 
-Ref<SPurchaseConfirmation> BuildPurchaseConfirmation(Scene& scene) {
+Ref<SPurchaseConfirmation> BuildPurchaseConfirmation(Scene& scene, Picture goods) {
   auto [popup, body] = kit::Popup<SPurchaseConfirmation>(scene, "On the house", {.tone = Tone::Confirm});
-  kit::Icon(body, "icons/gift", kit::kLargeIcon);
-  kit::Paragraph(body, "No money is taken for this. Would you like to have it?");
+  kit::Showcase(body, goods, 280);
+  kit::Paragraph(body, "No money is taken for this.", kit::kStrong);
   const auto choices = kit::Row(body, kit::kWideGap);
   kit::Button(choices, "Cancel", Tone::Neutral)->onClick.Add(popup, &SPopupMenu::DestroyWithAnimation);
   kit::Button(choices, "Confirm", Tone::Confirm)->onClick.Add(popup, &SPurchaseConfirmation::Confirm);
@@ -33,9 +34,13 @@ Stall BuildStall(kit::Parent row, std::string_view name, std::string_view title,
                  float windowHeight) {
   Stall stall{.card = kit::Named(kit::Card(row, tone), name)};
   stall.card->layout = Layout::Column(kit::kTightGap, Anchor::Centre, {20, 16, 20, 32});
-  stall.title = kit::Text(stall.card, title, kit::kHeading, {.size = {kFill, 60}});
+  stall.title = kit::Text(kit::Row(stall.card, kit::kTightGap, {.size = {kFill, 60}}), title, kit::kHeading);
   stall.window = kit::Well(stall.card, tone, {.size = {kFill, windowHeight}});
   return stall;
+}
+
+void TitleAsAmount(const Stall& stall, Picture currency) {
+  kit::Icon(*stall.title->Object().Parent(), currency, 52)->Object().SetSiblingIndex(0);
 }
 
 void Display(const Stall& stall, Picture goods) {
@@ -51,9 +56,11 @@ kit::Plate PriceTag(kit::Parent card, Picture icon, Tone tone) {
   return {face, price.icon, price.label};
 }
 
-void BindProduct(const Ref<SProductButton>& product, Button& button, std::string_view name) {
+Tone ToneOfTier(int tier) { return kit::kRarityTones[std::clamp(tier, 1, kEpicTier) - 1]; }
+
+void BindProduct(const Ref<SProductButton>& product, Button& button, std::string_view name, Picture goods) {
   product->productId = fmt::format("com.zentrav.quarnix.{}", name);
-  product->confirmationPrefab = BuildPurchaseConfirmation;
+  product->confirmationPrefab = [goods](Scene& scene) { return BuildPurchaseConfirmation(scene, goods); };
   button.onClick.Add(product, &SProductButton::RequestPurchase);
 }
 

@@ -28,7 +28,7 @@ EquipmentList GatchaChest::Draw(ChestType chest, int amount) {
     if (chest == ChestType::Epic) tier = ValidateEpicChestTier(tier);
     items.push_back(std::make_shared<Equipment>(PickEquipmentType(), 1, tier));
   }
-  shop::ReportAchievement(AchievementType::GetEquipment, amount);
+  UpdateAchievementGetEquipment(amount);
   DataController().SaveData();
   return items;
 }
@@ -37,8 +37,16 @@ int GatchaChest::ValidateEpicChestTier(int tier) {
   int& drawsWithoutEpic = DataController().GetGameData().gatchaChestData.epicChestOpenNumber;
   if (++drawsWithoutEpic < kPityDraws && tier != kEpicTier) return tier;
   drawsWithoutEpic = 0;
-  shop::ReportAchievement(AchievementType::GetEpicEquipment, 1);
+  UpdateAchievementGetEpicEquipment(1);
   return kEpicTier;
+}
+
+void GatchaChest::UpdateAchievementGetEquipment(int amount) {
+  shop::ReportAchievement(AchievementType::GetEquipment, amount);
+}
+
+void GatchaChest::UpdateAchievementGetEpicEquipment(int amount) {
+  shop::ReportAchievement(AchievementType::GetEpicEquipment, amount);
 }
 
 }  // namespace quarnix

@@ -29,6 +29,8 @@ class GatchaChest : public ClassInstanceCore {
   /// Applies the pity rule to a drawn tier, and moves the counter on.
   static int ValidateEpicChestTier(int tier);
   EquipmentType PickEquipmentType() { return random_.Pick(kEquipmentTypes); }
+  static void UpdateAchievementGetEquipment(int amount);
+  static void UpdateAchievementGetEpicEquipment(int amount);
 
   Random random_;
 };

@@ -44,8 +44,8 @@ Routine SGatchaChestMenu::DisplayReward() {
 
   choosenGraphic_->SetVisible(true);
   choosenGraphic_->rig.ClearTracks();
-  choosenGraphic_->rig.Play("reveal", {.loop = false});
-  choosenGraphic_->rig.Queue("opened", {.loop = true});
+  choosenGraphic_->rig.Play("chest", {.loop = false});
+  choosenGraphic_->rig.Queue("open_chest", {.loop = true});
 
   co_yield kDelayToDisplayReward;
   onRewardRevealed(*item);

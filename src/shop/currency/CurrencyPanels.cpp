@@ -137,14 +137,22 @@ void SDailyShopGem::OnCreated() {
 }
 
 void SDailyShopGem::OnFirstFrame() {
-  if (const int today = shop::Today(); today != Prefs().GetInt(LAST_DAY, -1)) {
+  if (const int today = shop::Today(); today != LastDay()) {
     Prefs().SetInt(BUY_TIME, 0);
     Prefs().SetInt(LAST_DAY, today);
   }
-  StartCountdown();
+  if (IsCountToNextDay()) {
+    CountDownToTheNextDay();
+  } else {
+    StartCountdown();
+  }
 }
 
+int SDailyShopGem::LastDay() { return Prefs().GetInt(LAST_DAY, -1); }
+
 int SDailyShopGem::BuyTime() { return Prefs().GetInt(BUY_TIME); }
+
+bool SDailyShopGem::IsCountToNextDay() { return Prefs().GetFlag(COUNT_TO_NEXT_DAY); }
 
 void SDailyShopGem::WatchAdsAndGetGem() {
   if (BuyTime() > 0) return shop::WatchAd({this, &SDailyShopGem::OnAdsComplete});
@@ -164,18 +172,23 @@ void SDailyShopGem::GetGemsAndStartCountdown() {
   shop::StoreInstant(START_TIME_KEY, now);
   OnGemDailyShopClicked();
 
-  const bool isUsedUp = BuyTime() > numberOfAdsInDay_;
-  Prefs().SetFlag(COUNT_TO_NEXT_DAY, isUsedUp);
-  if (isUsedUp) {
-    const auto midnight = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
-    Prefs().SetFloat(REMAINING_TO_NEXT_DAY, float(Span(midnight - now).count()));
-  }
-  StartCountdown();
+  if (BuyTime() <= numberOfAdsInDay_) return StartCountdown();
+  const auto midnight = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
+  Prefs().SetFloat(REMAINING_TO_NEXT_DAY, float(Span(midnight - now).count()));
+  CountDownToTheNextDay();
 }
 
 void SDailyShopGem::StartCountdown() {
-  const Span wait = Prefs().GetFlag(COUNT_TO_NEXT_DAY) ? Span(Prefs().GetFloat(REMAINING_TO_NEXT_DAY))
-                                                       : freeGemWaitingTime_;
+  Prefs().SetFlag(COUNT_TO_NEXT_DAY, false);
+  WaitAfterLastClaim(freeGemWaitingTime_);
+}
+
+void SDailyShopGem::CountDownToTheNextDay() {
+  Prefs().SetFlag(COUNT_TO_NEXT_DAY, true);
+  WaitAfterLastClaim(Span(Prefs().GetFloat(REMAINING_TO_NEXT_DAY)));
+}
+
+void SDailyShopGem::WaitAfterLastClaim(Span wait) {
   realtimeCountdown_.StartCountdown(shop::StoredInstant(START_TIME_KEY) +
                                     std::chrono::round<LocalTime::duration>(wait));
   if (realtimeCountdown_.IsCounting()) SetReady(false);

@@ -79,12 +79,18 @@ class SDailyShopGem : public SInteractable {
   void OnCreated() override;
   void OnFirstFrame() override;
 
+  static int LastDay();
   /// Today's claims, the gift included.
   static int BuyTime();
+  static bool IsCountToNextDay();
+
   void OnAdsComplete();
   void GetGemsAndStartCountdown();
-  /// Towards the next ad or, after the day's last, towards midnight. Ends at once if the wait is over.
+  /// Towards the next ad.
   void StartCountdown();
+  void CountDownToTheNextDay();
+  /// Ends at once if the wait is over.
+  void WaitAfterLastClaim(RealtimeCountdown::Span wait);
   void SetReady(bool isReady);
   void OnCountdownEnd();
 

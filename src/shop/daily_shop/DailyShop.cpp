@@ -22,8 +22,7 @@ constexpr std::string_view DAILY_SHOP_LAST_DAY = "DailyShopLastDay";
 constexpr std::string_view DAILY_SHOP_CURRENT_STATE_REFRESH = "DailyShopCurrentRefresh";
 
 /// Gives each offer a kind of its own that none of them had before.
-template <class Offers, class Kinds, class KindOf>
-void Reroll(Offers& offers, const Kinds& allKinds, KindOf kindOf) {
+void Reroll(auto& offers, const auto& allKinds, auto kindOf) {
   std::vector candidates(allKinds.begin(), allKinds.end());
   for (auto& offer : offers) std::erase(candidates, kindOf(offer));
   if (candidates.empty()) return;
@@ -84,8 +83,9 @@ void SDailyShopEquipment::ChooseTerms(std::size_t choice) {
   Offer().price = prices[choice];
 }
 
-void SDailyShopEquipment::ShowOffer() {
+void SDailyShopEquipment::SetEquipmentToDisplay() {
   equipmentItem->SetDisplay(Offer().equipment);
+  onOfferShown(*Offer().equipment);
   ShowPrice(Offer().price);
 }
 
@@ -109,8 +109,9 @@ void SDailyShopBlueprint::ChooseTerms(std::size_t choice) {
   Offer().price = prices[choice];
 }
 
-void SDailyShopBlueprint::ShowOffer() {
+void SDailyShopBlueprint::SetBlueprintToDisplay() {
   itemIcon->SetRewardToDisplay(*Offer().blueprint, Offer().blueprint->amount);
+  onOfferShown(*Offer().blueprint);
   ShowPrice(Offer().price);
 }
 
@@ -128,7 +129,7 @@ void SDailyShopController::OnCreated() {
 }
 
 void SDailyShopController::OnFirstFrame() {
-  if (const int today = shop::Today(); today != Prefs().GetInt(DAILY_SHOP_LAST_DAY, -1)) {
+  if (const int today = shop::Today(); today != LastDay()) {
     Prefs().SetInt(DAILY_SHOP_LAST_DAY, today);
     Prefs().SetInt(DAILY_SHOP_CURRENT_STATE_REFRESH, 0);
     for (const auto& panel : panels) panel->SetBuyInDay(false);
@@ -136,6 +137,8 @@ void SDailyShopController::OnFirstFrame() {
   refreshButtonMachine->ChangeState(RefreshState());
   CheckRefreshAvailable();
 }
+
+int SDailyShopController::LastDay() { return Prefs().GetInt(DAILY_SHOP_LAST_DAY, -1); }
 
 int SDailyShopController::RefreshState() { return Prefs().GetInt(DAILY_SHOP_CURRENT_STATE_REFRESH); }
 
@@ -167,15 +170,14 @@ void SDailyShopController::Refresh(int gemPrice) {
 
 void SDailyShopController::RefreshEquipment() {
   auto& offers = shop::Data().dailyEquipmentDatas;
-  Reroll(
-      offers, kEquipmentTypes, [](DailyEquipmentData & offer) -> auto& { return offer.equipment->type; });
+  Reroll(offers, kEquipmentTypes,
+         [](DailyEquipmentData& offer) -> EquipmentType& { return offer.equipment->type; });
   for (DailyEquipmentData& offer : offers) offer.equipment->category = CategoryOf(offer.equipment->type);
 }
 
 void SDailyShopController::RefreshBlueprint() {
-  Reroll(
-      shop::Data().dailyBlueprintDatas, kEquipmentCategories,
-      [](DailyBlueprintData & offer) -> auto& { return offer.blueprint->category; });
+  Reroll(shop::Data().dailyBlueprintDatas, kEquipmentCategories,
+         [](DailyBlueprintData& offer) -> EquipmentCategory& { return offer.blueprint->category; });
 }
 
 }  // namespace quarnix

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "core/BehaviourCore.h"
@@ -63,6 +62,8 @@ class SDailyShopPanel : public SInteractable {
 class SDailyShopEquipment : public SDailyShopPanel {
  public:
   Event<const Equipment&> OnEquipmentPurchased;
+  /// For the looks that go with the item.
+  Event<const Equipment&> onOfferShown;
   Ref<SEquipmentItem> equipmentItem;
   /// The tier that it offers.
   int equipmentIter = 1;
@@ -72,8 +73,9 @@ class SDailyShopEquipment : public SDailyShopPanel {
  private:
   std::string BuyInDayKey() const override;
   void ChooseTerms(std::size_t choice) override;
-  void ShowOffer() override;
+  void ShowOffer() override { SetEquipmentToDisplay(); }
   void Purchase() override;
+  void SetEquipmentToDisplay();
   DailyEquipmentData& Offer() const;
 };
 
@@ -81,6 +83,8 @@ class SDailyShopEquipment : public SDailyShopPanel {
 class SDailyShopBlueprint : public SDailyShopPanel {
  public:
   Event<const EquipmentBlueprint&> OnBlueprintPurchased;
+  /// For the looks that go with the blueprints.
+  Event<const EquipmentBlueprint&> onOfferShown;
   Ref<SCollectibleItem> itemIcon;
   /// In pairs with the prices.
   Choice amounts{};
@@ -90,8 +94,9 @@ class SDailyShopBlueprint : public SDailyShopPanel {
  private:
   std::string BuyInDayKey() const override;
   void ChooseTerms(std::size_t choice) override;
-  void ShowOffer() override;
+  void ShowOffer() override { SetBlueprintToDisplay(); }
   void Purchase() override;
+  void SetBlueprintToDisplay();
   DailyBlueprintData& Offer() const;
 };
 
@@ -111,6 +116,7 @@ class SDailyShopController : public BehaviourCore {
   void OnCreated() override;
   void OnFirstFrame() override;
 
+  static int LastDay();
   /// The re-rolls made today.
   static int RefreshState();
   void CheckRefreshAvailable();

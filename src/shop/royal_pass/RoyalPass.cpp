@@ -49,8 +49,12 @@ void SRoyalPassState::OnFirstFrame() {
 }
 
 void SRoyalPassState::UpdateProgress() {
-  backgroundProgress->SetHeight(scrollView->CentreOf(float(PassProgress::Saved().CurrentLevel() - 1)));
+  UpdateBackgroundSize();
   scrollView->Refresh();
+}
+
+void SRoyalPassState::UpdateBackgroundSize() {
+  backgroundProgress->SetHeight(scrollView->CentreOf(float(PassProgress::Saved().CurrentLevel() - 1)));
 }
 
 void SRoyalPassState::OnRewardClaim(const Reward& reward) {

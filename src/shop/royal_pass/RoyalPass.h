@@ -33,6 +33,7 @@ class SRoyalPassState : public BehaviourCore {
   void OnCreated() override;
   void OnFirstFrame() override;
   void UpdateProgress();
+  void UpdateBackgroundSize();
   void OnRewardClaim(const Reward& reward);
 };
 

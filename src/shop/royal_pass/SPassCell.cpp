@@ -57,17 +57,23 @@ void SPassCell::UpdatePosition(float position) { animator->Play("PassCell", posi
 
 void SPassCell::UpdateCurrentState() {
   const PassProgress progress = PassProgress::Saved();
-  const int level = itemData_->level;
-  const bool isReached = level <= progress.reachedLevel;
-  for (const PassTrack track : kPassTracks) {
-    const Box& box = rewardBox[ToIndex(track)];
-    const bool isClaimed = PassProgress::IsClaimed(track, level);
-    box.lockObject->SetVisible(!isReached);
-    box.receiveObject->SetVisible(isClaimed);
-    box.claimButton->SetVisible(isReached && !isClaimed);
-  }
+  UpdateLockObject(progress);
+  UpdateReceiveObject(progress);
   DisplayConnect(progress);
   DispalyProcess(progress);
+}
+
+void SPassCell::UpdateLockObject(const PassProgress& progress) {
+  for (const Box& box : rewardBox) box.lockObject->SetVisible(!progress.IsReached(itemData_->level));
+}
+
+void SPassCell::UpdateReceiveObject(const PassProgress& progress) {
+  const int level = itemData_->level;
+  for (const PassTrack track : kPassTracks) {
+    const Box& box = rewardBox[ToIndex(track)];
+    box.receiveObject->SetVisible(PassProgress::IsClaimed(track, level));
+    box.claimButton->SetVisible(progress.CanClaim(track, level));
+  }
 }
 
 void SPassCell::UpdateReward() {
@@ -81,21 +87,22 @@ void SPassCell::UpdateReward() {
 void SPassCell::DisplayConnect(const PassProgress& progress) {
   const int level = itemData_->level;
   for (const Box& box : rewardBox) {
-    box.up.Show(level > 1, level <= progress.reachedLevel);
-    box.down.Show(level < progress.lastLevel, level < progress.reachedLevel);
+    box.up.Show(level > 1, progress.IsReached(level));
+    box.down.Show(level < progress.lastLevel, progress.IsReached(level + 1));
   }
 }
 
 void SPassCell::DispalyProcess(const PassProgress& progress) {
   const int level = itemData_->level, current = progress.CurrentLevel();
   blueLine->SetVisible(level == current);
+  reachedMark->SetVisible(level <= current);
   processUp.Show(true, level <= current);
   processDown.Show(true, level < current);
 }
 
 void SPassCell::ClaimReward(PassTrack track) {
   const int level = itemData_->level;
-  if (level > PassProgress::Saved().reachedLevel || PassProgress::IsClaimed(track, level)) return;
+  if (!PassProgress::Saved().CanClaim(track, level)) return;
   Collectible& reward = itemData_->collectibles[ToIndex(track)];
   ConvertReward(reward);
   PassProgress::MarkClaimed(track, level);

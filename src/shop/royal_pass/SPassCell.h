@@ -32,6 +32,8 @@ struct PassProgress {
   static void MarkClaimed(PassTrack track, int level);
 
   int CurrentLevel() const { return std::min(reachedLevel, lastLevel); }
+  bool IsReached(int level) const { return level <= reachedLevel; }
+  bool CanClaim(PassTrack track, int level) const { return IsReached(level) && !IsClaimed(track, level); }
   bool HasUnclaimedReward() const;
 };
 
@@ -67,6 +69,8 @@ class SPassCell : public ItemCell<PassItem>, ServiceAccess {
   Ref<Animator> animator;
   /// Marks the current level.
   Ref<Widget> blueLine;
+  /// Lights the number of a level that has been reached.
+  Ref<Widget> reachedMark;
   Link processUp, processDown;
   std::array<Box, kPassTracks.size()> rewardBox;
   Ref<Label> levelText;
@@ -80,6 +84,8 @@ class SPassCell : public ItemCell<PassItem>, ServiceAccess {
 
  private:
   void ClaimReward(PassTrack track);
+  void UpdateLockObject(const PassProgress& progress);
+  void UpdateReceiveObject(const PassProgress& progress);
   void UpdateReward();
   void DisplayConnect(const PassProgress& progress);
   void DispalyProcess(const PassProgress& progress);
