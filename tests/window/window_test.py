@@ -1,5 +1,6 @@
-"""The programs as a player meets them, on a real X display: window_test.py GAME PROBE, under xvfb-run."""
+"""The programs as a player meets them, on a real X display: window_test.py GAME PROBE PLAYTEST, under xvfb-run."""
 
+import itertools
 import json
 import os
 import shutil
@@ -11,7 +12,7 @@ import time
 import unittest
 from pathlib import Path
 
-GAME, PROBE = sys.argv[1:3]
+GAME, PROBE, PLAYTEST = sys.argv[1:4]
 PATIENCE_SECONDS = 60
 RED, BLUE, BLACK = (255, 0, 0), (0, 0, 255), (0, 0, 0)
 ENVIRONMENT = {**os.environ, "SDL_AUDIODRIVER": "none"}
@@ -36,9 +37,13 @@ class ProgramTest(unittest.TestCase):
             time.sleep(0.02)
         return result
 
-    def start(self, *command):
+    def preference(self, key):
+        file = self.folder / "preferences.json"
+        return json.loads(file.read_text()).get(key) if file.exists() else None
+
+    def start(self, *command, stderr=None):
         """Returns the process and its window."""
-        process = self.enterContext(subprocess.Popen(command, env=ENVIRONMENT))
+        process = self.enterContext(subprocess.Popen(command, env=ENVIRONMENT, stderr=stderr))
         self.addCleanup(process.kill)
 
         def window():
@@ -86,10 +91,6 @@ class RealWindow(ProgramTest):
         self.await_preference("Started", 1)
         self.window = self.eventually("the window", window)
 
-    def preference(self, key):
-        file = self.folder / "preferences.json"
-        return json.loads(file.read_text()).get(key) if file.exists() else None
-
     def await_preference(self, key, value):
         self.eventually(f"{key} to be {value}", lambda: self.preference(key) == value)
 
@@ -119,7 +120,55 @@ class RealWindow(ProgramTest):
         self.assertEqual(self.preference("InBackground"), 1)
 
 
+class FirstLaunch(ProgramTest):
+    """The real game under a real mouse. The playtest tool walks the route first, to find the buttons."""
+
+    WIDTH, HEIGHT = 360, 640
+    ROUTE = """launch
+        wait 1
+        locate Skip
+        tap Skip
+        wait-for Drag anywhere
+        wait 2
+        stick 1 0
+        wait 1
+        locate PauseButton
+        tap PauseButton
+        wait 1
+        locate HomeButton
+        tap HomeButton
+        wait 1
+        locate Leave
+        """
+
+    def repeat_until_logged(self, text, count, *gestures):
+        def step(gesture=itertools.cycle(gestures)):
+            xdotool(*next(gesture), "sleep", 0.4)
+            return (self.folder / "log").read_text(errors="replace").count(text) >= count
+
+        self.eventually(text, step)
+
+    def test_from_the_intro_through_a_run_to_the_home_screen(self):
+        rehearsal = [PLAYTEST, "--quiet", "--screen", f"{self.WIDTH}x{self.HEIGHT}", "script", "-"]
+        places = subprocess.run(rehearsal, input=self.ROUTE, capture_output=True, text=True, check=True).stdout
+        skip, *leave = (("mousemove", *json.loads(place), "click", 1) for place in places.splitlines())
+        drag = ("mousemove", 180, 480, "mousedown", 1, "mousemove", 220, 480, "sleep", 0.7, "mouseup", 1)
+
+        log = self.enterContext(open(self.folder / "log", "w"))
+        game, window = self.start(GAME, "--data-dir", self.folder, stderr=log)
+        self.repeat_until_logged("How long can you survive?", 1, ("sleep", 0))
+        shown = self.eventually("the window", window)
+        xdotool("windowmove", shown, 0, 0, "windowsize", shown, self.WIDTH, self.HEIGHT)
+
+        # The root object logs the device's id at every load of the game scene.
+        self.repeat_until_logged("Device id", 1, skip)
+        self.repeat_until_logged("add new skill: Dagger", 1, drag)
+        self.repeat_until_logged("Device id", 2, *leave)
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+
+
 if __name__ == "__main__":
     # A shell's background job ignores SIGINT, and so would the programs that this one starts.
     signal.signal(signal.SIGINT, signal.default_int_handler)
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:])
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:])

@@ -50,7 +50,7 @@ class VirtualMachine {
 
   VirtualMachine();
   explicit VirtualMachine(const Options& options);
-  ~VirtualMachine();
+  virtual ~VirtualMachine();
 
   /// Runs no frame yet.
   void Launch(SceneCatalog scenes = {}, std::uint64_t seed = 1);
@@ -61,7 +61,7 @@ class VirtualMachine {
   bool IsRunning() const { return application_ != nullptr; }
 
   /// Lets a frame's time pass and, if an application runs, runs the frame.
-  void Frame(double seconds = kFrameSeconds);
+  virtual void Frame(double seconds = kFrameSeconds);
   void Frames(int count);
   /// As many whole frames as it takes to fill the time.
   void Wait(double seconds);

@@ -102,6 +102,11 @@ constexpr Step kSteps[] = {
        line.game.ExpectSave(pointer, line.arguments.Rest());
      }},
     {"print", [](Line& line) { line.out << Describe(line.game, line.arguments.Word()) << std::endl; }},
+    {"locate",
+     [](Line& line) {
+       const Vec2 point = Screen::Locate(line.arguments.Rest());
+       line.out << fmt::format("[{:.0f},{:.0f}]", point.x, point.y) << std::endl;
+     }},
     {"shot", [](Line& line) { line.game.Shot(line.arguments.Rest()); }},
 };
 

@@ -15,9 +15,22 @@ constexpr float kLowestShareOfDesign = 1.0f / 8;
 constexpr int kPageSize = 4096;
 constexpr int kLargestPackedPixels = 640 * 640;
 constexpr float kLongestSide = 2400;
-constexpr std::size_t kLoosePixelBudget = 16'000'000;
+/// In design pixels. Beyond this a picture is only stretched, since drawing it would hold up a frame.
+constexpr float kLongestEnlargedSide = 1300;
+/// Starting afresh costs a visible hitch, so there is room for several runs' worth of pictures.
+constexpr std::size_t kPageBudget = 3, kLoosePixelBudget = 32'000'000;
 constexpr int kShelfStep = 16;
 constexpr float kLetterSteps = 4;
+
+int HighestLevelOf(const PictureData& picture) {
+  const float side = std::max(picture.size.x, picture.size.y);
+  const float limit = std::max(side, kLongestEnlargedSide);
+  int level = 0;
+  for (float next = 2 * side * kLowestShareOfDesign; next <= limit && level + 1 < Atlas::kLevelCount;
+       next *= 2)
+    ++level;
+  return level;
+}
 
 }  // namespace
 
@@ -26,8 +39,8 @@ void Atlas::BeginFrame(Vec2 screenSize) {
   const float lowestScale = std::min(density.x, density.y) * kLowestShareOfDesign;
   if (firstFramePixels_ == 0) firstFramePixels_ = storedPixels_;
   // Starting afresh helps only if much of what is stored has gone out of use.
-  const bool piledUp =
-      (pages_.size() > 1 || loosePixels_ > kLoosePixelBudget) && storedPixels_ > 2 * firstFramePixels_;
+  const bool piledUp = (pages_.size() > kPageBudget || loosePixels_ > kLoosePixelBudget) &&
+                       storedPixels_ > 2 * firstFramePixels_;
   if (piledUp || lowestScale != lowestScale_) Clear();
   lowestScale_ = lowestScale;
 }
@@ -47,7 +60,9 @@ void Atlas::Clear() {
 const Raster& Atlas::OfPicture(PictureData& picture, int level, Finish finish) {
   if (!picture.IsDrawing()) return OfBitmap(picture, finish);
   Raster& raster = picture.rasters[std::size_t(finish)][std::size_t(level)];
-  if (raster.epoch != epoch_) RasterizeDrawing(picture, level, finish, raster);
+  if (raster.epoch == epoch_) return raster;
+  if (level > HighestLevelOf(picture)) return raster = OfPicture(picture, level - 1, finish);
+  RasterizeDrawing(picture, level, finish, raster);
   return raster;
 }
 

@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "core/SGameInstance.h"
+#include "engine/graphics/Graphics.h"
+#include "playtest/Playtest.h"
+#include "playtest/autoplay/Autoplayer.h"
+#include "services/test_tools/Cheat.h"
+
+namespace quarnix {
+namespace {
+
+void LaunchIntoHome(Playtest& game) {
+  game.PatchSave(R"({"firstTimeOpen":true})");
+  game.LaunchIntoMain();
+  game.Frames(2);
+}
+
+/// Tearing the game scene down, building it anew and running its first frames.
+void LoadMain(benchmark::State& state) {
+  Playtest game;
+  LaunchIntoHome(game);
+  for (auto _ : state) {
+    App().LoadScene("Main");
+    game.Frames(3);
+  }
+}
+
+/// From the play message through the first touch, which hands out the skills.
+void StartRun(benchmark::State& state) {
+  Playtest game;
+  LaunchIntoHome(game);
+  for (auto _ : state) {
+    EnterChapter(game, 1);
+    game.HoldStick({1, 0});
+    game.Frames(2);
+
+    state.PauseTiming();
+    game.ReleaseStick();
+    App().LoadScene("Main");
+    game.Frames(4);
+    state.ResumeTiming();
+  }
+}
+
+/// Times each frame up to the finished draw list.
+class TimedPlaytest : public Playtest {
+ public:
+  std::vector<double> milliseconds;
+
+  void Frame(double seconds) override {
+    const auto start = std::chrono::steady_clock::now();
+    Playtest::Frame(seconds);
+    GetGraphics().BuildDrawList();
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+};
+
+/// A whole late chapter, played by a hero who is strong enough to see its end.
+void LateChapter(benchmark::State& state) {
+  TimedPlaytest game;
+  game.PatchTable("player_config", R"({"baseDamage":1500})");
+  EnterChapter(game, int(state.range(0)));
+  ServiceAccess::GameInstance().cheat->enablePlayerImmortal = true;
+  game.milliseconds.clear();
+
+  RunReport report;
+  for (auto _ : state) report = Autoplayer(game).PlayToTheEnd();
+  if (report.result != RunReport::Result::Win) return state.SkipWithError("the chapter was not won");
+
+  std::vector<double>& frames = game.milliseconds;
+  std::ranges::sort(frames);
+  state.counters["medianMs"] = frames[frames.size() / 2];
+  state.counters["slowestInAHundredMs"] = frames[frames.size() * 99 / 100];
+  state.counters["slowestMs"] = frames.back();
+  state.counters["largestHorde"] = report.largestHorde;
+}
+
+BENCHMARK(LoadMain)->Name("Load/Main")->Unit(benchmark::kMillisecond);
+BENCHMARK(StartRun)->Name("Load/Run")->Unit(benchmark::kMillisecond);
+BENCHMARK(LateChapter)->Name("Frame/Chapter")->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace quarnix
