@@ -109,6 +109,17 @@ TEST(SdlSoundOutputTest, EveryChannelAtFullVolumeDoesNotClip) {
   EXPECT_LT(ear.peak, 1);
 }
 
+TEST(SdlSoundOutputTest, ASoundStartedDuringAPauseWaitsForItsEnd) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const auto output = OpenSoundOutput();
+  output->SetPaused(true);
+  output->Play(0, "explosion", 1, true);
+  EXPECT_TRUE(Mix_Paused(0));
+  output->SetPaused(false);
+  EXPECT_FALSE(Mix_Paused(0));
+  EXPECT_TRUE(Mix_Playing(0));
+}
+
 TEST(SdlSoundOutputTest, NoDeviceMeansSilence) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none", SDL_HINT_OVERRIDE);
   const auto output = OpenSoundOutput();

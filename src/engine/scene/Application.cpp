@@ -104,6 +104,7 @@ void Application::Frame() {
   ports_.ads->Advance(std::min(float(seconds), Time::kLongestFrame));
   if (systems.held) {
     if (ports_.display->ShowsEveryFrame()) systems.graphics.Paint();
+    systems.preferences.Flush();
     return;
   }
 

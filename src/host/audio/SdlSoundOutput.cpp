@@ -52,6 +52,7 @@ class SdlSoundOutput final : public SoundOutput {
     Mix_HaltChannel(channel);
     SetGain(channel, gain);
     Mix_PlayChannel(channel, ChunkOf(sound), loop ? -1 : 0);
+    if (paused_) Mix_Pause(channel);
   }
 
   void SetGain(int channel, float gain) override {
@@ -63,7 +64,10 @@ class SdlSoundOutput final : public SoundOutput {
     if (Mix_FadeOutChannel(channel, kStopMilliseconds) == 0) Mix_HaltChannel(channel);
   }
 
-  void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+  void SetPaused(bool paused) override {
+    paused_ = paused;
+    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+  }
 
  private:
   static void Limit(int /*channel*/, void* stream, int bytes, void* limiter) {
@@ -81,6 +85,7 @@ class SdlSoundOutput final : public SoundOutput {
   SoundFolder sounds_;
   Limiter limiter_;
   std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> chunks_;
+  bool paused_ = false;
 };
 
 }  // namespace

@@ -75,6 +75,8 @@ void SdlPainter::Paint(const Rect& viewport, Color background, std::span<const V
     SDL_RenderSetClipRect(Renderer(), &clip);
     DrawQuads(textures_.at(batch.texture).get(), vertices.subspan(batch.firstVertex, batch.vertexCount));
   }
+  // SDL reports touches as shares of whichever viewport was left set.
+  SDL_RenderSetViewport(Renderer(), nullptr);
 }
 
 void SdlPainter::DrawQuads(SDL_Texture* texture, std::span<const Vertex> vertices) {
