@@ -21,11 +21,13 @@
 namespace quarnix {
 namespace {
 
-/// About a person's reaction time.
+/// It takes one decision to notice a thing and one to move the thumb, which is about a person's reaction
+/// time.
 constexpr int kFramesPerDecision = 9;
+constexpr float kSecondsPerDecision = kFramesPerDecision / 60.0f;
 /// Like a person, it misjudges places by up to this distance, and now and then it keeps its course for a few
 /// decisions without looking.
-constexpr float kMisjudgement = 0.4f, kLapseChance = 0.12f;
+constexpr float kMisjudgement = 0.5f, kLapseChance = 0.15f;
 constexpr int kLongestLapse = 4;
 constexpr double kLongestRun = 40 * 60, kLongestPause = 60;
 /// What it taps when no skill card is on offer, the most wanted first.
@@ -92,14 +94,17 @@ RunReport Autoplayer::PlayToTheEnd() {
 void Autoplayer::Drive() {
   Sight sight = eyes_.Look();
   if (idle_) return;
+  // The thumb does now what was decided at the last look, and the next move starts where that one ends.
+  game_.HoldStick(lean_);
   if (lapseLeft_ > 0) {
     --lapseLeft_;
-  } else {
-    for (Sight::Threat& threat : sight.threats) threat.position += whims_.InsideUnitCircle() * kMisjudgement;
-    lean_ = Steer(sight, lean_);
-    if (whims_.Chance(kLapseChance)) lapseLeft_ = whims_.Range(1, kLongestLapse + 1);
+    return;
   }
-  game_.HoldStick(lean_);
+  sight.hero += lean_ * (sight.heroSpeed * kSecondsPerDecision);
+  for (Sight::Threat& threat : sight.threats)
+    threat.position += threat.velocity * kSecondsPerDecision + whims_.InsideUnitCircle() * kMisjudgement;
+  lean_ = Steer(sight, lean_);
+  if (whims_.Chance(kLapseChance)) lapseLeft_ = whims_.Range(1, kLongestLapse + 1);
 }
 
 void Autoplayer::AnswerPopup() {
@@ -120,7 +125,7 @@ void Autoplayer::UpdateReport() {
   const PlayerProperties& hero = root.player->playerProperties;
   const double before = std::exchange(report_.seconds, GetTime().Now() - startTime_);
   if (eyes_.IsBossInPlay()) {
-    report_.bossSeconds.resize(std::size_t(run.totalDefeatedBosses) + 1);
+    report_.bossSeconds.resize(std::size_t(report_.bosses) + 1);
     report_.bossSeconds.back() += report_.seconds - before;
   }
   report_.healthByMinute.resize(std::size_t(run.currentTotalSeconds / 60) + 1, 100);

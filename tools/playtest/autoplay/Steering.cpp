@@ -15,7 +15,7 @@ constexpr Moment kForesight[] = {{0.15f, 1}, {0.35f, 1}, {0.6f, 0.7f}, {1, 0.35f
 constexpr float kTouchCost = 3, kBossTouchCost = 8, kZoneCost = 6, kWallCost = 1.2f, kSteadiness = 0.15f;
 constexpr float kComfort = 1, kBossComfort = 2, kWallComfort = 2.5f;
 /// Skills reach about this far, so running further only makes the fight longer.
-constexpr float kFightingRange = 5;
+constexpr float kFightingRange = 4;
 
 /// 0 at a comfortable gap, 1 at a touch, and more beyond.
 float Unease(float gap, float comfort) {
