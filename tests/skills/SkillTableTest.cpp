@@ -26,6 +26,7 @@ TEST_F(SkillTableTest, AtTheTopLevelEverySkillIsWithinAFactorOfThreeOfTheMedianA
   std::ranges::sort(sorted);
   const float median = sorted[sorted.size() / 2];
   for (const auto& [type, rate] : rates) {
+    RecordProperty(std::string(NameOf(type)), int(rate));
     EXPECT_GT(rate, median / 3) << NameOf(type);
     EXPECT_LT(rate, median * 3) << NameOf(type);
     EXPECT_GT(DamagePerSecond(type, kMaxSkillLevel + 1), rate * 1.25f) << NameOf(type);
