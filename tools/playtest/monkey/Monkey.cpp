@@ -54,25 +54,29 @@ class Monkey {
   Move PickMove() {
     struct Odds {
       Move move;
-      float inMenus, inFight;
+      float inMenus, inFight, fighterInFight;
     };
-    constexpr Odds kOdds[] = {{&Monkey::TapButton, 100, 4},
-                              {&Monkey::TapTwice, 15, 1},
-                              {&Monkey::TapTwoAtOnce, 10, 1},
-                              {&Monkey::TapAnywhere, 8, 2},
-                              {&Monkey::TapWithTwoFingers, 1, 2},
-                              {&Monkey::Drag, 14, 2},
-                              {&Monkey::Type, 1, 0},
-                              {&Monkey::Linger, 2, 2},
-                              {&Monkey::PushStick, 0, 8},
-                              {&Monkey::Fight, 0, 25},
-                              {&Monkey::StepAway, 2, 2},
-                              {&Monkey::Restart, 1, 1},
-                              {&Monkey::MoveClock, 2, 1},
-                              {&Monkey::ChangeAdMood, 1, 1},
-                              {&Monkey::ChangeDisk, 1, 1},
-                              {&Monkey::LookForWayOut, 2, 0}};
-    const auto odds = IsFighting() ? &Odds::inFight : &Odds::inMenus;
+    // clang-format off
+    constexpr Odds kOdds[] = {
+        {&Monkey::TapButton,          100,  4,  2},
+        {&Monkey::TapTwice,            15,  1,  1},
+        {&Monkey::TapTwoAtOnce,        10,  1,  1},
+        {&Monkey::TapAnywhere,          8,  2,  1},
+        {&Monkey::TapWithTwoFingers,    1,  2,  1},
+        {&Monkey::Drag,                 6,  2,  1},
+        {&Monkey::Scroll,              10,  0,  0},
+        {&Monkey::Type,                 1,  0,  0},
+        {&Monkey::Linger,               2,  2, 25},
+        {&Monkey::PushStick,            0,  8, 25},
+        {&Monkey::Fight,                0, 25, 50},
+        {&Monkey::StepAway,             2,  2,  3},
+        {&Monkey::Restart,              1,  1,  1},
+        {&Monkey::MoveClock,            2,  1,  1},
+        {&Monkey::ChangeAdMood,         1,  1,  1},
+        {&Monkey::ChangeDisk,           1,  1,  1},
+        {&Monkey::LookForWayOut,        2,  0,  0}};
+    // clang-format on
+    const auto odds = !IsFighting() ? &Odds::inMenus : isFighter_ ? &Odds::fighterInFight : &Odds::inFight;
     return PickWeighted(kOdds, odds).move;
   }
 
@@ -105,6 +109,14 @@ class Monkey {
     return game_.display.Size() * Vec2(x, random_.Value());
   }
 
+  float LikingFor(const Tappable& button) const {
+    constexpr float kEagerness = 8;
+    const std::string& name = button.object->Name();
+    if (!isFighter_) return 1;
+    if (name == "PlayButton" || name == "StartTrial" || name == "Resume") return kEagerness;
+    return name == "HomeButton" || name == "Leave" ? 1 / kEagerness : 1;
+  }
+
   /// What it has seldom tapped is the likelier, and a list of like buttons counts as one.
   Vec2 PickButton() {
     if (buttons_.empty()) return AnyPoint();
@@ -115,7 +127,7 @@ class Monkey {
     for (const Tappable& button : buttons_) ++twins[nameOf(button)];
     const Tappable& picked = PickWeighted(buttons_, [&](const Tappable& button) {
       const std::string name = nameOf(button);
-      return 1 / float((1 + taps_[name]) * twins[name]);
+      return LikingFor(button) / float((1 + taps_[name]) * twins[name]);
     });
     ++taps_[nameOf(picked)];
     Note("tap {} {}", nameOf(picked), picked.text);
@@ -175,6 +187,14 @@ class Monkey {
     const Vec2 from = AnyPoint(), to = AnyPoint();
     Note("drag from {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y);
     game_.DragFrom(from, to - from);
+  }
+
+  void Scroll() {
+    const Vec2 size = game_.display.Size();
+    const int swipes = random_.Range(-1, 4);
+    Note("scroll by {} swipes", swipes);
+    for (int i = 0; i < std::abs(swipes); ++i)
+      game_.DragFrom(size / 2.0f, {0, std::copysign(size.y, -swipes) * 0.45f});
   }
 
   void Type() {
@@ -247,6 +267,8 @@ class Monkey {
   Random random_;
   /// Drawing doubles the cost, so only some monkeys do it, and only now and then.
   const bool draws_ = random_.Chance(0.2f);
+  /// A fighter seeks runs and stays in them, and so meets deaths, bosses and results.
+  const bool isFighter_ = random_.Chance(0.5f);
   Inspector inspector_{game_};
   Watchdog watchdog_;
   std::vector<Tappable> buttons_;

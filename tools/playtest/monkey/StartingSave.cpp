@@ -35,7 +35,7 @@ class SaveMaker {
     for (int id = 0; id <= ToInt(FunctionType::LimitedOffer); ++id)
       save_.functionLockSateData.GetFunctionState(FunctionType{id}) = {FunctionType{id}, false,
                                                                        LockState::Available};
-    const bool knowsTheGame = random_.Chance(0.8f);
+    const bool knowsTheGame = random_.Chance(0.6f);
     for (int id = 0; id <= ToInt(TutorialType::LevelUpSkill); ++id)
       save_.tutorialData.SetTutorialOfType(TutorialType{id}, knowsTheGame);
   }
@@ -78,6 +78,8 @@ class SaveMaker {
     run.currentTimelineIndex = run.currentTimelineIndex3 = UpTo(std::ssize(timeLine) - 2);
     run.currentTotalSeconds = timeLine[run.currentTimelineIndex + 1] - 1 - UpTo(10);
     run.isResumeFromLastPlay = true;
+    // Some heroes are one blow from death.
+    run.playerHealth = float(UpTo(1));
     run.playerLevel = 10 + UpTo(30);
     run.skillDatas = {{SkillType{kFirstWeaponSkill}, kMaxSkillLevel}};
     int actives = 0, passives = 0;
