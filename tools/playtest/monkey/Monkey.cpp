@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "battle/player/SPlayer.h"
+#include "core/SGameInstance.h"
 #include "core/StateMachine.h"
 #include "engine/Log.h"
 #include "engine/graphics/Graphics.h"
@@ -69,6 +71,7 @@ class Monkey {
         {&Monkey::Linger,               2,  2, 25},
         {&Monkey::PushStick,            0,  8, 25},
         {&Monkey::Fight,                0, 25, 50},
+        {&Monkey::Bleed,                0,  4,  6},
         {&Monkey::StepAway,             2,  2,  3},
         {&Monkey::Restart,              1,  1,  1},
         {&Monkey::MoveClock,            2,  1,  1},
@@ -218,6 +221,15 @@ class Monkey {
   void Fight() {
     Note("autoplay");
     Autoplayer(game_).Play(random_.Range(0.5f, 4.0f));
+  }
+
+  /// A short cut to dying, which would otherwise take minutes.
+  void Bleed() {
+    Note("bleed");
+    float& health = ServiceAccess::GameInstance().player->playerProperties.health;
+    health = std::min(health, 1.0f);
+    game_.ReleaseStick();
+    Linger();
   }
 
   void StepAway() {
