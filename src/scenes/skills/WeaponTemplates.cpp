@@ -68,7 +68,8 @@ void AddLash(SLasso& lasso, float heading) {
 Ref<SLasso> BuildLasso(Scene& scene) {
   const auto lasso = scene.Create("Lasso").Add<SLasso>();
   lasso->evolutionColor = kEvolvedGlow;
-  for (const float heading : {0.0f, 180.0f, 90.0f, 270.0f, 45.0f, 225.0f, 135.0f, 315.0f})
+  // Close together, so that a boss ahead or behind takes several lashes.
+  for (const float heading : {0.0f, 180.0f, 25.0f, 205.0f, 335.0f, 155.0f, 90.0f, 270.0f})
     AddLash(*lasso, heading);
   return lasso;
 }

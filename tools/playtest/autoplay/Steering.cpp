@@ -16,6 +16,8 @@ constexpr float kTouchCost = 3, kBossTouchCost = 8, kZoneCost = 6, kWallCost = 1
 constexpr float kComfort = 1, kBossComfort = 2, kWallComfort = 2.5f;
 /// Skills reach about this far, so running further only makes the fight longer.
 constexpr float kFightingRange = 4;
+/// Some weapons strike the way that the hero faces.
+constexpr float kWishToAim = 0.4f, kWorthLeavingABoss = 10;
 
 /// 0 at a comfortable gap, 1 at a touch, and more beyond.
 float Unease(float gap, float comfort) {
@@ -67,7 +69,9 @@ Vec2 Wish(const Sight& sight) {
     return prize.worth / (1 + glm::distance(prize.position, sight.hero));
   };
   const auto best = std::ranges::max_element(sight.prizes, {}, appeal);
-  return best == sight.prizes.end() || best->worth <= 0 ? Vec2(0) : Normalized(best->position - sight.hero);
+  const float worth = best == sight.prizes.end() ? 0 : best->worth;
+  if (sight.boss && worth < kWorthLeavingABoss) return Normalized(*sight.boss - sight.hero) * kWishToAim;
+  return worth > 0 ? Normalized(best->position - sight.hero) : Vec2(0);
 }
 
 }  // namespace
