@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/FloatingStick.h"
+#include "engine/widgets/Inspection.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace quarnix {
 namespace {
@@ -18,6 +20,15 @@ constexpr int kIndexFinger = 0, kMiddleFinger = 1, kThumb = 2;
 /// So short that a button on a popup that is still opening does not slide from under the finger.
 constexpr double kPressSeconds = 0.001;
 constexpr int kDragFrames = 12, kRestFrames = 12;
+
+Widget* WidgetBelow(const SceneObject& object, std::string_view name) {
+  for (const auto& child : object.Children()) {
+    if (!child->IsActive()) continue;
+    if (Widget* found = child->Name() == name ? child->Get<Widget>() : WidgetBelow(*child, name))
+      return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -101,6 +112,20 @@ void Playtest::DragFrom(Vec2 point, Vec2 offset) {
   Frames(kRestFrames);
   input.Push(PointerInput{Phase::Up, kIndexFinger, point + offset});
   Frame();
+}
+
+void Playtest::ScrollTo(std::string_view name) {
+  constexpr double kSpringSeconds = 1;
+  RequireForeground();
+  for (const Ref<SceneObject>& object : VisibleObjects()) {
+    ScrollView* list = object->Get<ScrollView>();
+    Widget* item = list ? WidgetBelow(*object, name) : nullptr;
+    if (!item) continue;
+    const Vec2 middle = list->ScreenRect().Centre();
+    DragFrom(middle, {0, middle.y - item->ScreenRect().Centre().y});
+    return Wait(kSpringSeconds);
+  }
+  Fatal("no list on the screen holds \"{}\"", name);
 }
 
 void Playtest::HoldStick(Vec2 direction) {

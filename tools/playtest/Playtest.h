@@ -43,6 +43,8 @@ class Playtest : public VirtualMachine {
   /// The finger rests before it lifts, so that what was dragged does not fly on.
   void Drag(std::string_view target, Vec2 offset);
   void DragFrom(Vec2 point, Vec2 offset);
+  /// Drags the upright list that holds the named object until that is in its middle, or the list ends.
+  void ScrollTo(std::string_view name);
   /// Keeps a thumb on the stick until it is released. (1, 0) is fully right and (0, 1) fully up.
   /// The game feels it in the next frame.
   void HoldStick(Vec2 direction);

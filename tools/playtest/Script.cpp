@@ -48,6 +48,7 @@ struct Line {
   Playtest& game;
   Arguments arguments;
   std::ostream& out;
+  const ScriptCamera& camera;
 };
 
 struct Step {
@@ -87,6 +88,7 @@ constexpr Step kSteps[] = {
        const Vec2 offset = LastTwoNumbers(line.arguments);
        line.game.Drag(line.arguments.Rest(), offset);
      }},
+    {"scroll-to", [](Line& line) { line.game.ScrollTo(line.arguments.Rest()); }},
     {"stick",
      [](Line& line) {
        line.game.HoldStick(LastTwoNumbers(line.arguments));
@@ -107,7 +109,11 @@ constexpr Step kSteps[] = {
        const Vec2 point = Screen::Locate(line.arguments.Rest());
        line.out << fmt::format("[{:.0f},{:.0f}]", point.x, point.y) << std::endl;
      }},
-    {"shot", [](Line& line) { line.game.Shot(line.arguments.Rest()); }},
+    {"shot",
+     [](Line& line) {
+       const std::string_view name = line.arguments.Rest();
+       line.camera ? line.camera(line.game, name) : line.game.Shot(name);
+     }},
 };
 
 void Take(Line line) {
@@ -120,13 +126,13 @@ void Take(Line line) {
 
 }  // namespace
 
-void RunScript(Playtest& playtest, std::istream& script, std::ostream& out) {
+void RunScript(Playtest& playtest, std::istream& script, std::ostream& out, const ScriptCamera& camera) {
   std::string text;
   for (int number = 1; std::getline(script, text); ++number) {
     const Arguments arguments(text);
     if (arguments.IsEmpty() || Arguments(text).Word().starts_with('#')) continue;
     try {
-      Take({playtest, arguments, out});
+      Take({playtest, arguments, out, camera});
     } catch (const std::exception& error) {
       Fatal("line {}: {}\n  {}\n{}", number, text, error.what(), playtest.Circumstances());
     }

@@ -11,6 +11,7 @@
 #include "playtest/Script.h"
 #include "playtest/autoplay/Autoplayer.h"
 #include "playtest/campaign/Campaign.h"
+#include "playtest/gallery/Gallery.h"
 #include "playtest/monkey/Monkey.h"
 
 namespace quarnix {
@@ -104,6 +105,18 @@ void AddCampaignCommand(CLI::App& program, const Setup& setup) {
       ->callback([&setup] { PlayCampaign(*setup.Make(), std::cout); });
 }
 
+void AddGalleryCommand(CLI::App& program, const Setup& setup) {
+  CLI::App* command = program.add_subcommand("gallery", "Picture every screen, popup, arena, skill and boss");
+  const CLI::Option* folder = command->add_option("DIR", "Where the pictures go")->required();
+  const CLI::Option* tours =
+      command->add_option("TOUR", "Take only these tours")->expected(0, -1)->allow_extra_args();
+  command->callback([&setup, folder, tours] {
+    const int faults = TakeGallery([&setup] { return setup.Make(); }, folder->as<std::string>(),
+                                   tours->results(), std::cout);
+    if (faults > 0) Fatal("the pictures show {} label faults", faults);
+  });
+}
+
 }  // namespace
 }  // namespace quarnix
 
@@ -119,6 +132,7 @@ int main(int argc, char** argv) try {
   AddMonkeyCommand(program, setup);
   AddChapterCommand(program, setup);
   AddCampaignCommand(program, setup);
+  AddGalleryCommand(program, setup);
   try {
     program.parse(argc, argv);
   } catch (const CLI::Success& help) {
