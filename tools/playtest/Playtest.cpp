@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include "core/GameEvent.h"
+#include "core/ServiceAccess.h"
 #include "engine/Log.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/Application.h"
@@ -72,6 +74,16 @@ void Playtest::WaitFor(std::string_view text) {
   RequireForeground();
   if (!WaitUntil([text] { return Screen::Shows(text); }))
     Fatal("\"{}\" did not appear within {} s", text, kPatienceSeconds);
+}
+
+void Playtest::WaitForHit() {
+  RequireForeground();
+  struct Watcher : Trackable {
+    bool sawHit = false;
+  } watcher;
+  ServiceAccess::Events().OnAlienTakeDamage.Add(&watcher, [&watcher] { watcher.sawHit = true; });
+  if (!WaitUntil([&watcher] { return watcher.sawHit; }))
+    Fatal("no alien was hit within {} s", kPatienceSeconds);
 }
 
 void Playtest::Tap(std::string_view target) {

@@ -35,6 +35,8 @@ class Playtest : public VirtualMachine {
   /// Runs frames until the condition holds. False if it has not after that many seconds.
   bool WaitUntil(const std::function<bool()>& condition, double seconds = kPatienceSeconds);
   void WaitFor(std::string_view text);
+  /// Until an alien next takes damage.
+  void WaitForHit();
 
   /// Targets are found by Screen::Locate. Points and offsets are pixels, y down.
   void Tap(std::string_view target);

@@ -80,6 +80,7 @@ constexpr Step kSteps[] = {
      }},
     {"wait", [](Line& line) { line.game.Wait(ParseNumber(line.arguments.Word())); }},
     {"wait-for", [](Line& line) { line.game.WaitFor(line.arguments.Rest()); }},
+    {"wait-for-hit", [](Line& line) { line.game.WaitForHit(); }},
     {"tap", [](Line& line) { line.game.Tap(line.arguments.Rest()); }},
     {"ads", [](Line& line) { line.game.ads.mood = ParseMood(line.arguments.Word()); }},
     {"two-fingers", [](Line& line) { line.game.TapWithTwoFingers(); }},

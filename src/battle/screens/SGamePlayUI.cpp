@@ -15,6 +15,7 @@
 #include "engine/widgets/Label.h"
 #include "services/analytics/FirebaseEventTracker.h"
 #include "ui/SUIMask.h"
+#include "ui/ShortAmount.h"
 #include "ui/effects/InterfaceEffects.h"
 
 namespace quarnix {
@@ -40,8 +41,7 @@ void SGamePlayUI::UpdateDefeatedAliens() {
 }
 
 void SGamePlayUI::UpdateCollectingCoins() {
-  collectingCoinsDisplay->SetText(
-      NumberFormater::Format(DataController().GetGameStateData()->CollectingCoins()));
+  collectingCoinsDisplay->SetText(ShortAmount(DataController().GetGameStateData()->CollectingCoins()));
 }
 
 void SGamePlayUI::SwitchToBossState(bool isBossState) {

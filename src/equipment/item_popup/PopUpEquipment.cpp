@@ -6,7 +6,6 @@
 
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
-#include "core/Utils.h"
 #include "core/sound/SSoundController.h"
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
@@ -22,6 +21,7 @@
 #include "equipment/upgrade/UpgradePrice.h"
 #include "progression/tutorial/TutorialController.h"
 #include "services/analytics/FirebaseEventTracker.h"
+#include "ui/ShortAmount.h"
 
 namespace quarnix {
 namespace {
@@ -99,8 +99,7 @@ void PopUpEquipment::UpdateRequire() {
   textBlueprintRequire->SetText(
       fmt::format("{}/{}", Owned().Blueprint(equipment_->category).amount, price.blueprints));
   Events().OnUpdateCollectible();
-  textCoinRequire->SetText(
-      fmt::format("{}/{}", NumberFormater::Format(DataController().Coin()), price.coins));
+  textCoinRequire->SetText(fmt::format("{}/{}", ShortAmount(DataController().Coin()), price.coins));
 
   const ResourceCondition means = EquipmentUpgradableChecker::Afford(*equipment_);
   textBlueprintRequire->SetColor(means.enoughPiece ? kWhite : shortColor);

@@ -69,7 +69,8 @@ Ref<SCollectibleItem> BuildChestReward(Scene& scene) {
 }
 
 void BuildBossChest(kit::Parent row, ChallengeDailyScroll& screen, std::string_view ordinal) {
-  const auto column = kit::Column(row, -kit::kGap, kit::kWide);
+  const auto column = kit::Well(row);
+  column->layout = Layout::Column(-kit::kGap, Anchor::Centre, {0, kit::kTightGap});
   const auto place =
       kit::Group(column, fmt::format("BossChest{}", screen.process.size() + 1), kit::Square(136));
   const auto marker = kit::Attach<Process>(place);
@@ -100,8 +101,7 @@ Ref<SceneObject> BuildChallengePanel(kit::Parent stage) {
                                     BuildCard(cards, Tone::Danger, "One more on Normal, for better chests"),
                                     BuildCard(cards, Tone::Danger, "One more on Hard, for the best chests")};
 
-  const auto chests = kit::Well(panel);
-  chests->layout = Layout::Row(0, Anchor::Centre, kit::kTightGap);
+  const auto chests = kit::Row(panel, kit::kTightGap, kit::kWide);
   for (const char* ordinal : kBossOrdinals) BuildBossChest(chests, *screen, ordinal);
   screen->itemPrefab = BuildChestReward;
   return panel->Object();

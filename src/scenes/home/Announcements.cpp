@@ -21,6 +21,7 @@ template <class Popup>
 kit::Framed<Popup> Announcement(Scene& scene, std::string_view name) {
   const kit::Framed<Popup> frame = kit::Overlay<Popup>(scene, name);
   frame.popup->blackBackground = frame.popup->Object().template GetInChildren<Image>();
+  kit::Gloom(frame.body);
   return frame;
 }
 

@@ -16,9 +16,11 @@ void StarLayer(Parent space, Picture stars, float drift) {
 }
 
 Ref<Image> Light(Parent parent, Picture picture, float size, Tone tone) {
-  constexpr float kStrength = 0.55f;
+  // Deeper than the tones of text, which turn grey when they are added to a dark ground.
+  constexpr std::uint32_t kLights[] = {0xFFC230, 0x4FE05A, 0x3C9CFF, 0xB45CFF, 0xFF4A4A, 0x8FA6C4, 0x7F86FF};
+  constexpr float kStrength = 0.8f;
   Ref<Image> light = Pin(Icon(parent, picture, size), Anchor::Centre);
-  light->SetColor(ColorOf(tone).WithAlpha(kStrength));
+  light->SetColor(Color::Hex(kLights[int(tone)], kStrength));
   light->additive = true;
   return light;
 }
@@ -43,6 +45,11 @@ Ref<Image> Rays(Parent parent, float size, Tone tone) {
 }
 
 Ref<Image> Glow(Parent parent, float size, Tone tone) { return Light(parent, "effects/glow", size, tone); }
+
+Ref<Image> Gloom(Parent parent) {
+  constexpr float kSize = 2000;
+  return Pin(Icon(parent, "kit/gloom", kSize), Anchor::Centre);
+}
 
 Ref<Image> Showcase(Parent parent, Picture picture, float size, Tone tone) {
   const Ref<Widget> stage = Group(parent, "Showcase", Square(size));

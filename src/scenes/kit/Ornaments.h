@@ -12,6 +12,8 @@ Ref<Image> Space(Parent parent);
 // These lie at the middle of their parent and take no room. Add them before what they stand behind.
 Ref<Image> Rays(Parent parent, float size = 720, Tone tone = Tone::Primary);
 Ref<Image> Glow(Parent parent, float size = 480, Tone tone = Tone::Neutral);
+/// Darkens the middle of the screen, so that what lies under a celebration does not show through its light.
+Ref<Image> Gloom(Parent parent);
 
 /// A picture that bobs in front of turning rays: the star of a popup. Returns the picture.
 Ref<Image> Showcase(Parent parent, Picture picture, float size = kHugeIcon, Tone tone = Tone::Primary);

@@ -12,6 +12,12 @@ constexpr float kRoomForBackButton = 176;
 /// The dimming covers the screen even from inside a page, or under something that is still popping in.
 constexpr float kDimOverhang = 1200;
 
+Ref<Image> DeepDim(Parent parent) {
+  Ref<Image> dim = Dim(parent);
+  dim->SetColor(kDeepDim);
+  return dim;
+}
+
 Ref<Widget> Prepare(SPopupMenu& popup, Ref<Image> (*backdrop)(Parent)) {
   popup.Object().SetActive(false);
   popup.canvas = AddCanvas(popup, kPopupOrder);
@@ -44,7 +50,7 @@ Ref<Widget> FrameAsPopup(SPopupMenu& popup, std::string_view title, const PopupO
 }
 
 Ref<Widget> FrameAsOverlay(SPopupMenu& popup) {
-  Ref<Widget> body = Prepare(popup, Dim);
+  Ref<Widget> body = Prepare(popup, DeepDim);
   body->layout = Layout::Column(kWideGap, Anchor::Centre, kMargin);
   return body;
 }

@@ -38,6 +38,8 @@ constexpr Color ColorOf(Tone tone) {
 inline constexpr Color kInk = Color::Hex(0x161233);
 /// Over whatever lies behind a popup.
 inline constexpr Color kDim = Color::Hex(0x07051A, 0.8f);
+/// Behind words and pictures that have no panel of their own.
+inline constexpr Color kDeepDim = Color::Hex(0x0B0828, 0.9f);
 
 inline constexpr float kTightGap = 8, kGap = 16, kWideGap = 32;
 /// Between a screen's edge and its content.

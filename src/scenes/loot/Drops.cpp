@@ -166,7 +166,8 @@ std::shared_ptr<CollectibleController> MakeCollectibleController() {
   drops->healthItemPrefab = HealthItem();
   drops->magnetItemPrefab = Pickup<SMagnetItem>("MagnetItem", "pickups/magnet", kWhite);
   drops->dynamiteItemPrefab = Pickup<SDynamiteItem>("Dynamite", "pickups/dynamite", kWhite);
-  drops->snowflakeItemPrefab = Pickup<SSnowFlakeItem>("Snowflake", "pickups/snowflake", Color::Hex(0x9FE6FF));
+  drops->snowflakeItemPrefab =
+      Pickup<SSnowFlakeItem>("Snowflake", "pickups/snowflake", Color::Hex(0x9FE6FF), "freeze");
   drops->amaterasuItemPrefab = BuildAmaterasu;
   drops->skillChestPrefab = BuildSkillChest;
   drops->blueprintBoxItemPrefab =

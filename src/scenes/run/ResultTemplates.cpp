@@ -34,7 +34,7 @@ Ref<SAnimAppearance> AddCount(kit::Parent parent, std::string_view caption, Pict
   const auto card = kit::AsRow(kit::Card(kit::Group(parent, "Place"), Tone::Panel, kFillParent));
   const auto count = kit::Attach<Count>(card);
   kit::Icon(card, icon, kit::kMediumIcon);
-  const auto words = kit::Column(card, 0, {.size = {220, kFit}});
+  const auto words = kit::Column(card, 0, {.size = {256, kFit}});
   kit::Text(words, caption, kit::kCaption);
   count->text = kit::Text(words, {}, kit::kTitle);
   return count;
@@ -49,7 +49,7 @@ Ref<SAnimAppearance> AddRewards(SGameWinUI& screen, kit::Parent parent) {
 }
 
 ResultParts FrameResult(const Ref<SGameWinUI>& screen, const Mood& mood) {
-  kit::Dim(screen);
+  kit::Dim(screen)->SetColor(kit::kDeepDim);
   const auto column = kit::Column(screen, kit::kGap, {.size = {952, kFit}});
 
   const auto heading = kit::Column(Band(column, 460), 0);

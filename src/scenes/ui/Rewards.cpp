@@ -87,6 +87,7 @@ Ref<SRewardDisplayer> BuildRewardDisplayer(kit::Parent parent) {
 
   const auto summary =
       kit::Hidden(kit::Group(layer, "Summary", {.offset = {0, 80}, .size = {kDesignSize.x, kFit}}));
+  kit::Gloom(summary);
   kit::Glow(summary, 1900, kit::Tone::Premium);
   kit::Rays(summary, 1500, kit::Tone::Premium);
   const auto dialog = kit::Dialog(summary, "Rewards");

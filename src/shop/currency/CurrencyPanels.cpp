@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "services/analytics/FirebaseEventTracker.h"
 #include "shop/ShopSteps.h"
+#include "ui/ShortAmount.h"
 
 namespace quarnix {
 namespace {
@@ -50,7 +51,7 @@ SmallCoinPanelData& FreeCoins() { return shop::Data().smallCoinPanelData; }
 void SCoinPanel::OnFirstFrame() {
   coinPack_ = DataFactory().GetCoinPack(coinPackType, GameInstance().LastestAvailableChapter());
   price_ = DataFactory().GetCoinPackPrice(coinPackType);
-  coinText->SetText(NumberFormater::Format(coinPack_.amount));
+  coinText->SetText(ShortAmount(coinPack_.amount));
   if (priceText) priceText->SetText(fmt::format("x{}", price_));
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/Constant.h"
 #include "core/GameEvent.h"
-#include "core/Utils.h"
 #include "core/sound/SSoundController.h"
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
@@ -10,6 +9,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "ui/ShortAmount.h"
 #include "ui/reward/FlyingIcons.h"
 
 namespace quarnix {
@@ -51,7 +51,7 @@ void SCollectibleField::StartCountUpAnimation(int from, int to) {
     DelayCall({this, [this] { SoundController().PlayOneShot(sound, AudioType::UI, kVolume); }}, kSoundDelay);
 }
 
-void SCollectibleField::OnTextChange(int value) { SetText(NumberFormater::Format(value)); }
+void SCollectibleField::OnTextChange(int value) { SetText(ShortAmount(value)); }
 
 void SCollectibleDisplayer::OnCreated() {
   GameEvent& events = Events();
@@ -77,8 +77,7 @@ void SCollectibleDisplayer::UpdateCollectibleDisplay() {
 void SCollectibleDisplayer::UpdateCollectibleDisplay(CollectibleType collectibleType) {
   const Ref<SCollectibleField> field = FieldOf(collectibleType);
   if (!field) return;
-  const std::string amount =
-      NumberFormater::Format(DataController().GetCollectibleByType(collectibleType).amount);
+  const std::string amount = ShortAmount(DataController().GetCollectibleByType(collectibleType).amount);
   field->SetText(field == enegyField ? fmt::format("{}/{}", amount, Constant::ENEGY_CAPACITY) : amount);
 }
 

@@ -1,11 +1,11 @@
 #include "ui/reward/RewardTiles.h"
 
 #include "core/SGameInstance.h"
-#include "core/Utils.h"
 #include "data/icons/IconManager.h"
 #include "data/reward/Equipment.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "ui/ShortAmount.h"
 
 namespace quarnix {
 
@@ -43,7 +43,7 @@ void SCollectibleItem::DisplayIcon() {
 void SCollectibleItem::SetCollectedAmount(int count) {
   countUp_.Stop();
   amount = count;
-  amountText->SetText(NumberFormater::Format(count));
+  amountText->SetText(ShortAmount(count));
 }
 
 void SCollectibleItem::SetColor(Color color) {
@@ -53,9 +53,9 @@ void SCollectibleItem::SetColor(Color color) {
 
 void SCollectibleItem::UpdateAmountWithAnimText(int newValue) {
   countUp_.Stop();
-  countUp_ = TweenValue(this, double(std::exchange(amount, newValue)), double(newValue),
-                        [this](double value) { amountText->SetText(NumberFormater::Format(int(value))); },
-                        {.seconds = 1});
+  countUp_ =
+      TweenValue(this, double(std::exchange(amount, newValue)), double(newValue),
+                 [this](double value) { amountText->SetText(ShortAmount(int(value))); }, {.seconds = 1});
 }
 
 void SCollectibleItemHideEquipment::SetRewardToDisplay(const IReward& reward, int count, bool,
