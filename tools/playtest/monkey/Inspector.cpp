@@ -12,12 +12,21 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widget.h"
 #include "playtest/Playtest.h"
+#include "playtest/monkey/WayOut.h"
 #include "ui/popup/SPopupMenu.h"
 
 namespace quarnix {
 namespace {
 
 std::string SaveBytes(Playtest& game) { return game.Data().Read(SaveFile::kName).value_or(""); }
+
+void RequireSame(std::string_view save, std::string_view copy, std::string_view relation) {
+  if (save == copy) return;
+  constexpr std::size_t kContext = 80;
+  const std::size_t place = std::ranges::mismatch(save, copy).in1 - save.begin();
+  const std::size_t start = place - std::min(place, kContext);
+  Fatal("{} {} {}", save.substr(start, 2 * kContext), relation, copy.substr(start, 2 * kContext));
+}
 
 void CheckBalances(GameData& save) {
   for (const Collectible& balance : save.collectibles) {
@@ -31,13 +40,15 @@ void CheckBalances(GameData& save) {
   }
 }
 
-void CheckPopups() {
+void CheckPopups(bool mayCheat) {
   std::set<std::string> open;
   for (const SceneObject* root : CurrentScene().Roots()) {
     const auto* popup = root->Get<SPopupMenu>();
     const bool isOpen =
         popup && popup->IsActiveAndEnabled() && popup->wrapper && Widget::Of(*popup->wrapper).takesTaps;
     if (isOpen && !open.insert(root->Name()).second) Fatal("{} is open twice", root->Name());
+    // Closing the cheat menu sets time running, whatever lies below it.
+    if (isOpen && IsFighting() && !mayCheat) Fatal("the fight goes on behind {}", root->Name());
   }
 }
 
@@ -46,10 +57,17 @@ void CheckPopups() {
 Inspector::Inspector(Playtest& game) : game_(game), checkedSave_(SaveBytes(game)) {}
 
 void Inspector::Check() {
-  CheckPopups();
+  CheckPopups(!game_.settings.cheatMenuDeviceIds.empty());
   if (const Ref<SDataController> data = SDataController::Find()) CheckBalances(data->GetGameData());
   CheckSaveFile();
   CheckLog();
+}
+
+void Inspector::CheckAllIsSaved() {
+  const Ref<SDataController> data = SDataController::Find();
+  if (!data || CurrentScene().Name() != "Main" || game_.memory.failingStep != MemoryDataFolder::Step::None)
+    return;
+  RequireSame(SaveToJson(data->GetGameData()), game_.SaveJson(), "is saved as");
 }
 
 void Inspector::CheckSaveFile() {
@@ -59,13 +77,7 @@ void Inspector::CheckSaveFile() {
   const std::string written = game_.SaveJson();
   const std::shared_ptr<GameData> save = NewGameData(App().GetTextResources(), game_.clock.LocalNow());
   ReadSave(written, *save);
-  if (const std::string read = SaveToJson(*save); read != written) {
-    constexpr std::size_t kContext = 80;
-    const std::size_t place = std::ranges::mismatch(read, written).in1 - read.begin();
-    const std::size_t start = place - std::min(place, kContext);
-    Fatal("the save holds {} and reads back as {}", written.substr(start, 2 * kContext),
-          read.substr(start, 2 * kContext));
-  }
+  RequireSame(written, SaveToJson(*save), "reads back as");
   CheckBalances(*save);
 }
 

@@ -235,6 +235,7 @@ class Monkey {
   void StepAway() {
     Note("background and foreground");
     game_.Background();
+    inspector_.CheckAllIsSaved();
     if (random_.Chance(0.5f)) MoveClock();
     game_.Foreground();
   }
