@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include "engine/Log.h"
 #include "engine/math/Random.h"
 #include "playtest/Playtest.h"
 #include "playtest/autoplay/Autoplayer.h"
@@ -24,6 +25,7 @@ std::int64_t HeapInUse(Playtest& game) {
   game.notifier.channels.clear();
   game.haptics.played.clear();
   const auto heap = mallinfo2();
+  if (heap.uordblks == 0) Fatal("this build's allocator does not tell its size");
   return std::int64_t(heap.uordblks + heap.hblkhd);
 }
 

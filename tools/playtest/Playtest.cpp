@@ -185,7 +185,7 @@ void Playtest::Shot(const std::filesystem::path& file) {
 std::string Playtest::Circumstances() const {
   constexpr std::size_t kLogTailLines = 20;
   return fmt::format(
-      "  on screen: {}\n  end of the log:\n    {}", Screen::Texts(),
+      "  on screen: [{:?}]\n  end of the log:\n    {}", fmt::join(Screen::Texts(), ","),
       fmt::join(std::span(log.lines).last(std::min(kLogTailLines, log.lines.size())), "\n    "));
 }
 

@@ -195,8 +195,8 @@ void GamePlayState::Handle(const Message& message) {
 }
 
 void GamePlayState::Pause() {
-  // A popup that is just opening or closing holds the time, and would set it running again under the menu.
-  if (hasTouchedStick_ && GetTime().Scale() == 0) return;
+  // A popup that is waiting, opening or closing would set time running again under the menu.
+  if (PopupMenuManager().IsUpdateQueueBusy() || (hasTouchedStick_ && GetTime().Scale() == 0)) return;
   SetTimeRunning(false);
   Instantiate(pauseMenu)->Display();
 }

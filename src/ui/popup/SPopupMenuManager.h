@@ -23,6 +23,7 @@ class SPopupMenuManager : public SceneSingleton<SPopupMenuManager> {
   int PopupQueueLength() const { return int(popupQueue_.waiting.size()); }
   bool DisplayingInQueue() const { return popupQueue_.displaying; }
   bool DisplayingInUpdateQueue() const { return updateQueue_.displaying; }
+  bool IsUpdateQueueBusy() const { return updateQueue_.displaying || !updateQueue_.waiting.empty(); }
 
  private:
   struct Queue {

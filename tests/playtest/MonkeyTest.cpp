@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "data/SDataController.h"
+#include "data/save/GameData.h"
+#include "engine/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Widget.h"
+#include "playtest/Playtest.h"
+#include "playtest/monkey/Monkey.h"
+
+namespace quarnix {
+namespace {
+
+constexpr std::uint64_t kMidGameSeed = 1;
+
+/// Does its harm at every frame of "Main".
+struct Saboteur : Component {
+  explicit Saboteur(void (*harm)()) : harm(harm) {}
+  void OnFrame() override { harm(); }
+
+  void (*harm)();
+};
+
+SDataController& Data() { return *SDataController::Find(); }
+
+TEST(MonkeyTest, FindsEachKindOfFault) {
+  const std::pair<void (*)(), std::string_view> kCases[] = {
+      {[] { Fatal("a broken invariant"); }, "a broken invariant"},
+      {[] { LogError("something odd"); }, "something odd"},
+      {[] { Data().SetGem(-1); }, "collectible 2 stands at -1"},
+      {[] {
+         Data().GetGameData().equipments.collection.push_back(std::make_shared<Equipment>());
+         Data().SaveData();
+       },
+       "no kind of item"},
+      {[] {
+         for (SceneObject* root : CurrentScene().Roots()) {
+           if (Widget* widget = root->Get<Widget>()) widget->takesTaps = false;
+         }
+       },
+       "no way out"},
+  };
+  for (const auto& [harm, fault] : kCases) {
+    Playtest game(1, {}, [harm = harm] {
+      SceneCatalog scenes = GameScenes();
+      auto& build = std::ranges::find(scenes, "Main", &SceneDefinition::name)->build;
+      build = [harm, build](Scene& scene) {
+        build(scene);
+        scene.Create("Saboteur").Add<Saboteur>(harm);
+      };
+      return scenes;
+    });
+    EXPECT_THAT(LetMonkeyPlay(game, kMidGameSeed, 0.2).fault.value_or("none"), testing::HasSubstr(fault));
+  }
+}
+
+}  // namespace
+}  // namespace quarnix
