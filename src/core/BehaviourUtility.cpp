@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Widget.h"
 
 namespace quarnix::BehaviourUtility {
 namespace {
@@ -64,6 +65,10 @@ std::vector<int> ResolveData(std::string_view dataString) {
   if (dataString.empty()) return numbers;
   for (const std::string& piece : Split(dataString, ' ')) numbers.push_back(ToInteger(piece));
   return numbers;
+}
+
+void SetAnchorPreset(SceneObject& rectangle, AnchorPreset anchorPreset) {
+  Widget::Of(rectangle).SetAnchor(anchorPreset);
 }
 
 void SetTimeScale(std::string_view caller, int timeScaleValue) {

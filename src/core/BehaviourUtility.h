@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,12 @@
 #include "data/reward/Collectible.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
+
+namespace quarnix {
+enum class Anchor : std::uint8_t;
+/// One of the nine points of its parent that a widget can keep to.
+using AnchorPreset = Anchor;
+}  // namespace quarnix
 
 /// Small operations that many features share. Their draws come from the rules' generator.
 namespace quarnix::BehaviourUtility {
@@ -52,6 +59,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 /// The integers of a text such as "1 -2 30", and none for an empty text. Throws `std::invalid_argument` at a
 /// piece that is no integer.
 std::vector<int> ResolveData(std::string_view dataString);
+
+void SetAnchorPreset(SceneObject& rectangle, AnchorPreset anchorPreset);
 
 /// The first such component on an active descendant, never on the object itself.
 template <class T>

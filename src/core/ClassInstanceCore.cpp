@@ -1,12 +1,11 @@
 #include "core/ClassInstanceCore.h"
 
 #include "core/SCoroutineController.h"
-#include "engine/time/RoutineScheduler.h"
 
 namespace quarnix {
 
 RoutineHandle ClassInstanceCore::StartCoroutine(Routine routine) {
-  return App().Routines().Start(CoroutineController(), this, std::move(routine));
+  return CoroutineController().StartACoroutine(this, std::move(routine));
 }
 
 void ClassInstanceCore::RestartCoroutine(RoutineHandle& holder, Routine routine) {

@@ -98,4 +98,12 @@ class UStaticPool : public Pool<T> {
   }
 };
 
+/// A fixed ring with all of its objects made.
+template <class T>
+UStaticPool<T> FilledPool(const Template<T>& source, int size, PoolOptions<T> options = {}) {
+  UStaticPool<T> pool(source, std::move(options));
+  pool.CreateObjects(size);
+  return pool;
+}
+
 }  // namespace quarnix

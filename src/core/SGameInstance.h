@@ -10,7 +10,6 @@
 namespace quarnix {
 
 class AchievementController;
-class Animator;
 class BuffPlayerManager;
 class Camera;
 class ChapterChestController;
@@ -59,8 +58,6 @@ class SGameInstance : public SceneSingleton<SGameInstance, BehaviourCore> {
 
   Ref<SPlayer> player;
   Ref<Camera> mainCam;
-  /// The hero on the home screen.
-  Ref<Animator> hero;
 
   std::shared_ptr<GameEvent> gameEvent;
 

@@ -117,10 +117,12 @@ std::string Utils::XOROperator(std::string_view input, std::string_view key) {
 }
 
 std::string NumberFormater::Format(int number) {
+  // By power of a thousand.
+  constexpr std::string_view kTextFormat[] = {" ", " K", " M", " B"};
   if (number < 10'000) return std::to_string(std::max(number, 0));
-  if (number < 1'000'000) return fmt::format("{} K", number / 1'000);
-  if (number < 1'000'000'000) return fmt::format("{} M", number / 1e6);
-  return fmt::format("{} B", number / 1e9);
+  if (number < 1'000'000) return fmt::format("{}{}", number / 1'000, kTextFormat[1]);
+  if (number < 1'000'000'000) return fmt::format("{}{}", number / 1e6, kTextFormat[2]);
+  return fmt::format("{}{}", number / 1e9, kTextFormat[3]);
 }
 
 }  // namespace quarnix

@@ -28,30 +28,30 @@ class SThunderFX;
 
 /// The templates of everything that the hero's skills put into the arena. A skill copies those that it needs.
 struct ISkillBulletReferences {
-  Template<SDagger> dagger, shuriken;
-  Template<SSplitableDagger> splitableDagger, splitableShuriken;
-  Template<SLasso> lasso;
-  Template<SLazeBullet> lazeBullet;
-  Template<SThroughAliensBullet> throughAliensBullet;
-  Template<SChaosMeteor> chaosMeteor;
+  Template<SDagger> Dagger, Shuriken;
+  Template<SSplitableDagger> SplitableDagger, SplitableShuriken;
+  Template<SLasso> Lasso;
+  Template<SLazeBullet> LazeBullet;
+  Template<SThroughAliensBullet> ThroughAliensBullet;
+  Template<SChaosMeteor> ChaosMeteor;
 
-  Template<SAlienBouncyBall> ball;
-  Template<SBouncyBall> evolutionBall;
-  Template<SDrillkBullet> drillBullet;
-  Template<SEvolutionDrill> evolutionDrill;
-  Template<SBoomerang> boomerang;
-  Template<SEvolutionBoomerang> evolutionBoomerang;
-  Template<SHammer> hammer;
-  Template<SAnvil> anvil;
-  Template<SExplosionRocket> explosionRocket;
-  Template<SRocketEvolution> evolutionRocket;
+  Template<SAlienBouncyBall> Ball;
+  Template<SBouncyBall> EvolutionBall;
+  Template<SDrillkBullet> DrillBullet;
+  Template<SEvolutionDrill> EvolutionDrill;
+  Template<SBoomerang> Boomerang;
+  Template<SEvolutionBoomerang> EvolutionBoomerang;
+  Template<SHammer> Hammer;
+  Template<SAnvil> Anvil;
+  Template<SExplosionRocket> ExplosionRocket;
+  Template<SRocketEvolution> EvolutionRocket;
 
-  Template<SGuardianRotator> guardianRotator;
-  Template<SDrone> whiteDrone, blackDrone;
-  Template<SRocketFX> rocketFx;
+  Template<SGuardianRotator> GuardianRotator;
+  Template<SDrone> WhiteDrone, BlackDrone;
+  Template<SRocketFX> RocketFx;
 
-  Template<SThunderFX> thunderFx;
-  Template<SMagneticFX> magneticFx;
+  Template<SThunderFX> ThunderFx;
+  Template<SMagneticFX> MagneticFx;
 };
 
 }  // namespace quarnix

@@ -1,16 +1,11 @@
 #include "skills/PassiveSkills.h"
 
-#include "battle/hud/Gauges.h"
 #include "battle/drops/SMagnet.h"
+#include "battle/hud/Gauges.h"
 #include "battle/player/SPlayer.h"
 #include "core/GameEvent.h"
 
 namespace quarnix {
-namespace {
-
-float Raised(float value, float percent) { return value + value * percent / 100; }
-
-}  // namespace
 
 void CrownSkill::OnLevelUpFinish() { GetPlayerProperties().addtionalExpPercentage = power / 100; }
 
@@ -35,28 +30,28 @@ void VelocitySkill::OnLevelUpFinish() { GetPlayerProperties().projectileSpeedPer
 
 void ArmorSkill::OnLevelUpFinish() {
   PlayerProperties& player = GetPlayerProperties();
-  player.armor = Raised(player.armor, power);
+  player.armor = RaisedByPercent(player.armor, power);
 }
 
 void MaxHealthSkill::OnLevelUpFinish() {
   PlayerProperties& player = GetPlayerProperties();
-  player.maxHealth = Raised(player.maxHealth, power);
+  player.maxHealth = RaisedByPercent(player.maxHealth, power);
   if (const Ref<SPlayerGause>& gauge = Player().playerGause) gauge->SetMaxHealth(player.maxHealth);
 }
 
 void WingSkill::OnLevelUpFinish() {
   PlayerProperties& player = GetPlayerProperties();
-  player.speed = Raised(player.speed, power);
+  player.speed = RaisedByPercent(player.speed, power);
 }
 
 void MagetSkill::OnLevelUpFinish() {
   SMagnet& magnet = *Player().magnet;
-  magnet.SetRadius(Raised(magnet.Radius(), power));
+  magnet.SetRadius(RaisedByPercent(magnet.Radius(), power));
 }
 
 void DamageSkill::OnLevelUpFinish() {
   PlayerProperties& player = GetPlayerProperties();
-  player.damage = Raised(player.damage, power);
+  player.damage = RaisedByPercent(player.damage, power);
 }
 
 }  // namespace quarnix

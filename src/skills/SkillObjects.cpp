@@ -19,11 +19,6 @@ struct SharedSparks {
   Ref<ParticleSystem> emitter;
 };
 
-Routine WaitAndHide(SceneObject* object, Wait lifetime) {
-  co_yield lifetime;
-  object->SetActive(false);
-}
-
 }  // namespace
 
 void Launch(Component& pooled, Vec3 position, float heading) {
@@ -31,10 +26,6 @@ void Launch(Component& pooled, Vec3 position, float heading) {
   object.SetPosition(position);
   object.SetHeading(heading);
   object.SetActive(true);
-}
-
-RoutineHandle HideAfter(Component& pooled, Wait lifetime) {
-  return pooled.StartCoroutine(WaitAndHide(&pooled.Object(), lifetime));
 }
 
 void DestroySoon(SceneObject& object) {

@@ -16,8 +16,7 @@ struct PoolSize {
 
 /// Shows a pooled object at a place, with a heading in degrees.
 void Launch(Component& pooled, Vec3 position, float heading = 0);
-/// Gives an object back to its pool after the wait, unless it hides sooner.
-RoutineHandle HideAfter(Component& pooled, Wait lifetime);
+
 /// Lets an object that stays with the hero linger for a second past the end of the run.
 void DestroySoon(SceneObject& object);
 /// Rationed by clip, so that a skill that fires fast does not drown the others.

@@ -44,7 +44,7 @@ class SizeInteraction : public Component {
 /// A row of buttons that hides once all of them are hidden.
 class SButtonGroup : public BehaviourCore {
  public:
-  void CheckAppearance() { DelayCall({this, &SButtonGroup::HideIfPossible}, EndOfFrame()); }
+  void CheckAppearance() { DelayCallAction(&SButtonGroup::HideIfPossible, EndOfFrame()); }
   void HideIfPossible();
 };
 

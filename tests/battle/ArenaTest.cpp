@@ -40,7 +40,7 @@ TEST_F(ArenaTest, WallsHoldTheHeroWhereThePlayerCanSeeThem) {
         Case{SceneType::SquareArea, {1.5f, 0.9f}}}) {
     Enter(shape);
     Hero().playerProperties.speed = 8;
-    const Vec2 half = views * View().ViewSize();
+    const Vec2 half = views * View().CalculateOrthoCameraSize();
     for (const float sign : {1.0f, -1.0f}) {
       SCOPED_TRACE(fmt::format("shape {}, direction {}", ToInt(shape), sign));
       Walk({sign, sign}, sign > 0 ? 20 : 40);
@@ -79,7 +79,7 @@ TEST_F(ArenaTest, BrokenChestsComeBack) {
   EXPECT_GT(area->Position().z, 30);
   EXPECT_TRUE(area->chests.front()->Object().IsActive());
   for (const auto& chest : area->chests)
-    EXPECT_NEAR(std::abs(chest->Position().x), View().ViewSize().x - 1, 0.01f);
+    EXPECT_NEAR(std::abs(chest->Position().x), View().CalculateOrthoCameraSize().x - 1, 0.01f);
 
   Enter(SceneType::SquareArea);
   SceneObject& chest = Active<SItemChest>().front()->Object();

@@ -52,7 +52,7 @@ void SWalkingState::OnCreated() {
 
 void SWalkingState::OnEnabled() {
   movement->ResetMovement();
-  DelayCall({this, &SWalkingState::PickSkill}, GameSeconds(kPickDelay));
+  DelayCallAction(&SWalkingState::PickSkill, GameSeconds(kPickDelay));
 }
 
 void SWalkingState::PickSkill() {
@@ -73,7 +73,7 @@ void SDeadState::OnEnabled() {
   newBoss->characterDps->SetEnabled(false);
   animator->Play("Dead");
   Events().OnBossDefeated(*newBoss);
-  DelayCall({this, &SDeadState::RemoveBody}, GameSeconds(kBodySeconds));
+  DelayCallAction(&SDeadState::RemoveBody, GameSeconds(kBodySeconds));
 }
 
 void SDeadState::RemoveBody() {

@@ -16,7 +16,7 @@ namespace quarnix {
 namespace {
 
 constexpr int kFiguresPerType = 1000;
-constexpr float kCrossingSeconds = 6;
+constexpr float kAlienExistent = 6;
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void SAlien::SetBaseSpeed(float speed) {
 
 void SLinearMoveAlien::OnEnabled() {
   SAlien::OnEnabled();
-  DelayCall({this, &SLinearMoveAlien::Hide}, GameSeconds(kCrossingSeconds));
+  DelayCallAction(&SLinearMoveAlien::Hide, GameSeconds(kAlienExistent));
 }
 
 void SItemChest::OnEnabled() {

@@ -52,7 +52,7 @@ void SMiniBoss::OnAlienDie(DamageMessage message) {
 
 void SMiniBoss::StopMovement() {
   movement->SetEnabled(false);
-  DelayCall({this, &SMiniBoss::EnableMovement}, GameSeconds(kMovementDelay));
+  DelayCallAction(&SMiniBoss::EnableMovement, GameSeconds(kMovementDelay));
 }
 
 void SMiniBoss::EnableMovement() { movement->SetEnabled(true); }

@@ -26,6 +26,8 @@ Vec3 DrawPointOnEdge(const Rect& area) {
 
 void SItemChestArea::SetBoundarySize(float rangeX, float rangeZ) {
   areaBoundary->size = {rangeX, kBoundaryHeight, rangeZ};
+  halfRangeX_ = rangeX / 2 - kPadding;
+  halfRangeZ_ = rangeZ / 2 - kPadding;
 }
 
 void SItemChestArea::SetBoundaryOffset(Vec3 offset) { areaBoundary->centre += offset; }
@@ -39,11 +41,10 @@ void SItemChestArea::ReactiveChests() {
   }
 }
 
-void SItemChestArea::MoveToEitherSide(SceneObject& chest, int axis) const {
-  const float halfRange = areaBoundary->size[axis] / 2 - kPadding;
-  Vec3 position = chest.Position();
-  position[axis] = RulesRandom().Chance(0.5f) ? halfRange : -halfRange;
-  chest.SetPosition(position);
+void SItemChestArea::MoveToEitherSide(SceneObject& chest, int axis, float halfRange) {
+  Vec3 chestPosition = chest.Position();
+  chestPosition[axis] = RulesRandom().Chance(0.5f) ? halfRange : -halfRange;
+  chest.SetPosition(chestPosition);
 }
 
 void SItemChestArea::OnFirstFrame() {

@@ -34,7 +34,10 @@ class SItemChestArea : public BehaviourCore {
   virtual Vec3 PlaceAround(Vec3 player) const { return player; }
   virtual void SetupChestPositions(SceneObject& /*chest*/) {}
   /// Puts a chest against one of the two sides across an axis.
-  void MoveToEitherSide(SceneObject& chest, int axis) const;
+  static void MoveToEitherSide(SceneObject& chest, int axis, float halfRange);
+
+  /// From the middle to where chests stand.
+  float halfRangeX_ = 0, halfRangeZ_ = 0;
 
  private:
   void OnFirstFrame() override;
@@ -45,13 +48,13 @@ class SItemChestArea : public BehaviourCore {
 /// For the strip that runs along x.
 class SItemChestAreaHorizontal : public SItemChestArea {
   Vec3 PlaceAround(Vec3 player) const override { return {player.x, player.y, 0}; }
-  void SetupChestPositions(SceneObject& chest) override { MoveToEitherSide(chest, 2); }
+  void SetupChestPositions(SceneObject& chest) override { MoveToEitherSide(chest, 2, halfRangeZ_); }
 };
 
 /// For the strip that runs along z.
 class SItemChestAreaVertical : public SItemChestArea {
   Vec3 PlaceAround(Vec3 player) const override { return {0, player.y, player.z}; }
-  void SetupChestPositions(SceneObject& chest) override { MoveToEitherSide(chest, 0); }
+  void SetupChestPositions(SceneObject& chest) override { MoveToEitherSide(chest, 0, halfRangeX_); }
 };
 
 /// For the square arena: every wave brings the chests back at the next of a round of places along the walls.

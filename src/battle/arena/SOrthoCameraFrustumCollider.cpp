@@ -14,13 +14,14 @@ constexpr float kZoomSeconds = 1;
 }  // namespace
 
 void SOrthoCameraFrustumCollider::OnFirstFrame() {
-  Events().OnCameraZoomOut.Set(this, &SOrthoCameraFrustumCollider::ZoomOut);
-  Events().OnCameraZoomOutFromTo.Set(this, &SOrthoCameraFrustumCollider::StartOrthoSizeTransition);
+  Events().OnCameraZoomOut.Set(this, [this] { StartOrthoSizeTransition(); });
+  Events().OnCameraZoomOutFromTo.Set(this,
+                                     [this](float from, float to) { StartOrthoSizeTransition(from, to); });
 }
 
 void SOrthoCameraFrustumCollider::UpdateColliders() {
   // Colliders cannot tilt, so the boxes stand upright where the edges of the view meet the ground.
-  const Vec2 view = vCam->ViewSize();
+  const Vec2 view = vCam->CalculateOrthoCameraSize();
   const float width = view.x, depth = view.y / std::sin(Radians(vCam->tilt));
   const Vec3 middle = vCam->Forward() * vCam->distance;
   top->centre = middle + Vec3(0, 0, depth / 2);
@@ -31,8 +32,9 @@ void SOrthoCameraFrustumCollider::UpdateColliders() {
   left->size = right->size = {kThickness, kHeight, depth};
 }
 
-void SOrthoCameraFrustumCollider::ZoomOut() {
-  StartOrthoSizeTransition(vCam->orthographicSize, vCam->orthographicSize + kZoomStep);
+void SOrthoCameraFrustumCollider::StartOrthoSizeTransition() {
+  const float currentOrthoSize = vCam->orthographicSize;
+  StartOrthoSizeTransition(currentOrthoSize, currentOrthoSize + kZoomStep);
 }
 
 void SOrthoCameraFrustumCollider::StartOrthoSizeTransition(float from, float to) {

@@ -24,7 +24,8 @@ class SOrthoCameraFrustumCollider : public BehaviourCore {
   void OnFrame() override { UpdateColliders(); }
 
   void UpdateColliders();
-  void ZoomOut();
+  /// One step further out.
+  void StartOrthoSizeTransition();
   void StartOrthoSizeTransition(float from, float to);
 };
 

@@ -7,8 +7,9 @@ namespace quarnix {
 
 void SWall::SetWallSize(Vec3 size) {
   wallCollider->size = size;
-  const Vec2 own = wallImage->picture.Size() / kPixelsPerUnit;
-  wallImage->size = wallType == WallType::Horizontal ? Vec2(size.x, own.y) : Vec2(own.x, size.z);
+  const Vec2 wallImageSize = wallImage->picture.Size() / kPixelsPerUnit;
+  wallImage->size =
+      wallType == WallType::Horizontal ? Vec2(size.x, wallImageSize.y) : Vec2(wallImageSize.x, size.z);
   const Vec3 end = wallType == WallType::Horizontal ? Vec3(size.x / 2, 0, 0) : Vec3(0, 0, size.z / 2);
   posts[0]->SetLocalPosition(-end);
   posts[1]->SetLocalPosition(end);

@@ -28,7 +28,7 @@ void SceneController::SetGroundBoundary(SNewGround& ground) {
   const Ref<FollowCamera> camera = GameInstance().mainCam.As<FollowCamera>();
   camera->Snap();
   ground.SetupCameraCoffiner(*camera->confiner);
-  ground.SetupGround(camera->ViewSize(), kAdditionalSpace);
+  ground.SetupGround(camera->CalculateOrthoCameraSize(), kAdditionalSpace);
   ground.SetupSpawnPosition();
   ground.SetBackground(GameInstance().themeController->GetGroundSpriteOfSelectingChapter());
 }

@@ -31,6 +31,8 @@ std::span<const int> ThemesSuiting(SceneType shape) {
 
 }  // namespace
 
+Rig ThemeAttribute::GetAnimation(int type) const { return EntryFor(alienAnimation, type); }
+
 bool ThemeController::IsChallengeChapterSelected() const {
   return DataFactory().GetChapterType(selectingChapter) == kChallengeChapterType;
 }

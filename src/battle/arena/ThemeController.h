@@ -7,6 +7,7 @@
 
 #include "core/ClassInstanceCore.h"
 #include "data/config/BattleTypes.h"
+#include "engine/animation/Rig.h"
 #include "engine/graphics/Picture.h"
 
 namespace quarnix {
@@ -28,6 +29,11 @@ struct GroundArt {
 struct ThemeAttribute {
   std::string themeName;
   GroundArt backgroundSprite;
+  /// A figure for each type of alien.
+  std::vector<Rig> alienAnimation;
+
+  /// Types count from 1, and one past the list gives the nearest figure.
+  Rig GetAnimation(int type) const;
 };
 
 /// Keeps the selected chapter, and knows the theme of each.

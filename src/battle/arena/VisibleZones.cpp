@@ -16,10 +16,10 @@ void SAlienVisibleZone::OnTriggerLeave(Collider& other) {
 
 void SExpVisibleZone::OnTriggerLeave(Collider& other) {
   if (!other.HasTag(Tag::EXP)) return;
-  if (SExpItem* orb = GameInstance().GetExpReference(other.Object())) {
+  if (SExpItem* expItem = GameInstance().GetExpReference(other.Object())) {
     // Hidden first, since its worth may come back at once in this very object.
     other.Object().SetActive(false);
-    Events().OnExpOutOfVisibleZone(*orb);
+    Events().OnExpOutOfVisibleZone(*expItem);
   }
 }
 

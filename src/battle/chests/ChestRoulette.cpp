@@ -10,17 +10,17 @@ namespace quarnix::ChestRoulette {
 namespace {
 
 std::vector<int> DrawThree(int candidates, std::span<const SkillType> shown) {
-  std::vector<int> order(static_cast<size_t>(candidates));
-  std::iota(order.begin(), order.end(), 0);
-  BehaviourUtility::Shuffle(order);
-  if (shown.empty()) return {order[0], order[1], order[2]};
+  std::vector<int> itemBoxeIndexs(static_cast<size_t>(candidates));
+  std::iota(itemBoxeIndexs.begin(), itemBoxeIndexs.end(), 0);
+  BehaviourUtility::Shuffle(itemBoxeIndexs);
+  if (shown.empty()) return {itemBoxeIndexs[0], itemBoxeIndexs[1], itemBoxeIndexs[2]};
 
   // The first three slots show three skills, so neither search comes up empty.
-  const SkillType first = shown[order[0]], next = shown[order[1]];
-  const auto second = std::ranges::find_if(order, [&](int slot) { return shown[slot] != first; });
-  const auto third = std::find_if(second + 1, order.end(),
+  const SkillType first = shown[itemBoxeIndexs[0]], next = shown[itemBoxeIndexs[1]];
+  const auto second = std::ranges::find_if(itemBoxeIndexs, [&](int slot) { return shown[slot] != first; });
+  const auto third = std::find_if(second + 1, itemBoxeIndexs.end(),
                                   [&](int slot) { return shown[slot] != first && shown[slot] != next; });
-  return {order[0], *second, *third};
+  return {itemBoxeIndexs[0], *second, *third};
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ std::vector<int> GetRewardIndexs(int rewards, int candidates, std::span<const Sk
 
 std::vector<Step> PlanTrain(int slots, int start, int target, int stop) {
   constexpr int kSpeedUpSteps = 9, kLaps = 4;
-  constexpr float kFirstWait = 0.2f, kSpeedUp = 0.02f, kFullSpeedWait = 0.03f;
+  constexpr float kFirstWait = 0.2f, kSpeedUp = 0.02f, kShinningTrainDelay = 0.03f;
   std::vector<Step> steps;
   int slot = start;
   const auto step = [&](float seconds) {
@@ -62,9 +62,9 @@ std::vector<Step> PlanTrain(int slots, int start, int target, int stop) {
   };
 
   for (int i = 0; i < kSpeedUpSteps; ++i) step(kFirstWait - kSpeedUp * float(i));
-  for (int i = 0; i < kLaps * slots; ++i) step(kFullSpeedWait);
-  while (slot != slots - 1 - target) step(kFullSpeedWait);
-  for (int i = 1; slot != stop; ++i) step(kFullSpeedWait * float(i));
+  for (int i = 0; i < kLaps * slots; ++i) step(kShinningTrainDelay);
+  while (slot != slots - 1 - target) step(kShinningTrainDelay);
+  for (int i = 1; slot != stop; ++i) step(kShinningTrainDelay * float(i));
   return steps;
 }
 

@@ -22,12 +22,23 @@ namespace {
 
 constexpr Color kTransparent = kWhite.WithAlpha(0);
 constexpr float kFadeSeconds = 0.3f;
+constexpr Wait kBorderFlashDelay = RealSeconds(0.05f);
 
 struct SkillBoxEvents {
   Event<const SSkillBox&> OnSameSkillChecked;
 };
 
 }  // namespace
+
+void SRewardBoxDisplayer::SetIcon(Picture picture) { icon->SetPicture(picture); }
+void SRewardBoxDisplayer::SetName(std::string_view name) { itemName->SetText(name); }
+void SRewardBoxDisplayer::SetDescription(std::string_view text) { description->SetText(text); }
+void SRewardBoxDisplayer::SetNameBackground(Color color) { nameBackground->SetColor(color); }
+void SRewardBoxDisplayer::DisplayStarBox(bool isReachMaxLevel) {
+  starBoxContainer->DisplayStarBox(isReachMaxLevel);
+}
+void SRewardBoxDisplayer::DisplayLevel(int level) { starBoxContainer->DisplaySkillLevel(level); }
+void SRewardBoxDisplayer::HideStarBox() { starBoxContainer->HideStarBox(); }
 
 void SItemBox::ActivateBorder() {
   TweenColor(*shinningOutline, kTransparent, kWhite, {.seconds = kFadeSeconds, .time = TimeBase::Real});
@@ -45,7 +56,7 @@ void SItemBox::FadeBorderOut(float delay) {
 
 Routine SItemBox::FlashBorder() {
   shinningOutline->SetColor(kWhite);
-  co_yield RealSeconds(0.05f);
+  co_yield kBorderFlashDelay;
   shinningOutline->SetColor(kTransparent);
 }
 
@@ -59,11 +70,11 @@ void SItemBox::ChangeCanvasOrder() { canvas->SetSorting(true, 2); }
 void SItemBox::ResetCanvasOrder() { canvas->overrideSorting = false; }
 
 void SItemBox::DisplayCard(std::string_view name, std::string_view description, Color header) {
-  rewardBox->icon->SetPicture(icon->GetPicture());
-  rewardBox->itemName->SetText(name);
-  rewardBox->description->SetText(description);
-  rewardBox->nameBackground->SetColor(header);
-  rewardBox->starBoxContainer->HideStarBox();
+  rewardBox->SetIcon(icon->GetPicture());
+  rewardBox->SetName(name);
+  rewardBox->SetDescription(description);
+  rewardBox->SetNameBackground(header);
+  rewardBox->HideStarBox();
   rewardBox->Display();
 }
 
@@ -84,8 +95,8 @@ void SSkillBox::DisplayRewardBox() {
   const Color activeHeader = reachMaxLevel_ ? kActiveSkillEvolutionColor : kActiveSkillColor;
   DisplayCard(DataFactory().GetSkillName(skillType), DataFactory().GetSkillDescription(skillType, level),
               IsActiveSkill(skillType) ? activeHeader : kPassiveSkillColor);
-  rewardBox->starBoxContainer->DisplayStarBox(reachMaxLevel_);
-  rewardBox->starBoxContainer->DisplaySkillLevel(level + addtionalLevel_);
+  rewardBox->DisplayStarBox(reachMaxLevel_);
+  rewardBox->DisplayLevel(level + addtionalLevel_);
 }
 
 void SSkillBox::GetReward() { Events().OnSkillChestAcquired(skillType, 0); }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/BehaviourUtility.h"
 #include "data/config/SkillType.h"
 #include "engine/graphics/Picture.h"
 #include "ui/SGameUI.h"
@@ -16,6 +17,14 @@ class SStarBoxContainer;
 /// The card that tells what a won box gives.
 class SRewardBoxDisplayer : public SAnimAppearance {
  public:
+  void SetIcon(Picture picture);
+  void SetName(std::string_view name);
+  void SetDescription(std::string_view text);
+  void SetNameBackground(Color color);
+  void DisplayStarBox(bool isReachMaxLevel);
+  void DisplayLevel(int level);
+  void HideStarBox();
+
   Ref<Image> icon, nameBackground;
   Ref<Label> itemName, description;
   Ref<SStarBoxContainer> starBoxContainer;
@@ -42,6 +51,7 @@ class SItemBox : public SAnimAppearance {
   /// Lifts it above the ring.
   void ChangeCanvasOrder();
   void ResetCanvasOrder();
+  void SetAnchor(AnchorPreset preset) { BehaviourUtility::SetAnchorPreset(Object(), preset); }
 
   Ref<Canvas> canvas;
   Ref<Image> shinningOutline, icon, background;

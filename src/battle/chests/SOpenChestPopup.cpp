@@ -20,26 +20,27 @@ namespace quarnix {
 namespace {
 
 constexpr float kShortCountSeconds = 3.5f, kLongCountSeconds = 4.5f;
+constexpr Wait kTrainAnimationDelay = RealSeconds(0.03f), kSelectionTrainDelay = RealSeconds(0.05f);
 
 int Roll() { return RulesRandom().Range(1, 101); }
 
-int DrawCoins(int rewards) {
+int DrawCoins(int numberOfReward) {
   constexpr int kSpread = 100;
   const SDataFactory& tables = ServiceAccess::DataFactory();
-  const int middle = tables.GetSkillChestCoinReward(rewards) +
-                     tables.GetAddtionalSkillChestCoinReward(rewards) * (SelectedChapter() - 1);
+  const int middle = tables.GetSkillChestCoinReward(numberOfReward) +
+                     tables.GetAddtionalSkillChestCoinReward(numberOfReward) * (SelectedChapter() - 1);
   return RulesRandom().Range(middle - kSpread, middle + kSpread);
 }
 
 std::vector<ChestRoulette::Prize> HeldPrizes() {
   const SkillDataController& skills = *ServiceAccess::GameInstance().skillDataController;
   const UpgradableSkills upgradable = skills.GetClassifiedUpgradableSkills();
-  std::vector<ChestRoulette::Prize> prizes;
+  std::vector<ChestRoulette::Prize> skillList;
   for (const SkillType type : skills.GetAllUpgradableSkills(upgradable)) {
-    prizes.push_back(
+    skillList.push_back(
         {type, skills.GetCurrentSkillLevel(type), std::ranges::count(upgradable.evolableSkills, type) > 0});
   }
-  return prizes;
+  return skillList;
 }
 
 }  // namespace
@@ -56,16 +57,16 @@ void SOpenChestPopup::OnCreated() {
 }
 
 void SOpenChestPopup::SetupItemsToDisplay() {
-  const std::vector<ChestRoulette::Prize> prizes = HeldPrizes();
-  maxIndex_ = int(prizes.size());
-  candidates = ChestRoulette::CountCandidates(prizes, SlotCount());
+  const std::vector<ChestRoulette::Prize> skillList = HeldPrizes();
+  maxIndex_ = int(skillList.size());
+  candidates = ChestRoulette::CountCandidates(skillList, SlotCount());
   for (int slot = 0; slot < SlotCount(); ++slot) {
-    if (prizes.empty()) {
+    if (skillList.empty()) {
       AddBox(Instantiate(slot % 2 == 0 ? healthBoxPrefab : goldBoxPrefab));
       continue;
     }
     const Ref<SSkillBox> box = Instantiate(skillBoxPrefab);
-    box->skillType = skillsToDisplay_.emplace_back(prizes[size_t(slot % maxIndex_)].type);
+    box->skillType = skillsToDisplay_.emplace_back(skillList[size_t(slot % maxIndex_)].type);
     AddBox(box);
   }
 }
@@ -73,6 +74,7 @@ void SOpenChestPopup::SetupItemsToDisplay() {
 void SOpenChestPopup::AddBox(const Ref<SItemBox>& box) {
   box->Hide();
   box->Object().SetParent(itemBoxsContainer[itemBoxes_.size()].Get());
+  box->SetAnchor(AnchorPreset::Centre);
   box->SetDisplay();
   itemBoxes_.push_back(box);
 }
@@ -85,28 +87,29 @@ int SOpenChestPopup::GetNumberOfReward() const {
 Routine SOpenChestPopup::DisplayBoxes() {
   for (int i = SlotCount(); i > 0; --i) {
     BoxAt(i % SlotCount()).Display();
-    co_yield RealSeconds(0.03f);
+    co_yield kTrainAnimationDelay;
   }
   nextButton->Display();
 }
 
 void SOpenChestPopup::StartTrain() {
-  const int rewards = GetNumberOfReward();
-  coinReward_ = DrawCoins(rewards);
-  rewardIndexs_ = ChestRoulette::GetRewardIndexs(rewards, candidates, skillsToDisplay_);
+  const int numberOfReward = GetNumberOfReward();
+  coinReward_ = DrawCoins(numberOfReward);
+  rewardIndexs_ = ChestRoulette::GetRewardIndexs(numberOfReward, candidates, skillsToDisplay_);
   nextButton->Hide();
   OnTrainAnimationStart();
-  StartCoroutine(rewards == 1   ? RunOneBlockTrain()
-                 : rewards == 3 ? RunThreeBlockTrain()
-                                : RunFiveBlockTrain());
+  StartCoroutine(numberOfReward == 1   ? RunOneBlockTrain()
+                 : numberOfReward == 3 ? RunThreeBlockTrain()
+                                       : RunFiveBlockTrain());
 }
 
 void SOpenChestPopup::StartCoinRewardCounter(float duration) {
   if (!coinCounterEnable) return;
-  TweenValue(this, 0.0f, float(coinReward_),
-             [this](float coins) { coinText->SetText(std::to_string(int(coins))); },
+  TweenValue(this, 0.0f, float(coinReward_), [this](float coins) { OnEveryCoinValueUpdate(int(coins)); },
              {.seconds = duration, .time = TimeBase::Real});
 }
+
+void SOpenChestPopup::OnEveryCoinValueUpdate(int coins) { coinText->SetText(std::to_string(coins)); }
 
 Routine SOpenChestPopup::RunOneBlockTrain() {
   const int target = rewardIndexs_.front();
@@ -134,7 +137,7 @@ Routine SOpenChestPopup::RunThreeBlockTrain() {
       }
     }
     if (std::ranges::count(stopped, false) == 0) break;
-    co_yield RealSeconds(0.05f);
+    co_yield kSelectionTrainDelay;
   }
   EndTrain();
 }

@@ -61,6 +61,7 @@ class SOpenChestPopup : public SPausingPopup {
 
   Routine DisplayBoxes();
   void StartCoinRewardCounter(float duration);
+  void OnEveryCoinValueUpdate(int coins);
   Routine RunOneBlockTrain();
   Routine RunThreeBlockTrain();
   Routine RunFiveBlockTrain();

@@ -22,7 +22,7 @@ void SBaseDpsReceiver::Stay(DamageReceiver& receiver) {
   const double now = GetTime().Now();
   if (now + Time::kTolerance < inzoneTime_) return;
   OnZoneStay(receiver);
-  inzoneTime_ = now + damageInterval_;
+  inzoneTime_ = now + DamageInterval();
 }
 
 void SBaseDpsReceiver::OnZoneStay(DamageReceiver& receiver) { receiver.TakeDamage(Power()); }
@@ -65,9 +65,9 @@ void SDpsReceiver::OnTriggerLeave(Collider& other) {
 }
 
 SBaseDpsReceiver* SDpsReceiver::ReceiverFor(const Collider& other) {
-  const std::array<SBaseDpsReceiver*, 4> zones{&magneticField, &aura_, &burning_, &amaterasu_};
-  const auto zone = std::ranges::find(zones, other.GetTag(), &SBaseDpsReceiver::ZoneTag);
-  return zone == zones.end() ? nullptr : *zone;
+  const std::array<SBaseDpsReceiver*, 4> dpsReceivers{&magneticField, &aura_, &burning_, &amaterasu_};
+  const auto zone = std::ranges::find(dpsReceivers, other.GetTag(), &SBaseDpsReceiver::ZoneTag);
+  return zone == dpsReceivers.end() ? nullptr : *zone;
 }
 
 }  // namespace quarnix

@@ -13,6 +13,7 @@ class SMovement;
 class SBaseDpsReceiver {
  public:
   std::string_view ZoneTag() const { return zoneTag_; }
+  float DamageInterval() const { return damageInterval_; }
 
   virtual void OnZoneEnter() {}
   virtual void OnZoneExit() {}

@@ -23,13 +23,6 @@ constexpr int kBlueOrbAlienType = 3;
 enum RateColumn { kMagnet = 1, kAmaterasu, kDynamite, kSnowflake, kCoinBag, kCoinBigBag, kCoin };
 constexpr std::array kDefaultRates{0, 10, 20, 25, 30, 35, 75, 80};
 
-template <class T>
-UStaticPool<T> FilledPool(const Template<T>& prefab, int size, PoolOptions<T> options = {}) {
-  UStaticPool<T> pool(prefab, std::move(options));
-  pool.CreateObjects(size);
-  return pool;
-}
-
 Vec3 Near(Vec3 origin, float distance) {
   return origin + ServiceAccess::GameInstance().neighbourPositions->GetNeighbourPos(distance);
 }
@@ -101,17 +94,19 @@ void CollectibleController::SpawnExp(Vec3 position, const AlienProperties& alien
              alien.exp * (1 + GetPlayerProperties().addtionalExpPercentage));
     return;
   }
-  toFuse_.exp += alien.exp;
-  if (++toFuse_.count < gameplayConfig_.numberOfExpToFuse) return;
-  SpawnExp(mergeExpPool_, position, std::exchange(toFuse_, {}).exp);
+  totalMergedExp_ += alien.exp;
+  if (++numberOfRegularExps_ < gameplayConfig_.numberOfExpToFuse) return;
+  numberOfRegularExps_ = 0;
+  SpawnExp(mergeExpPool_, position, std::exchange(totalMergedExp_, 0.0f));
 }
 
 void CollectibleController::CalculateInvisibleXp(const SExpItem& orb) {
   constexpr float kDistance = 5;
-  outOfZone_.exp += orb.exp;
-  if (++outOfZone_.count < gameplayConfig_.maxNumberOfInvisibleExps) return;
+  totalInvisibleXps_ += orb.exp;
+  if (++numberOfExpOutOfZone_ < gameplayConfig_.maxNumberOfInvisibleExps) return;
+  numberOfExpOutOfZone_ = 0;
   SpawnExp(redExpPool_, Near(GameInstance().player->Position(), kDistance),
-           std::exchange(outOfZone_, {}).exp);
+           std::exchange(totalInvisibleXps_, 0.0f));
 }
 
 void CollectibleController::TriggerAllItemTransitions() {
@@ -196,9 +191,9 @@ void SHealthItemSpawner::OnFirstFrame() {
 }
 
 Routine SHealthItemSpawner::Spawn() {
-  constexpr float kDelay = 120;
+  constexpr float kDelaySpawn = 120;
   for (;;) {
-    co_yield GameSeconds(kDelay);
+    co_yield GameSeconds(kDelaySpawn);
     Drop(*healthItemPool_.GetObject(), Near(target->Position(), float(RulesRandom().Range(6, 9))));
   }
 }

@@ -50,12 +50,6 @@ class CollectibleController : public ClassInstanceCore, public ICollectibleCount
   using OrbPool = UStaticPool<SExpItem>;
   using ItemPool = UStaticPool<Item>;
 
-  /// Orbs that are not on the field, and what they are worth together.
-  struct HeldOrbs {
-    int count = 0;
-    float exp = 0;
-  };
-
   void CreatePools();
   void SpawnExp(Vec3 position, const AlienProperties& alien);
   void SpawnExp(OrbPool& pool, Vec3 position, float value);
@@ -72,7 +66,9 @@ class CollectibleController : public ClassInstanceCore, public ICollectibleCount
   std::vector<int> refreshItemMinutes_;
   std::vector<int> rateThresolds_;
   std::vector<std::vector<int>> rateByActiveAliens_;
-  HeldOrbs toFuse_, outOfZone_;
+  /// Orbs that wait to be fused, and orbs that the hero has left behind, with what each lot is worth.
+  int numberOfRegularExps_ = 0, numberOfExpOutOfZone_ = 0;
+  float totalMergedExp_ = 0, totalInvisibleXps_ = 0;
 };
 
 /// Drops a healing item near a beginner every two minutes.

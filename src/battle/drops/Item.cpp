@@ -15,6 +15,8 @@ constexpr float kHopSeconds = 0.3f;
 constexpr float kHopDistance = 0.5f;
 constexpr Vec3 kHopRise{0, 1, 0};
 constexpr float kPickUpVolume = 0.5f;
+/// Degrees a frame.
+constexpr float kRotationMedium = 1.5f, kRotationSlow = 1;
 
 }  // namespace
 
@@ -42,7 +44,7 @@ void ItemMotion::OnFrame() {
       break;
     case Phase::Hopping:
       Object().SetPosition(Lerp(hopEnd_, hopStart_, Clamp01(secondsLeft_ / kHopSeconds)));
-      if (secondsLeft_ <= 0) phase_ = Phase::Homing;
+      if (secondsLeft_ <= 0) ActiveTrigger();
       break;
     case Phase::Homing:
       if (const Ref<SPlayer>& player = ServiceAccess::GameInstance().player) {
@@ -53,9 +55,14 @@ void ItemMotion::OnFrame() {
 }
 
 void Item::ActiveTransition() {
-  if (std::exchange(triggerTransition_, true)) return;
-  SetSolid(false);
+  if (triggerTransition_) return;
+  BeginTriggered();
   motion->Fly(kHopDistance * Normalized(Position() - GameInstance().player->Position()) + kHopRise);
+}
+
+void Item::BeginTriggered() {
+  triggerTransition_ = true;
+  SetSolid(false);
 }
 
 void Item::SetSolid(bool solid) {
@@ -96,7 +103,7 @@ void LimitedItem::OnDisabled() {
 }
 
 void ItemRotation::OnFrame() {
-  const float degreesPerFrame = rotationType == RotationType::Medium ? 1.5f : 1;
+  const float degreesPerFrame = rotationType == RotationType::Medium ? kRotationMedium : kRotationSlow;
   const float heading = std::fmod(Object().LocalHeading() + degreesPerFrame * GetTime().Scale(), 360.0f);
   Object().SetLocalHeading(heading);
   Object().SetLocalScale({Lerp(thickness, 1.0f, std::abs(std::cos(Radians(heading)))), 1, 1});

@@ -47,6 +47,7 @@ class ItemMotion : public Component {
 
   void OnFrame() override;
   void Begin(Phase phase, float seconds);
+  void ActiveTrigger() { phase_ = Phase::Homing; }
 
   Phase phase_ = Phase::Settling;
   float secondsLeft_ = 0;
@@ -80,6 +81,7 @@ class Item : public BehaviourCore {
 
  private:
   void OnTriggerEnter(Collider& other) override;
+  void BeginTriggered();
 
   bool triggerTransition_ = false;
 };

@@ -20,17 +20,17 @@ Rect IndicatorBounds(Vec2 screen) {
 
 void ObjectIndicatorBehav::OnAfterFrame() {
   if (!indicatedObject) return Object().Destroy();
-  const Camera& camera = *Camera::Main();
-  const Vec3 from = player->Position(), to = indicatedObject->Position();
-  const Vec2 point = camera.WorldToScreen(MoveTowards(from, to, kFurthestPointer));
-  const Vec2 screen = camera.PixelSize();
-
-  const bool offScreen = point != glm::clamp(point, Vec2(0), screen);
+  const Camera& mainCamera = *Camera::Main();
+  const Vec3 dirToObject = indicatedObject->Position() - player->Position();
+  const Vec3 pointerPosition = MoveTowards(player->Position(), indicatedObject->Position(), kFurthestPointer);
+  const Vec2 objScreenPoint = mainCamera.WorldToScreen(pointerPosition);
+  const Vec2 screenSize = mainCamera.PixelSize();
+  const bool offScreen = objScreenPoint != glm::clamp(objScreenPoint, Vec2(0), screenSize);
   arrowTransform->SetActive(offScreen);
   indicatorIcon->SetActive(offScreen);
-  const Rect bounds = IndicatorBounds(screen);
-  rectTransform->SetPlace(PlaceOfPixel(glm::clamp(point, bounds.min, bounds.max)));
-  arrowTransform->SetRoll(-HeadingOf(to - from));
+  const auto [offsetMin, offsetMax] = IndicatorBounds(screenSize);
+  rectTransform->SetPlace(PlaceOfPixel(glm::clamp(objScreenPoint, offsetMin, offsetMax)));
+  arrowTransform->SetRoll(-HeadingOf(dirToObject));
 }
 
 void ObjectIndicatorController::AssignIndicator(SceneObject& object, IndicatorType type) {

@@ -33,7 +33,11 @@ void SDamageImage::Display(float haste) {
   origin_ = Object().LocalPosition();
   age_ = 0;
   haste_ = haste;
-  scaleUnit_ = (scaleByCameraSize ? Camera::Main()->orthographicSize : 1) / std::sqrt(haste);
+  const Vec2 scales = scaleByCameraSize
+                          ? Vec2(startScaleFactor, endScaleFactor) * Camera::Main()->orthographicSize
+                          : Vec2(startScale, endScale);
+  swollenScale_ = scales[0] / std::sqrt(haste);
+  restScale_ = scales[1] / std::sqrt(haste);
   Pose();
   Object().SetActive(true);
 }
@@ -51,7 +55,7 @@ void SDamageImage::Pose() {
   const float risen = 1 - toRise * toRise;
   const float faded = Clamp01((age_ - kRiseSeconds) / kFadeSeconds);
   Object().SetLocalPosition(origin_ + kRise * (risen / haste_));
-  Object().SetLocalScale(Lerp(endScale, startScale, risen - faded) * scaleUnit_);
+  if (useScaleAnimation) Object().SetLocalScale(Lerp(restScale_, swollenScale_, risen - faded));
   color.a = 1 - faded;
 }
 

@@ -34,9 +34,11 @@ class SDamageImage : public Renderer {
   std::span<const Digit> Digits() const { return digits_; }
 
   /// It swells from the end scale to the start scale while it rises, and shrinks back while it fades.
+  bool useScaleAnimation = false;
   float startScale = 1, endScale = 1;
-  /// The scales are then shares of the camera's size, so that numbers stay legible when it zooms out.
+  /// The scales are then these shares of the camera's size, so that numbers stay legible when it zooms out.
   bool scaleByCameraSize = false;
+  float startScaleFactor = 0, endScaleFactor = 0;
   Callback<> OnAnimaitonEnd;
 
  private:
@@ -49,7 +51,8 @@ class SDamageImage : public Renderer {
   std::vector<Digit> digits_;
   Vec3 origin_{0};
   float age_ = 0, haste_ = 1;
-  float scaleUnit_ = 1;
+  /// The two scales of this showing.
+  float swollenScale_ = 1, restScale_ = 1;
 };
 
 }  // namespace quarnix

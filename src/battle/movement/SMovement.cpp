@@ -84,7 +84,9 @@ void SPursuingLookMovement::Move() {
 }
 
 void SPursuingLookMovement::TurnToTarget(float turnSpeed) {
-  if (target) Object().TurnTowards(target->Position() - Position(), turnSpeed * DeltaTime());
+  if (!target) return;
+  const Vec3 dirToPlayer = target->Position() - Position();
+  Object().TurnTowards(dirToPlayer, turnSpeed * DeltaTime());
 }
 
 void SPursuingLookMovement::OnCollision(Collider& wall) {

@@ -29,16 +29,17 @@ void SAlienSensor::OnPhysicsStep(float /*seconds*/) {
   const int amount = GetPhysics().OverlapSphere(centre, kRange, Layer::Alien, hits);
 
   const SGameInstance& game = GameInstance();
-  float bestScore = std::numeric_limits<float>::infinity();
+  float closestDistance = std::numeric_limits<float>::infinity();
   for (int i = 0; i < amount; ++i) {
-    SAlien* alien = game.GetAlienReference(hits[i]->Object());
-    inRangeAliens_[i] = alien;
-    if (!alien) continue;
-    const Vec3 offset = alien->Position() - centre;
-    const float score = glm::dot(offset, offset) - kPriorityWeight * float(alien->sensorPriority);
-    if (score < bestScore) {
-      bestScore = score;
-      closestAliens = alien;
+    SAlien* currentAlien = game.GetAlienReference(hits[i]->Object());
+    inRangeAliens_[i] = currentAlien;
+    if (!currentAlien) continue;
+    const Vec3 offset = currentAlien->Position() - centre;
+    const float distanceToAlien =
+        glm::dot(offset, offset) - kPriorityWeight * float(currentAlien->sensorPriority);
+    if (distanceToAlien < closestDistance) {
+      closestDistance = distanceToAlien;
+      closestAliens = currentAlien;
     }
   }
 }

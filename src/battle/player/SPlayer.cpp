@@ -165,7 +165,7 @@ void SPlayer::PlaySfxPercentHp() {
 void SPlayer::OnPlayerDie() {
   Sound(playerDieAudio);
   if (playerProperties.immotalAfterDeath) {
-    DelayCall({this, &SPlayer::AnnounceDeath}, GameSeconds(kLastStandSeconds));
+    DelayCallAction(&SPlayer::AnnounceDeath, GameSeconds(kLastStandSeconds));
   } else {
     AnnounceDeath();
   }

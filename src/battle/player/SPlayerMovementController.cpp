@@ -39,7 +39,7 @@ void SPlayerMovementController::ResetMovement() {
 
 void SPlayerMovementController::SwitchToFlyMode() {
   if (!std::exchange(flyMode_, true))
-    DelayCall({this, &SPlayerMovementController::Land}, GameSeconds(kFlightSeconds));
+    DelayCallAction(&SPlayerMovementController::Land, GameSeconds(kFlightSeconds));
 }
 
 void SPlayerMovementController::Land() {
@@ -52,19 +52,19 @@ void SPlayerMovementController::OnFrame() {
   animator->SetBool("IsRunning", isMoving_);
 }
 
-bool SPlayerMovementController::MoveToDir(Vec2 stick) {
-  if (glm::dot(stick, stick) < kSquaredDeadZone) return false;
-  Object().TurnTowards({stick.x, 0, stick.y}, rotateSpeed * DeltaTime());
+bool SPlayerMovementController::MoveToDir(Vec2 joyStickDir) {
+  if (glm::dot(joyStickDir, joyStickDir) < kSquaredDeadZone) return false;
+  Object().TurnTowards({joyStickDir.x, 0, joyStickDir.y}, rotateSpeed * DeltaTime());
   Object().Translate(CalculateDirection() * (playerProperties->speed * DeltaTime()));
   OnMoving();
   return true;
 }
 
 Vec3 SPlayerMovementController::CalculateDirection() const {
-  Vec3 direction = Object().Forward();
-  if (direction.z > 0 ? isCollidedWithUpWall_ : isCollidedWithDownWall_) direction.z = 0;
-  if (direction.x > 0 ? isCollidedWithRightWall_ : isCollidedWithLeftWall_) direction.x = 0;
-  return direction;
+  Vec3 moveDirection = Object().Forward();
+  if (moveDirection.z > 0 ? isCollidedWithUpWall_ : isCollidedWithDownWall_) moveDirection.z = 0;
+  if (moveDirection.x > 0 ? isCollidedWithRightWall_ : isCollidedWithLeftWall_) moveDirection.x = 0;
+  return moveDirection;
 }
 
 void SPlayerMovementController::SetWallTouched(std::string_view tag, bool touched) {

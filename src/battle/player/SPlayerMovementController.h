@@ -38,7 +38,7 @@ class SPlayerMovementController : public BehaviourCore {
   void OnCreated() override;
   void OnFrame() override;
 
-  bool MoveToDir(Vec2 stick);
+  bool MoveToDir(Vec2 joyStickDir);
   Vec3 CalculateDirection() const;
   void ForgetBossWalls();
   void Land();

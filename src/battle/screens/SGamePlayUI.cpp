@@ -61,15 +61,15 @@ void SGamePlayUI::HideTutorialText() {
   GameInstance().firebaseEventTracker->TrackTutorial(TrackingDefinition::TUT_COLLECT_XP_STEP);
 }
 
-void SGamePlayUI::StartOpenMaskAnimation(Callback<> onStart, Callback<> onEnd) {
-  mask->OnOpenAnimationStart = std::move(onStart);
-  mask->OnOpenAnimationEnd = std::move(onEnd);
+void SGamePlayUI::StartOpenMaskAnimation(Callback<> AnimationStartAction, Callback<> AnimationFinistAction) {
+  mask->OnOpenAnimationStart = std::move(AnimationStartAction);
+  mask->OnOpenAnimationEnd = std::move(AnimationFinistAction);
   mask->TriggerOpenAnimation(kMaskSeconds);
 }
 
-void SGamePlayUI::StartCloseMaskAnimation(Callback<> onStart, Callback<> onEnd) {
-  mask->OnCloseAnimationStart = std::move(onStart);
-  mask->OnCloseAnimationEnd = std::move(onEnd);
+void SGamePlayUI::StartCloseMaskAnimation(Callback<> AnimationStartAction, Callback<> AnimationFinistAction) {
+  mask->OnCloseAnimationStart = std::move(AnimationStartAction);
+  mask->OnCloseAnimationEnd = std::move(AnimationFinistAction);
   mask->TriggerCloseAnimation(kMaskSeconds);
 }
 

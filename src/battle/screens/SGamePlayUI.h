@@ -49,8 +49,8 @@ class SGamePlayUI : public SGameUI {
   void DisplayTutorialText() { tutorialChatBox->SetActive(true); }
   void HideTutorialText();
 
-  void StartOpenMaskAnimation(Callback<> onStart, Callback<> onEnd);
-  void StartCloseMaskAnimation(Callback<> onStart, Callback<> onEnd);
+  void StartOpenMaskAnimation(Callback<> AnimationStartAction, Callback<> AnimationFinistAction);
+  void StartCloseMaskAnimation(Callback<> AnimationStartAction, Callback<> AnimationFinistAction);
   void ActiveMask(bool active);
 
   void OnPauseButtonClick();

@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "skills/Skill.h"
 #include "skills/controller/SkillDataController.h"
+#include "skills/level_up/SEquipingSkillIcon.h"
 #include "ui/SUIMask.h"
 
 namespace quarnix {
@@ -26,11 +27,10 @@ bool IsAllMuted() {
 void SSkillSlot::DisplaySkill(const Skill& skill) {
   if (skill.isHidden) return DisplayEmpty();
   const SkillType type = skill.skillType;
-  const IconManager& icons = *GameInstance().iconManager;
   const bool isEvolved = skill.level > SDataFactory::GetNumberOfLevels(type);
   starBox->SetActive(!isEvolved);
   evolutionStarBox->SetActive(isEvolved);
-  skillIcon->SetPicture(isEvolved ? icons.GetEvolutionSkillIcon(type) : icons.GetSkillIcon(type));
+  skillIcon->SetPicture(SkillIconOf(type, isEvolved));
   skillIcon->SetVisible(true);
   ShowStars(skill.level);
 }

@@ -25,10 +25,10 @@ bool SResurrectionPopup::ReviveFirstTime() { return Prefs().GetFlag(FIRST_TIME_R
 
 void SResurrectionPopup::OnFirstFrame() {
   dieTime_ = DataController().GetGameStateData()->dieTime;
-  const int cards = DataController().ResurrectionCard();
-  cardButtonText->SetText(fmt::format("{}/{}", cards, dieTime_));
+  const int currentNumberOfCards = DataController().ResurrectionCard();
+  cardButtonText->SetText(fmt::format("{}/{}", currentNumberOfCards, dieTime_));
   UpdateAdsButtonText();
-  resurrectionButton->SetInteractable(cards >= dieTime_);
+  resurrectionButton->SetInteractable(currentNumberOfCards >= dieTime_);
 
   const bool hasRevivedBefore = ReviveFirstTime();
   freeReviveButton->SetVisible(!hasRevivedBefore);
@@ -56,9 +56,9 @@ void SResurrectionPopup::FreeRevive() {
 }
 
 void SResurrectionPopup::ReviveByCard() {
-  const int cards = DataController().ResurrectionCard();
-  if (cards < dieTime_ || !Answer()) return;
-  DataController().SetResurrectionCard(cards - dieTime_);
+  const int currentNumberOfCards = DataController().ResurrectionCard();
+  if (currentNumberOfCards < dieTime_ || !Answer()) return;
+  DataController().SetResurrectionCard(currentNumberOfCards - dieTime_);
   Revive(kFullHealth);
   DataController().SaveData();
 }

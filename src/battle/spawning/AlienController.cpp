@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kAlienPoolSize = 900, kMiniBossPoolSize = 9, kLinearMovePoolSize = 120;
 constexpr float kBossDelay = 1;
-constexpr Wait kFreezeDuration = GameSeconds(7);
+constexpr Wait kSnowFlackeDelay = GameSeconds(7);
 
 constexpr int kFirstBossId = 100, kFirstLastBossId = 1000, kEndOfBossIds = 2000;
 constexpr int kFirstMiniBossId = 4000, kFirstArmedMiniBossId = 5000, kEndOfMiniBossIds = 6000;
@@ -39,13 +39,7 @@ std::optional<BossEvent> BossOf(int id) {
                                : BossEvent{id / 10 - kFirstBossId, true};
 }
 
-template <class Alien>
-UStaticPool<Alien> MakePool(const Template<Alien>& prefab, int size) {
-  const auto enrol = [](Alien& alien) { ServiceAccess::GameInstance().AddAlien(alien); };
-  UStaticPool<Alien> pool(prefab, {.onEveryObjectCreated = enrol});
-  pool.CreateObjects(size);
-  return pool;
-}
+void OnEveryAlienCreated(SAlien& alien) { ServiceAccess::GameInstance().AddAlien(alien); }
 
 void SetAliensAwake(bool awake) {
   SMovement::SetMovable(awake);
@@ -57,9 +51,11 @@ void SetAliensAwake(bool awake) {
 
 void AlienController::Init(SceneObject& target, int chapter) {
   chapter_ = chapter;
-  alienPool_ = MakePool(alienPrefab, kAlienPoolSize);
-  miniBossPool_ = MakePool(miniBossPrefab, kMiniBossPoolSize);
-  linearMoveAlienPool_ = MakePool(linearMoveAlienPrefab, kLinearMovePoolSize);
+  alienPool_ = FilledPool(alienPrefab, kAlienPoolSize, {.onEveryObjectCreated = OnEveryAlienCreated});
+  miniBossPool_ =
+      FilledPool(miniBossPrefab, kMiniBossPoolSize, {.onEveryObjectCreated = OnEveryAlienCreated});
+  linearMoveAlienPool_ =
+      FilledPool(linearMoveAlienPrefab, kLinearMovePoolSize, {.onEveryObjectCreated = OnEveryAlienCreated});
 
   alienSpawner.emplace(target, alienPool_);
   alienEventSpawner_.emplace(target, miniBossPool_);
@@ -92,7 +88,7 @@ void AlienController::CheckSpawnSpeed(int step) {
   const float delay = DataFactory().GetDelayTime(chapter_, step);
   if (delay == 0) return StopSpawning();
   alienSpawner->ChangeSpawnDelayTime(delay);
-  if (!alienSpawner->IsSpawning()) StartSpawning();
+  if (!alienSpawner->IsSpawnning()) StartSpawning();
 }
 
 void AlienController::CheckEvent(int step) {
@@ -141,7 +137,7 @@ void AlienController::ReduceSpawnSpeedByHalf() {
 
 Routine AlienController::Freeze() {
   SetAliensAwake(false);
-  co_yield kFreezeDuration;
+  co_yield kSnowFlackeDelay;
   SetAliensAwake(true);
 }
 

@@ -9,7 +9,7 @@ namespace quarnix {
 namespace {
 
 constexpr int kPasses = 3, kCrossRate = 50;
-constexpr Wait kBetweenColumns = GameSeconds(1);
+constexpr Wait kCrownSpawnDelay = GameSeconds(1);
 constexpr float kStartRange = 20, kParallelTurn = 5, kCrossTurn = 45;
 
 constexpr int kAliensPerColumn = 20, kColumnType = 2;
@@ -24,7 +24,7 @@ Vec3 GetCrowdSpawnPosition(float range) {
 Routine AlienCrowdSpawner::SpawnPasses() {
   for (int pass = 0; pass < kPasses; ++pass) {
     SpawnPass();
-    co_yield kBetweenColumns;
+    co_yield kCrownSpawnDelay;
   }
 }
 
@@ -39,13 +39,13 @@ void AlienCrowdSpawner::SpawnPass() {
 Routine AlienCrowdSpawner::SpawnInParallel(Vec3 player, Vec3 origin) {
   const Vec3 way = player - origin;
   SpawnCrowd(Turned(way, kParallelTurn), origin);
-  co_yield kBetweenColumns;
+  co_yield kCrownSpawnDelay;
   SpawnCrowd(Turned(-way, kParallelTurn), player + way);
 }
 
 Routine AlienCrowdSpawner::SpawnInCross(Vec3 player, Vec3 origin) {
   SpawnCrowd(player - origin, origin);
-  co_yield kBetweenColumns;
+  co_yield kCrownSpawnDelay;
   const Vec3 way = Turned(player - origin, kCrossTurn);
   SpawnCrowd(way, player - way);
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr int kFirstShootingType = 6000;
 constexpr float kRangePerZoom = 3;
 constexpr int kAliensPerRush = 100, kWaves = 10;
-constexpr Wait kBetweenRushers = GameSeconds(0.01f), kBetweenWaves = GameSeconds(4);
+constexpr Wait kSpawnCrowdDelay = GameSeconds(0.01f), kSpawnCrowdDelayEachWave = GameSeconds(4);
 
 /// Mini bosses, and aliens at the walls of the square arena, can arrive within sight. They grow out of the
 /// ground.
@@ -84,10 +84,10 @@ Routine AlienSpawner::Fill(int amount) {
 
 Routine AlienSpawner::Rush(int waves) {
   for (int wave = 0; wave < waves; ++wave) {
-    if (wave > 0) co_yield kBetweenWaves;
+    if (wave > 0) co_yield kSpawnCrowdDelayEachWave;
     for (int i = 0; i < kAliensPerRush && !availableTypes.empty(); ++i) {
       Spawn(availableTypes.front());
-      co_yield kBetweenRushers;
+      co_yield kSpawnCrowdDelay;
     }
   }
 }

@@ -22,7 +22,7 @@ class AlienSpawner : public ClassInstanceCore {
   void StartSpawning();
   /// Rushes and filling go on.
   void StopSpawning();
-  bool IsSpawning() const { return spawningRoutine_.IsRunning(); }
+  bool IsSpawnning() const { return spawningRoutine_.IsRunning(); }
   /// From the stream's next wait.
   void ChangeSpawnDelayTime(float seconds) { currentSpawnDelay_ = seconds; }
   float CurrentSpawnDelay() const { return currentSpawnDelay_; }

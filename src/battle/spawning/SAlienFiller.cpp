@@ -8,7 +8,7 @@
 namespace quarnix {
 namespace {
 
-constexpr double kSecondsBetweenChecks = 1;
+constexpr double kDelayCheckingBySecond = 1;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void SAlienFiller::OnCreated() {
 void SAlienFiller::OnFrame() {
   const double now = GetTime().Now();
   if (now < timeValue_) return;
-  timeValue_ = now + kSecondsBetweenChecks;
+  timeValue_ = now + kDelayCheckingBySecond;
   if (GameInstance().numberOfActiveAliens <= currentMinimumNumber_) {
     OnNumberOfActiveAliensBelowThresold(currentMinimumNumber_);
   }

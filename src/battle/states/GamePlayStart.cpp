@@ -16,7 +16,6 @@
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
 #include "data/save/GameData.h"
-#include "engine/animation/Animator.h"
 #include "equipment/effects/EquipmentEffectHandler.h"
 #include "progression/talents/TalentSpecialHandler.h"
 #include "services/analytics/FirebaseEventTracker.h"
@@ -39,7 +38,6 @@ void GamePlayState::OnFirstFrame() {
     game.buffPlayerManager->GetChallenge();
     DataController().GetGameData().SetCurrentChallengeDifficultToDay();
   }
-  if (game.hero) game.hero->SetEnabled(false);
   OpenMask();
   SetupPlayer();
   StartControllers();

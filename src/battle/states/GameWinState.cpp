@@ -66,7 +66,7 @@ void GameWinState::OnFirstFrame() {
     CalculateExpReward();
     CheckAndAddTrialRewardsIfPossible();
   }
-  ShowResult();
+  ShowResult(gameWinUI);
   FillPiggyBank(kPiggyBankMinutesOfWin, true);
   ResourceFlyingController::SetEffectEnable(true);
   game.firebaseEventTracker->TrackWin();
@@ -95,9 +95,9 @@ void GameWinState::UnlockNextChapter() const {
 
 void GameWinState::CalculateExpReward() const {
   const Cheat& cheat = *GameInstance().cheat;
-  const float earned =
+  const float rewardExp =
       DataFactory().GetUserLevelExpReward(SelectedChapter()) * float(EarnedExpPercentage()) / 100;
-  Run().SetUserExp(cheat.enableUserExpCheat ? cheat.userExpAmount : int(earned));
+  Run().SetUserExp(cheat.enableUserExpCheat ? cheat.userExpAmount : int(rewardExp));
 }
 
 void GameWinState::CheckAndAddChallengeRewardsIfPossible() const {
@@ -123,8 +123,8 @@ void GameWinState::CheckAndAddTrialRewardsIfPossible() const {
   std::ranges::copy(prizes, std::back_inserter(Run().reward.collectibles));
 }
 
-void GameWinState::ShowResult() {
-  gameEndUIInstance_ = Instantiate(gameEndUI);
+void GameWinState::ShowResult(const Template<SGameWinUI>& screen) {
+  gameEndUIInstance_ = Instantiate(screen);
   gameEndUIInstance_->noExpAndCoinClaimed = Run().UserExp() == 0 && Run().CollectingCoins() == 0;
   gameEndUIInstance_->OnReturnClick = {this, &GameWinState::GetRewardAndLoadScene};
   gameEndUIInstance_->OnAdsButtonClick = {this, &GameWinState::OnAdsButtonClicked};
@@ -132,12 +132,12 @@ void GameWinState::ShowResult() {
 
 void GameWinState::GetRewardAndLoadScene() {
   if (std::exchange(isPaid_, true)) return;
-  SGameInstance& game = GameInstance();
-  game.firebaseEventTracker->TrackCoinReceive(TrackingDefinition::IN_GAME_SOURCE, Run().CollectingCoins());
+  TrackCoinReceiveIfPossible(Run().reward);
   StoreReward();
 
   GetAdsController().OfferInterstitial(TrackingDefinition::END_CHAPTER_SOURCE);
-  if (game.isChallengeMode) Run().currentChapter = DataController().GetGameData().lastestUnlockedChapter;
+  if (GameInstance().isChallengeMode)
+    Run().currentChapter = DataController().GetGameData().lastestUnlockedChapter;
   LeaveBattle();
 }
 
@@ -165,7 +165,17 @@ void GameWinState::StoreReward() {
   GameInstance().collectibleRewardResolver->ResolveRewards(Run().reward.ToDisplayableRewards());
   GameInstance().userLevelUpHandler->UpdateUserLevel();
   DataController().SaveData();
-  CountAchievement(Run().CollectingCoins(), AchievementType::GetGoldChapter);
+  UpdateAchievementEarnCoin(Run().CollectingCoins());
+}
+
+void GameWinState::TrackCoinReceiveIfPossible(const Reward& reward) {
+  if (const auto coins = BehaviourUtility::GetCollectible(reward.collectibles, CollectibleType::Coin)) {
+    GameInstance().firebaseEventTracker->TrackCoinReceive(TrackingDefinition::IN_GAME_SOURCE, coins->amount);
+  }
+}
+
+void GameWinState::UpdateAchievementEarnCoin(int amount) {
+  CountAchievement(amount, AchievementType::GetGoldChapter);
 }
 
 void GameWinState::SaveCurrentUserExpAndLevel() const {
@@ -184,7 +194,7 @@ void GameLoseState::OnFirstFrame() {
   if (Run().currentTotalSeconds >= kSecondsToOpenShop) game.functionLockController->UnlockShop();
   CalculateExpReward();
   if (game.isChallengeMode) CheckAndAddChallengeRewardsIfPossible();
-  ShowResult();
+  ShowResult(gameLoseUI);
   UpdateAchievementDefeat();
   CheckAndUnlockHero();
   if (game.LastestAvailableChapter() == 1)

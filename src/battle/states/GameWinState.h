@@ -7,11 +7,12 @@ namespace quarnix {
 
 class SGameWinUI;
 struct GameStateData;
+struct Reward;
 
 /// Settles a won run, shows its result, and pays it out once when the player leaves.
 class GameWinState : public State {
  public:
-  Template<SGameWinUI> gameEndUI;
+  Template<SGameWinUI> gameWinUI;
 
  protected:
   void OnFirstFrame() override;
@@ -20,7 +21,7 @@ class GameWinState : public State {
   virtual int EarnedExpPercentage() const { return 100; }
   void CalculateExpReward() const;
   void CheckAndAddChallengeRewardsIfPossible() const;
-  void ShowResult();
+  void ShowResult(const Template<SGameWinUI>& screen);
   static void CheckAndUnlockHero();
   static void UpdateAchievementDefeat();
 
@@ -34,6 +35,8 @@ class GameWinState : public State {
   void OnAdsButtonClicked();
   void OnAdsRewardEarned();
   void StoreReward();
+  static void TrackCoinReceiveIfPossible(const Reward& reward);
+  static void UpdateAchievementEarnCoin(int amount);
   void SaveCurrentUserExpAndLevel() const;
   static void LeaveBattle();
 
@@ -43,6 +46,10 @@ class GameWinState : public State {
 
 /// Settles a lost run, which earns by the minutes that it lasted.
 class GameLoseState : public GameWinState {
+ public:
+  Template<SGameWinUI> gameLoseUI;
+
+ private:
   void OnFirstFrame() override;
   int EarnedExpPercentage() const override;
 

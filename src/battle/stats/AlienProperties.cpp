@@ -13,8 +13,6 @@ struct MinutePower {
   float factor = 1;
 };
 
-float ChangedByPercent(float value, int percent) { return value + value * float(percent) / 100; }
-
 }  // namespace
 
 float AlienProperties::AddtionalPowerByMinutes() { return CurrentScene().Shared<MinutePower>().factor; }
@@ -24,15 +22,15 @@ void AlienProperties::SetAddtionalPowerByMinutes(float factor) {
 
 void AlienProperties::LoadPropertiesOfType(int alienType) {
   const SDataFactory& tables = ServiceAccess::DataFactory();
-  const TrialChapter& trial = *ServiceAccess::GameInstance().trialChapterPlay;
+  const TrialChapter& trialInfo = *ServiceAccess::GameInstance().trialChapterPlay;
   type = alienType;
   addtionalPower = tables.GetAlienAddtionalPower(EnemyPowerChapter());
-  speed = ChangedByPercent(tables.GetAlienSpeed(type), trial.speedPercent);
-  damage = ChangedByPercent(tables.GetDamageToPlayer(type), trial.damagePercent);
-  exp = ChangedByPercent(float(tables.GetAlienExp(type)), -trial.expPercent);
+  speed = RaisedByPercent(tables.GetAlienSpeed(type), float(trialInfo.speedPercent));
+  damage = RaisedByPercent(tables.GetDamageToPlayer(type), float(trialInfo.damagePercent));
+  exp = RaisedByPercent(float(tables.GetAlienExp(type)), float(-trialInfo.expPercent));
   const float ordinaryHealth =
       float(tables.GetAlienHealth(type)) * addtionalPower * AddtionalPowerByMinutes();
-  health = maxHealth = ChangedByPercent(ordinaryHealth, trial.healthPercent);
+  health = maxHealth = RaisedByPercent(ordinaryHealth, float(trialInfo.healthPercent));
 }
 
 }  // namespace quarnix

@@ -2,6 +2,9 @@
 
 namespace quarnix {
 
+/// A negative percentage lowers it.
+constexpr float RaisedByPercent(float value, float percent) { return value + value * percent / 100; }
+
 /// The numbers that the hero and every alien have.
 struct CharacterProperties {
   int level = 0;

@@ -2,6 +2,7 @@
 
 #include "battle/player/SPlayer.h"
 #include "battle/stats/BuffPlayerManager.h"
+#include "core/BehaviourUtility.h"
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
@@ -9,16 +10,6 @@
 #include "equipment/effects/EffectEquipment.h"
 
 namespace quarnix {
-namespace {
-
-float RaisedByPercent(float value, float percent) { return value * (1 + percent / 100); }
-
-bool GivesHealth(EquipmentCategory category) {
-  using enum EquipmentCategory;
-  return category == Helmet || category == Armor || category == Shoes;
-}
-
-}  // namespace
 
 PlayerProperties& GetPlayerProperties() { return ServiceAccess::GameInstance().player->playerProperties; }
 
@@ -49,7 +40,8 @@ void PlayerProperties::LoadTalentData() {
 void PlayerProperties::LoadEquipmentData() {
   equipmentHealth = equipmentDamage = 0;
   for (const auto& item : DataController().GetGameData().equipments.equiping) {
-    (GivesHealth(item->category) ? equipmentHealth : equipmentDamage) += item->GetPower();
+    const bool givesHealth = BehaviourUtility::CheckTypeEquipment(item->category);
+    (givesHealth ? equipmentHealth : equipmentDamage) += item->GetPower();
   }
 }
 

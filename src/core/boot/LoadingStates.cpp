@@ -105,10 +105,10 @@ Routine SLoading::RunLoading() {
 }
 
 Routine SLoading::LoadingTextRoutine() {
-  constexpr std::size_t kMostDots = 3;
-  for (std::size_t dots = 1;; dots = dots % kMostDots + 1) {
+  constexpr std::string_view kTexts[] = {"Loading.", "Loading..", "Loading..."};
+  for (std::size_t step = 0;; ++step) {
     co_yield kDelayUpdateText;
-    loadingText->SetText("Loading" + std::string(dots, '.'));
+    loadingText->SetText(kTexts[step % std::size(kTexts)]);
   }
 }
 

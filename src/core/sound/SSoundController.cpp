@@ -7,7 +7,7 @@
 namespace quarnix {
 namespace {
 
-constexpr std::string_view kBackgroundMusic = "BackgroundMusic", kSfx = "Sfx";
+constexpr std::string_view BACKGROUND_MUSIC = "BackgroundMusic", SFX = "Sfx";
 constexpr float kClickVolume = 0.5f;
 
 }  // namespace
@@ -28,18 +28,18 @@ void SSoundController::OnCreated() {
 }
 
 bool SSoundController::BackgroundMusicMute() const {
-  return App().GetPreferences().GetFlag(kBackgroundMusic);
+  return App().GetPreferences().GetFlag(BACKGROUND_MUSIC);
 }
 
-bool SSoundController::SFXMute() const { return App().GetPreferences().GetFlag(kSfx); }
+bool SSoundController::SFXMute() const { return App().GetPreferences().GetFlag(SFX); }
 
 void SSoundController::MuteBackGroundMusic(bool isMute) {
-  App().GetPreferences().SetFlag(kBackgroundMusic, isMute);
+  App().GetPreferences().SetFlag(BACKGROUND_MUSIC, isMute);
   SetMixerGroup(kMusicLevel, isMute);
 }
 
 void SSoundController::MuteSFX(bool isMute) {
-  App().GetPreferences().SetFlag(kSfx, isMute);
+  App().GetPreferences().SetFlag(SFX, isMute);
   SetMixerGroup(kSfxLevel, isMute);
 }
 

@@ -30,7 +30,7 @@ struct SoundEffectData {
 class SSoundController : public SceneSingleton<SSoundController> {
  public:
   static constexpr std::string_view kMusicLevel = "BGVolume", kSfxLevel = "SFXVolume";
-  static constexpr float kVolumeIncreaseTime = 1.5f;
+  static constexpr float VOLUME_INCREASE_TIME = 1.5f;
   static constexpr float kMusicVolume = 0.5f;
 
   Ref<AudioSource> backgroundMusicPlayer, notificationSound, expSfx, skillSfx, magneticSkillSfx,
@@ -54,9 +54,9 @@ class SSoundController : public SceneSingleton<SSoundController> {
   void OnButtonClick();
 
   /// Fades out, changes track and fades in, in real time. Without a clip the track plays on through the dip.
-  void ChangeBackgroundMusicWithTransition(AudioClip clip, float increaseTime = kVolumeIncreaseTime,
-                                           float decreaseTime = kVolumeIncreaseTime,
-                                           float delayOnIncrease = kVolumeIncreaseTime);
+  void ChangeBackgroundMusicWithTransition(AudioClip clip, float increaseTime = VOLUME_INCREASE_TIME,
+                                           float decreaseTime = VOLUME_INCREASE_TIME,
+                                           float delayOnIncrease = VOLUME_INCREASE_TIME);
   void OnBackgroundMusicChange(float value) { backgroundMusicPlayer->SetVolume(value); }
 
  private:

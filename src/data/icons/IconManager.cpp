@@ -25,15 +25,17 @@ Picture IconManager::GetEvolutionSkillIcon(SkillType type) const {
 }
 Picture IconManager::GetChapterIcon(int chapter) const { return EntryFor(chapterIcons, chapter); }
 
-Picture IconManager::GetTalentLockedIcon(TalentType type) const { return EntryFor(talentLockedIcon, type); }
-Picture IconManager::GetTalentAvailableIcon(TalentType type) const {
-  return EntryFor(talentAvailableIcon, type);
+Picture IconManager::GetTalentLockedIcon(TalentType talentType) const {
+  return EntryFor(talentLockedIcon, talentType);
 }
-Picture IconManager::GetTalentSpecialLockedIcon(TalentSpecialType type) const {
-  return EntryFor(specialLockedIcon, type);
+Picture IconManager::GetTalentAvailableIcon(TalentType talentType) const {
+  return EntryFor(talentAvailableIcon, talentType);
 }
-Picture IconManager::GetTalentSpecialAvailableIcon(TalentSpecialType type) const {
-  return EntryFor(specialAvailableIcon, type);
+Picture IconManager::GetTalentSpecialLockedIcon(TalentSpecialType talentSpecialType) const {
+  return EntryFor(specialLockedIcon, talentSpecialType);
+}
+Picture IconManager::GetTalentSpecialAvailableIcon(TalentSpecialType talentSpecialType) const {
+  return EntryFor(specialAvailableIcon, talentSpecialType);
 }
 
 Picture EquipmentIconManager::GetEquipmentIcon(EquipmentType type, int tier) const {
@@ -49,11 +51,11 @@ Picture EquipmentIconManager::GetCategoryBackground(int tier) const {
   return EntryAt(bgCategory, EntryFor(kCategoryBackgroundOfTier, tier));
 }
 
-Picture EquipmentIconManager::GetEquipmentCategoryIcon(EquipmentCategory category) const {
-  return EntryFor(categoryIcon, category);
+Picture EquipmentIconManager::GetEquipmentCategoryIcon(EquipmentCategory equipmentCategory) const {
+  return EntryFor(categoryIcon, equipmentCategory);
 }
-Picture EquipmentIconManager::GetBlueprintIcon(EquipmentCategory category) const {
-  return EntryFor(iconBlueprint, category);
+Picture EquipmentIconManager::GetBlueprintIcon(EquipmentCategory equipmentCategory) const {
+  return EntryFor(iconBlueprint, equipmentCategory);
 }
 Picture EquipmentIconManager::GetIconMaterialTier4(EquipmentCategory category) const {
   return EntryFor(iconMaterialTier4, category);

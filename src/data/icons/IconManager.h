@@ -19,10 +19,10 @@ class IconManager {
   Picture GetEvolutionSkillIcon(SkillType type) const;
   Picture GetChapterIcon(int chapter) const;
 
-  Picture GetTalentLockedIcon(TalentType type) const;
-  Picture GetTalentAvailableIcon(TalentType type) const;
-  Picture GetTalentSpecialLockedIcon(TalentSpecialType type) const;
-  Picture GetTalentSpecialAvailableIcon(TalentSpecialType type) const;
+  Picture GetTalentLockedIcon(TalentType talentType) const;
+  Picture GetTalentAvailableIcon(TalentType talentType) const;
+  Picture GetTalentSpecialLockedIcon(TalentSpecialType talentSpecialType) const;
+  Picture GetTalentSpecialAvailableIcon(TalentSpecialType talentSpecialType) const;
   Picture GetTalentConnector(bool isAvailable) const { return isAvailable ? greenConnector : grayConnector; }
   Picture GetTalentLevelBackground(bool isUnlocked) const {
     return isUnlocked ? greenLevelBackground : grayLevelBackground;
@@ -54,9 +54,9 @@ class EquipmentIconManager {
  public:
   Picture GetEquipmentIcon(EquipmentType type, int tier) const;
   Picture GetEquipmentBackground(int tier) const;
-  Picture GetEquipmentCategoryIcon(EquipmentCategory category) const;
+  Picture GetEquipmentCategoryIcon(EquipmentCategory equipmentCategory) const;
   Picture GetCategoryBackground(int tier) const;
-  Picture GetBlueprintIcon(EquipmentCategory category) const;
+  Picture GetBlueprintIcon(EquipmentCategory equipmentCategory) const;
   Picture GetIconMaterialTier4(EquipmentCategory category) const;
   Picture GetIconMaterialTier5(EquipmentCategory category) const;
   Picture GetIconMaterial(EquipmentCategory category, int tier) const;

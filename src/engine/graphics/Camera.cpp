@@ -29,7 +29,7 @@ Vec2 Camera::WorldToViewport(Vec3 point) const {
 
 Vec3 BoxConfiner::Confine(Vec3 eye, const Camera& camera) const {
   if (!volume) return eye;
-  const Vec2 view = camera.ViewSize();
+  const Vec2 view = camera.CalculateOrthoCameraSize();
   const Vec3 lens(view.x, 0, view.y * std::sin(Radians(camera.tilt)));
   const Vec3 centre = volume->Object().ToWorld(volume->centre);
   const Vec3 room = glm::max(volume->size * volume->Object().Scale() - lens, Vec3(0)) / 2.0f;

@@ -23,7 +23,7 @@ class Camera : public Component {
   Vec2 PixelSize() const;
   float Aspect() const { return PixelSize().x / PixelSize().y; }
   /// The visible width and height, in units across the line of sight.
-  Vec2 ViewSize() const { return Vec2(Aspect(), 1) * (2 * orthographicSize); }
+  Vec2 CalculateOrthoCameraSize() const { return Vec2(Aspect(), 1) * (2 * orthographicSize); }
   Vec3 Forward() const { return {0, -std::sin(Radians(tilt)), std::cos(Radians(tilt))}; }
 
   /// Screen points are pixels from the top left, as a pointer's are.

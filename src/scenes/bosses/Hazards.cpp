@@ -82,7 +82,7 @@ Ref<T> Bomb(Scene& scene, std::string name, Picture picture, Picture blast) {
   SceneObject& object = scene.Create(std::move(name));
   const auto bomb = object.Add<T>();
   bomb->redZone =
-      AddWarningCircle(object, kBlastRadius, SBomb::kSlowFlickerSeconds + SBomb::kFastFlickerSeconds);
+      AddWarningCircle(object, kBlastRadius, SBomb::kDelayFlickerFast + SBomb::kFastFlickerSeconds);
   bomb->explosion = AddBlast(object, blast);
   bomb->explosionCollider = AddDamageSphere(*bomb, kBlastRadius - kGrace);
 
@@ -203,7 +203,7 @@ Ref<SBossThunderFX> Thunder(Scene& scene) {
   constexpr float kRadius = 1.5f;
   SceneObject& object = scene.Create("BossThunder");
   const auto thunder = object.Add<SBossThunderFX>();
-  thunder->redCircle = AddWarningCircle(object, kRadius, SBossThunderFX::kWarningSeconds);
+  thunder->redCircle = AddWarningCircle(object, kRadius, SBossThunderFX::kRedCircleDelay);
   thunder->damageCollider = AddDamageSphere(*thunder, kRadius - kGrace);
   thunder->damageCollider->SetEnabled(false);
 

@@ -96,9 +96,9 @@ Template<SDamageImage> NumberTemplate(float startScale, float endScale, std::int
   return [startScale, endScale, order](Scene& scene) {
     const auto number = scene.Create("Number").Add<SDamageImage>();
     number->order = order;
-    number->scaleByCameraSize = true;
-    number->startScale = startScale;
-    number->endScale = endScale;
+    number->useScaleAnimation = number->scaleByCameraSize = true;
+    number->startScaleFactor = startScale;
+    number->endScaleFactor = endScale;
     return number;
   };
 }

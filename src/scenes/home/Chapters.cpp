@@ -88,9 +88,9 @@ Ref<RigView> Inhabitant(kit::Parent planet, Rig figure, std::string_view clip, f
 /// The hero on top of the planet, and two of the chapter's aliens creeping up on him.
 void Populate(const Ref<Image>& planet, SChapterDataDisplayer& displayer) {
   constexpr float kHeroHeight = 280, kAlienHeight = 130, kAlienDegrees = 24;
-  const std::vector<Rig> figures = AlienFigures();
-  const auto left = Inhabitant(planet, figures.front(), "walk", kAlienHeight, -kAlienDegrees);
-  const auto right = Inhabitant(planet, figures.front(), "walk", kAlienHeight, kAlienDegrees);
+  const Rig figure = AlienFigures().front();
+  const auto left = Inhabitant(planet, figure, "walk", kAlienHeight, -kAlienDegrees);
+  const auto right = Inhabitant(planet, figure, "walk", kAlienHeight, kAlienDegrees);
   right->Object().SetLocalScale({-1, 1, 1});
   Inhabitant(planet, "hero/astronaut_large", "idle", kHeroHeight, 0);
 
@@ -102,8 +102,9 @@ void Populate(const Ref<Image>& planet, SChapterDataDisplayer& displayer) {
     const auto aliensAt = [&](int seconds) {
       return tables.GetAlienTypes(chapter, tables.GetTimelineIndex(chapter, seconds));
     };
+    const ThemeAttribute& theme = *EntryFor(ServiceAccess::GameInstance().themeController->themes, chapter);
     const auto show = [&](const Ref<RigView>& view, const std::vector<int>& types) {
-      if (!types.empty()) view->rig.SetRig(EntryAt(figures, types.back() % kFiguresPerKind));
+      if (!types.empty()) view->rig.SetRig(theme.GetAnimation(types.back() % kFiguresPerKind + 1));
     };
     show(left, aliensAt(0));
     show(right, aliensAt(kMidRunSeconds));

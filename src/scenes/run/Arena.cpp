@@ -36,7 +36,7 @@ constexpr Color kShadeBeyondWalls = Color::Hex(0x0E0B26, 0.55f);
 void FitToSpawnRange(Camera& camera) {
   constexpr float kStep = 0.05f;
   const auto furthestCorner = [&camera] {
-    const Vec2 reach = camera.ViewSize() / 2.0f + kAlienReach;
+    const Vec2 reach = camera.CalculateOrthoCameraSize() / 2.0f + kAlienReach;
     return std::hypot(reach.x, reach.y / std::sin(Radians(camera.tilt)));
   };
   while (furthestCorner() > AlienSpawner::kFirstSpawnRange) camera.orthographicSize -= kStep;

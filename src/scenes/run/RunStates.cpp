@@ -67,8 +67,8 @@ void BuildRun(MainScene& main) {
   const auto splash = AddState<GameSplashState>(*machine, "GameSplashState");
   const auto home = AddState<GameStartState>(*machine, "GameStartState");
   FurnishBattle(AddState<GamePlayState>(*machine, "GamePlayState"), main);
-  AddState<GameWinState>(*machine, "GameWinState")->gameEndUI = BuildWinScreen;
-  AddState<GameLoseState>(*machine, "GameLoseState")->gameEndUI = BuildLoseScreen;
+  AddState<GameWinState>(*machine, "GameWinState")->gameWinUI = BuildWinScreen;
+  AddState<GameLoseState>(*machine, "GameLoseState")->gameLoseUI = BuildLoseScreen;
   machine->defaultState = splash->Object();
 
   splash->sceneController = home->sceneController = MakeSceneController();

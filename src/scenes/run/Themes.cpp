@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/arena/ThemeController.h"
+#include "scenes/combat/AlienTemplates.h"
 
 namespace quarnix {
 namespace {
@@ -13,7 +14,7 @@ constexpr std::string_view kWorlds[] = {"moon",    "dunes", "station", "glacier"
 constexpr size_t kChapterCount = 20;
 
 ThemeAttribute ThemeOf(std::string_view world) {
-  ThemeAttribute theme{std::string(world), {}};
+  ThemeAttribute theme{std::string(world), {}, AlienFigures()};
   GroundArt& art = theme.backgroundSprite;
   art.tile = fmt::format("grounds/{}", world);
   for (size_t i = 0; i < art.decals.size(); ++i)

@@ -48,8 +48,16 @@ Ref<SDrone> BuildDrone(Scene& scene, Picture picture, float side) {
   const Vec3 perch(side * 1.3f, 0.5f, 1.5f);
   TweenLocalPosition(image, perch, perch + Vec3(0, 0.4f, 0),
                      {.seconds = 0.8f + side * 0.1f, .ease = Ease::InOut, .repeat = Repeat::PingPong});
-  AddWake(image, {.picture = "effects/glow", .rate = 12, .lifetime = 0.4f, .size = 0.5f, .endScale = 0.3f,
-                  .color = kRegularGlow, .radius = 0.25f, .height = -0.6f, .rise = -2, .additive = true,
+  AddWake(image, {.picture = "effects/glow",
+                  .rate = 12,
+                  .lifetime = 0.4f,
+                  .size = 0.5f,
+                  .endScale = 0.3f,
+                  .color = kRegularGlow,
+                  .radius = 0.25f,
+                  .height = -0.6f,
+                  .rise = -2,
+                  .additive = true,
                   .leftBehind = true});
   return drone;
 }
@@ -62,7 +70,8 @@ Ref<SRocketFX> BuildRocketFx(Scene& scene) {
   strike->damageTrigger =
       AddDamage(object, SkillType::WhiteDrone, {.hurt = "explosion_small", .volume = 0.25f});
   strike->targetIndicator = object.AddChild("Marker").Add<SpriteRenderer>(
-      "effects/target_marker", SpriteStyle{.layer = SortingLayer::GroundMarks, .size = Vec2(0.9f), .flat = true});
+      "effects/target_marker",
+      SpriteStyle{.layer = SortingLayer::GroundMarks, .size = Vec2(0.9f), .flat = true});
 
   SceneObject& rocket = AddHiddenChild(object, "Rocket");
   strike->rocket = rocket.Add<SRocket>();
@@ -80,15 +89,36 @@ SceneObject& AddBolt(SceneObject& strike, bool evolved) {
   constexpr float kSeconds = SThunderFX::kThunderExistent.seconds;
   constexpr float kRadius = SThunderFX::kDamageZoneRadius;
   SceneObject& bolt = strike.AddChild(evolved ? "EchoBolt" : "Bolt");
-  const auto flash = bolt.Add<ParticleSystem>(
-      ParticleStyle{.picture = "effects/glow", .burst = 1, .lifetime = kSeconds, .size = kRadius * 5,
-                    .color = GlowOf(evolved), .fadeOut = 1, .additive = true});
-  flash->Add({.picture = "effects/thunder_impact", .burst = 1, .lifetime = kSeconds, .size = kRadius * 1.6f,
-              .endScale = 1.5f, .color = evolved ? kEvolvedGlow : kWhite, .angle = {0, 360}, .flat = true});
-  flash->Add({.picture = evolved ? "effects/thunder_bolt_evolved" : "effects/thunder_bolt", .burst = 1,
-              .lifetime = kSeconds, .size = evolved ? 2.8f : 2.2f, .fadeOut = 0.6f, .angle = {-9, 9}});
-  flash->Add({.picture = "effects/spark", .burst = 8, .lifetime = {0.2f, kSeconds}, .size = {0.3f, 0.55f},
-              .endColor = GlowOf(evolved), .speed = {4, 9}, .rise = {2, 9}, .drag = 5, .additive = true});
+  const auto flash = bolt.Add<ParticleSystem>(ParticleStyle{.picture = "effects/glow",
+                                                            .burst = 1,
+                                                            .lifetime = kSeconds,
+                                                            .size = kRadius * 5,
+                                                            .color = GlowOf(evolved),
+                                                            .fadeOut = 1,
+                                                            .additive = true});
+  flash->Add({.picture = "effects/thunder_impact",
+              .burst = 1,
+              .lifetime = kSeconds,
+              .size = kRadius * 1.6f,
+              .endScale = 1.5f,
+              .color = evolved ? kEvolvedGlow : kWhite,
+              .angle = {0, 360},
+              .flat = true});
+  flash->Add({.picture = evolved ? "effects/thunder_bolt_evolved" : "effects/thunder_bolt",
+              .burst = 1,
+              .lifetime = kSeconds,
+              .size = evolved ? 2.8f : 2.2f,
+              .fadeOut = 0.6f,
+              .angle = {-9, 9}});
+  flash->Add({.picture = "effects/spark",
+              .burst = 8,
+              .lifetime = {0.2f, kSeconds},
+              .size = {0.3f, 0.55f},
+              .endColor = GlowOf(evolved),
+              .speed = {4, 9},
+              .rise = {2, 9},
+              .drag = 5,
+              .additive = true});
   return bolt;
 }
 
@@ -105,16 +135,34 @@ Ref<SThunderFX> BuildThunderFx(Scene& scene) {
 
 /// Drawn for a radius of 1; the field scales it.
 Ref<ParticleSystem> AddFieldLook(SceneObject& field, bool evolved) {
-  const auto look = field.Add<ParticleSystem>(ParticleStyle{
-      .picture = evolved ? "effects/magnetic_field_evolved" : "effects/magnetic_field", .burst = 1,
-      .lifetime = kUntilStopped, .size = 2, .pulse = 0.015f, .spin = evolved ? -70.0f : 40.0f, .flat = true});
+  const auto look = field.Add<ParticleSystem>(
+      ParticleStyle{.picture = evolved ? "effects/magnetic_field_evolved" : "effects/magnetic_field",
+                    .burst = 1,
+                    .lifetime = kUntilStopped,
+                    .size = 2,
+                    .pulse = 0.015f,
+                    .spin = evolved ? -70.0f : 40.0f,
+                    .flat = true});
   // The plain field sends pulses out, and the evolved one drags them in.
-  look->Add({.picture = "effects/ring", .rate = 2, .lifetime = 1, .size = evolved ? 2.1f : 0.5f,
-             .endScale = evolved ? 0.25f : 4.2f, .color = GlowOf(evolved).WithAlpha(0.3f), .fadeIn = 0.3f,
-             .flat = true, .additive = true});
-  look->Add({.picture = "effects/spark", .rate = 14, .lifetime = {0.5f, 0.9f}, .size = {0.07f, 0.13f},
-             .color = GlowOf(evolved), .fadeIn = 0.3f, .radius = 0.95f, .speed = evolved ? -0.6f : 0.05f,
-             .rise = 0.2f, .additive = true});
+  look->Add({.picture = "effects/ring",
+             .rate = 2,
+             .lifetime = 1,
+             .size = evolved ? 2.1f : 0.5f,
+             .endScale = evolved ? 0.25f : 4.2f,
+             .color = GlowOf(evolved).WithAlpha(0.3f),
+             .fadeIn = 0.3f,
+             .flat = true,
+             .additive = true});
+  look->Add({.picture = "effects/spark",
+             .rate = 14,
+             .lifetime = {0.5f, 0.9f},
+             .size = {0.07f, 0.13f},
+             .color = GlowOf(evolved),
+             .fadeIn = 0.3f,
+             .radius = 0.95f,
+             .speed = evolved ? -0.6f : 0.05f,
+             .rise = 0.2f,
+             .additive = true});
   look->playOnEnable = !evolved;
   return look;
 }
@@ -134,12 +182,12 @@ Ref<SMagneticFX> BuildMagneticFx(Scene& scene) {
 }  // namespace
 
 void AddAreaTemplates(ISkillBulletReferences& templates) {
-  templates.guardianRotator = BuildGuardianRotator;
-  templates.whiteDrone = [](Scene& scene) { return BuildDrone(scene, "projectiles/drone_white", -1); };
-  templates.blackDrone = [](Scene& scene) { return BuildDrone(scene, "projectiles/drone_black", 1); };
-  templates.rocketFx = BuildRocketFx;
-  templates.thunderFx = BuildThunderFx;
-  templates.magneticFx = BuildMagneticFx;
+  templates.GuardianRotator = BuildGuardianRotator;
+  templates.WhiteDrone = [](Scene& scene) { return BuildDrone(scene, "projectiles/drone_white", -1); };
+  templates.BlackDrone = [](Scene& scene) { return BuildDrone(scene, "projectiles/drone_black", 1); };
+  templates.RocketFx = BuildRocketFx;
+  templates.ThunderFx = BuildThunderFx;
+  templates.MagneticFx = BuildMagneticFx;
 }
 
 }  // namespace quarnix::skill_parts

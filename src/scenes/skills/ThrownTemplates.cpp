@@ -13,16 +13,23 @@ Ref<Ball> BuildBouncer(SceneObject& object, float radius, SkillType skill, Audio
   ball->damageTrigger = AddStrike(object, radius, skill, {.hurt = hitSound}, Layer::BouncingAttack);
   ball->skillBulletMovement = object.Add<SSkillBulletMovement>();
 
-  const auto ripple = object.Add<ParticleSystem>(
-      ParticleStyle{.picture = "effects/ring", .burst = 1, .lifetime = 0.25f, .size = radius * 1.5f,
-                    .endScale = 2.4f, .color = glow, .height = 0.5f, .additive = true, .leftBehind = true});
+  const auto ripple = object.Add<ParticleSystem>(ParticleStyle{.picture = "effects/ring",
+                                                               .burst = 1,
+                                                               .lifetime = 0.25f,
+                                                               .size = radius * 1.5f,
+                                                               .endScale = 2.4f,
+                                                               .color = glow,
+                                                               .height = 0.5f,
+                                                               .additive = true,
+                                                               .leftBehind = true});
   ball->OnForwardVectorChanged.Add(ripple, [ripple] { ripple->Play(); });
   return ball;
 }
 
 Ref<SAlienBouncyBall> BuildBall(Scene& scene) {
   SceneObject& object = scene.Create("Ball");
-  const auto ball = BuildBouncer<SAlienBouncyBall>(object, 0.45f, SkillType::Ball, "hit_bounce", kRegularGlow);
+  const auto ball =
+      BuildBouncer<SAlienBouncyBall>(object, 0.45f, SkillType::Ball, "hit_bounce", kRegularGlow);
   SceneObject& image = AddSpinningImage(object, "projectiles/ball", 720)->Object();
   image.SetLocalScale(1.2f);
   AddTrail(image, kRegularGlow, 0.6f, 0.25f);
@@ -97,8 +104,8 @@ template <class Hammer>
 Ref<Hammer> BuildHammer(Scene& scene, Picture picture, bool evolved) {
   SceneObject& object = scene.Create(evolved ? "Anvil" : "Hammer");
   const auto hammer = object.Add<Hammer>();
-  hammer->damageTrigger =
-      AddStrike(object, evolved ? 0.75f : 0.6f, SkillType::Hammer, {.hurt = "hit_blunt", .kill = "alien_splat"});
+  hammer->damageTrigger = AddStrike(object, evolved ? 0.75f : 0.6f, SkillType::Hammer,
+                                    {.hurt = "hit_blunt", .kill = "alien_splat"});
   SceneObject& image = AddSpinningImage(object, picture, evolved ? 300 : 800)->Object();
   image.SetLocalScale(1.35f);
   AddTrail(image, GlowOf(evolved), 0.9f, 0.28f);
@@ -113,7 +120,8 @@ Ref<Rocket> BuildRocket(Scene& scene, bool evolved) {
   const auto rocket = object.Add<Rocket>();
   rocket->rocketFlySound = "rocket_fly";
   rocket->skillBulletMovement = object.Add<SSkillBulletMovement>();
-  rocket->damageTrigger = AddDamage(object, SkillType::ExplosionRocket, {.hurt = "explosion_small", .kill = "explosion_small"});
+  rocket->damageTrigger =
+      AddDamage(object, SkillType::ExplosionRocket, {.hurt = "explosion_small", .kill = "explosion_small"});
   rocket->damageTrigger->power = kImpactPower;
   rocket->alienDectection = object.Add<SphereCollider>(Layer::PlayerAttack, 0.4f);
   // The evolved rocket passes over the aliens' heads.
@@ -121,12 +129,22 @@ Ref<Rocket> BuildRocket(Scene& scene, bool evolved) {
   rocket->alienDectection->centre = height;
 
   SceneObject& image =
-      AddPointedImage(object, evolved ? "projectiles/rocket_evolved" : "projectiles/rocket", height)->Object();
+      AddPointedImage(object, evolved ? "projectiles/rocket_evolved" : "projectiles/rocket", height)
+          ->Object();
   image.SetLocalScale(1.2f);
   AddTrail(image, GlowOf(evolved), 0.45f, 0.25f);
-  AddWake(image, {.picture = "effects/smoke_1", .rate = 28, .lifetime = {0.3f, 0.5f}, .size = {0.25f, 0.4f},
-                  .endScale = 2, .color = kWhite.WithAlpha(0.7f), .fadeOut = 0.8f, .speed = {1, 2.5f},
-                  .direction = 180, .arc = 60, .angle = {0, 360}, .leftBehind = true});
+  AddWake(image, {.picture = "effects/smoke_1",
+                  .rate = 28,
+                  .lifetime = {0.3f, 0.5f},
+                  .size = {0.25f, 0.4f},
+                  .endScale = 2,
+                  .color = kWhite.WithAlpha(0.7f),
+                  .fadeOut = 0.8f,
+                  .speed = {1, 2.5f},
+                  .direction = 180,
+                  .arc = 60,
+                  .angle = {0, 360},
+                  .leftBehind = true});
   rocket->rocketImage = image;
 
   SceneObject& blast = AddHiddenChild(object, "Blast");
@@ -141,16 +159,16 @@ Ref<Rocket> BuildRocket(Scene& scene, bool evolved) {
 }  // namespace
 
 void AddThrownTemplates(ISkillBulletReferences& templates) {
-  templates.ball = BuildBall;
-  templates.evolutionBall = BuildEvolutionBall;
-  templates.drillBullet = BuildDrill;
-  templates.evolutionDrill = BuildEvolutionDrill;
-  templates.boomerang = BuildBoomerang;
-  templates.evolutionBoomerang = BuildEvolutionBoomerang;
-  templates.hammer = [](Scene& scene) { return BuildHammer<SHammer>(scene, "projectiles/hammer", false); };
-  templates.anvil = [](Scene& scene) { return BuildHammer<SAnvil>(scene, "projectiles/anvil", true); };
-  templates.explosionRocket = [](Scene& scene) { return BuildRocket<SExplosionRocket>(scene, false); };
-  templates.evolutionRocket = [](Scene& scene) { return BuildRocket<SRocketEvolution>(scene, true); };
+  templates.Ball = BuildBall;
+  templates.EvolutionBall = BuildEvolutionBall;
+  templates.DrillBullet = BuildDrill;
+  templates.EvolutionDrill = BuildEvolutionDrill;
+  templates.Boomerang = BuildBoomerang;
+  templates.EvolutionBoomerang = BuildEvolutionBoomerang;
+  templates.Hammer = [](Scene& scene) { return BuildHammer<SHammer>(scene, "projectiles/hammer", false); };
+  templates.Anvil = [](Scene& scene) { return BuildHammer<SAnvil>(scene, "projectiles/anvil", true); };
+  templates.ExplosionRocket = [](Scene& scene) { return BuildRocket<SExplosionRocket>(scene, false); };
+  templates.EvolutionRocket = [](Scene& scene) { return BuildRocket<SRocketEvolution>(scene, true); };
 }
 
 }  // namespace quarnix::skill_parts

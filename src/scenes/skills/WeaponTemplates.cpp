@@ -162,22 +162,22 @@ Ref<SChaosMeteor> BuildChaosMeteor(Scene& scene) {
 }  // namespace
 
 void AddWeaponTemplates(ISkillBulletReferences& templates) {
-  templates.dagger = [](Scene& scene) { return BuildDagger<SDagger>(scene, "projectiles/dagger", false); };
-  templates.shuriken = [](Scene& scene) { return BuildDagger<SDagger>(scene, "projectiles/shuriken", true); };
-  templates.splitableDagger = [](Scene& scene) {
+  templates.Dagger = [](Scene& scene) { return BuildDagger<SDagger>(scene, "projectiles/dagger", false); };
+  templates.Shuriken = [](Scene& scene) { return BuildDagger<SDagger>(scene, "projectiles/shuriken", true); };
+  templates.SplitableDagger = [](Scene& scene) {
     return BuildDagger<SSplitableDagger>(scene, "projectiles/dagger_split", false);
   };
-  templates.splitableShuriken = [](Scene& scene) {
+  templates.SplitableShuriken = [](Scene& scene) {
     return BuildDagger<SSplitableDagger>(scene, "projectiles/shuriken_split", true);
   };
-  templates.lasso = BuildLasso;
-  templates.lazeBullet = [](Scene& scene) {
+  templates.Lasso = BuildLasso;
+  templates.LazeBullet = [](Scene& scene) {
     return BuildBullet<SLazeBullet>(scene, "projectiles/laser_bullet", kRegularGlow);
   };
-  templates.throughAliensBullet = [](Scene& scene) {
+  templates.ThroughAliensBullet = [](Scene& scene) {
     return BuildBullet<SThroughAliensBullet>(scene, "projectiles/laser_bullet_piercing", kEvolvedGlow);
   };
-  templates.chaosMeteor = BuildChaosMeteor;
+  templates.ChaosMeteor = BuildChaosMeteor;
 }
 
 }  // namespace quarnix::skill_parts

@@ -101,9 +101,9 @@ Routine SThunderState::Strike() {
   for (int i = 0; i < number; ++i) {
     const auto thunder = thunderPool_.GetObject();
     thunder->damagePlayer->power = power;
-    const Vec3 scatter =
-        i == 0 ? Vec3(0) : GameInstance().neighbourPositions->GetNeighbourPos(kThunderScatter);
-    Launch(*thunder, Player().Position() + scatter);
+    Vec3 thunderPosition = Player().Position();
+    if (i > 0) thunderPosition += GameInstance().neighbourPositions->GetNeighbourPos(kThunderScatter);
+    Launch(*thunder, thunderPosition);
     thunder->StartThunderRoutine();
     co_yield kThunderDelay;
   }

@@ -12,7 +12,7 @@ constexpr Wait kHidingDelay = GameSeconds(0.5f);
 
 Routine SBossThunderFX::ThunderRoutine() {
   StartRedlineState();
-  co_yield GameSeconds(kWarningSeconds);
+  co_yield GameSeconds(kRedCircleDelay);
   StartThunderState();
   StartHideCoroutine();
 }
@@ -28,7 +28,7 @@ void SBossThunderFX::StartThunderState() {
   damageCollider->SetEnabled(true);
 }
 
-void SBossThunderFX::StartHideCoroutine() { DelayCall({this, &SHazard::Hide}, kHidingDelay); }
+void SBossThunderFX::StartHideCoroutine() { DelayCallAction(&SHazard::Hide, kHidingDelay); }
 
 void SBossThunderFX::ChangeRedCircleLifeTime(float lifeTime) { redCircle->SetLifetime(lifeTime); }
 

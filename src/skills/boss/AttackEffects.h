@@ -12,7 +12,7 @@ class ParticleSystem;
 /// One lightning strike, announced by a red circle.
 class SBossThunderFX : public SHazard {
  public:
-  static constexpr float kWarningSeconds = 0.85f;
+  static constexpr float kRedCircleDelay = 0.85f;
 
   Ref<ParticleSystem> redCircle;
   /// The lightning with its sound; shown when it falls.

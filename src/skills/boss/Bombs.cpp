@@ -25,7 +25,7 @@ void SBomb::TriggerRedZone() {
 
 Routine SBomb::Burn() {
   TriggerRedZone();
-  co_yield GameSeconds(kSlowFlickerSeconds);
+  co_yield GameSeconds(kDelayFlickerFast);
   animator->SetBool("Fast", true);
   co_yield GameSeconds(kFastFlickerSeconds);
   TriggerExplosion();

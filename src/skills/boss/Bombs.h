@@ -11,7 +11,7 @@ class Renderer;
 /// Lies in a red zone, flickers ever faster and blows up.
 class SBomb : public SHazard {
  public:
-  static constexpr float kSlowFlickerSeconds = 2, kFastFlickerSeconds = 3;
+  static constexpr float kDelayFlickerFast = 2, kFastFlickerSeconds = 3;
 
   Ref<ParticleSystem> redZone;
   /// The blast with its sound; shown when it goes off.

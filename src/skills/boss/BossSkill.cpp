@@ -9,7 +9,7 @@ namespace quarnix {
 namespace {
 
 constexpr int kAlienFireballs = 50, kMiniBossFireballs = 9, kPoolStep = 3;
-constexpr std::array kAlienDelays{5.0f, 6.0f, 7.0f, 8.0f, 9.0f};
+constexpr std::array kDelays{5.0f, 6.0f, 7.0f, 8.0f, 9.0f};
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void FireBallAlienSkill::DisableBossSkillObjects() {
 }
 
 Routine FireBallAlienSkill::ShootingRoutine(Ref<SceneObject> shooter) {
-  co_yield GameSeconds(RulesRandom().Pick(kAlienDelays));
+  co_yield GameSeconds(RulesRandom().Pick(kDelays));
   if (enable && shooter) ShootABulletToPlayer(shooter->Position());
 }
 

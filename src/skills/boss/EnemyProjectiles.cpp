@@ -28,7 +28,7 @@ void SEnemyProjectile::Fire(const Shot& shot) {
 
 void SEnemyProjectile::OnCreated() { damagePlayer->OnPlayerTouched = {this, &SHazard::Hide}; }
 
-void SEnemyProjectile::OnEnabled() { DelayCall({this, &SHazard::Hide}, GameSeconds(lifetime_)); }
+void SEnemyProjectile::OnEnabled() { DelayCallAction(&SHazard::Hide, GameSeconds(delayDissappear_)); }
 
 void SFireringCollisionDetector::OnTriggerEnter(Collider& other) {
   if (other.HasTag(Tag::GUARDIAN_CHILD)) OnFireringCollided();

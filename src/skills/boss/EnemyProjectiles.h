@@ -43,13 +43,13 @@ class SEnemyProjectile : public SHazard {
   void Fire(const Shot& shot);
 
  protected:
-  explicit SEnemyProjectile(float lifetime) : lifetime_(lifetime) {}
+  explicit SEnemyProjectile(float delayDissappear) : delayDissappear_(delayDissappear) {}
 
   void OnCreated() override;
   void OnEnabled() override;
 
  private:
-  float lifetime_;
+  float delayDissappear_;
 };
 
 class SBossFireballFX : public SEnemyProjectile {
@@ -106,7 +106,8 @@ inline constexpr Vec3 kEnemyProjectileOffset{0, 0.5f, 0};
 /// The turn from the aim, in degrees, of one of `count` shots that fan out evenly around it.
 constexpr float FanTurn(int index, int count) {
   constexpr float kSpacing = 20;
-  return kSpacing * (float(index) - float(count - 1) / 2);
+  const float subAngle = kSpacing * float(count - 1) / 2;
+  return kSpacing * float(index) - subAngle;
 }
 
 /// Eight shots in a star, the first along the shot's own heading.

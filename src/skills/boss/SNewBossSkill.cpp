@@ -14,14 +14,25 @@ std::string_view NameOf(AnimationSkillState state) {
 }
 
 void SNewBossSkill::OnCreated() {
+  UpdateBaseAttributes();
+  UpdateNumber();
+  UpdatePower();
+  UpdateCoolDown();
+  SpawnSkillObjects();
+}
+
+void SNewBossSkill::UpdateBaseAttributes() {
   const SDataFactory& tables = DataFactory();
-  number = tables.GetBossSkillNumber(bossSkillType);
-  power = tables.GetAlienAddtionalPower(EnemyPowerChapter()) * tables.GetBossSkillPower(bossSkillType);
-  coolDownDelay = GameSeconds(tables.GetBossSkillCoolDown(bossSkillType));
+  basePower_ = tables.GetBossSkillPower(bossSkillType);
+  baseNumber_ = tables.GetBossSkillNumber(bossSkillType);
+  baseCooldown_ = tables.GetBossSkillCoolDown(bossSkillType);
   aimSpeed = tables.GetBossSkillAimSpeed(bossSkillType);
   baseSpeed = tables.GetBossMoveSpeed(bossSkillType);
   projectileSpeed = tables.GetBossProjectileSpeed(bossSkillType);
-  SpawnSkillObjects();
+}
+
+void SNewBossSkill::UpdatePower() {
+  power = DataFactory().GetAlienAddtionalPower(EnemyPowerChapter()) * basePower_;
 }
 
 void SNewBossSkill::OnEnabled() {

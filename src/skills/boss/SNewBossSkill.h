@@ -69,10 +69,16 @@ class SNewBossSkill : public State {
   float aimSpeed = 0, baseSpeed = 0, projectileSpeed = 0;
 
  private:
+  void UpdateBaseAttributes();
+  void UpdateNumber() { number = baseNumber_; }
+  void UpdatePower();
+  void UpdateCoolDown() { coolDownDelay = GameSeconds(baseCooldown_); }
   void IfCurrent(void (SNewBossSkill::*effect)()) {
     if (IsCurrent()) (this->*effect)();
   }
 
+  float basePower_ = 0, baseCooldown_ = 0;
+  int baseNumber_ = 0;
   RoutineHandle skillCoroutine_;
   Ref<SceneObject> hazards_;
 };

@@ -96,19 +96,20 @@ void SkillController::ResolveGameStateDataIfPossible(const GameStateData& run) {
 
 void SkillController::DisplayLevelupMenu() {
   isDoubleLevelUp_ = false;
-  std::vector<SkillType> offer = Skills().GetSkillsToUpgrade().skills;
-  const Ref<SLevelupMenu> menu = levelupMenus_.emplace_back(Instantiate(levelupMenuPrefab));
-  menu->refreshSkillController = this;
-  if (offer.empty()) {
-    menu->DisplayGoldAndHealth();
+  std::vector<SkillType> skillsToUpgrade = Skills().GetSkillsToUpgrade().skills;
+  const Ref<SLevelupMenu> levelupMenuInstance = levelupMenus_.emplace_back(Instantiate(levelupMenuPrefab));
+  levelupMenuInstance->refreshSkillController = this;
+  if (skillsToUpgrade.empty()) {
+    levelupMenuInstance->DisplayGoldAndHealth();
   } else {
-    menu->DisplayRefreshButton(Skills().GetSkillsToUpgrade(offer).refreshSuccessfully &&
-                               GetPlayerProperties().refreshSkill);
-    menu->displayTutorial = TakeLevelUpTutorial();
-    if (menu->displayTutorial) PutSecond(offer, SkillType::MagneticField);
-    menu->DisplaySkills(std::move(offer));
+    levelupMenuInstance->DisplayRefreshButton(
+        Skills().GetSkillsToUpgrade(skillsToUpgrade).refreshSuccessfully &&
+        GetPlayerProperties().refreshSkill);
+    levelupMenuInstance->displayTutorial = TakeLevelUpTutorial();
+    if (levelupMenuInstance->displayTutorial) PutSecond(skillsToUpgrade, SkillType::MagneticField);
+    levelupMenuInstance->DisplaySkills(std::move(skillsToUpgrade));
   }
-  PopupMenuManager().AddPopupToUpdateQueue(menu);
+  PopupMenuManager().AddPopupToUpdateQueue(levelupMenuInstance);
 }
 
 void SkillController::RefreshSkill(SLevelupMenu& menu) {

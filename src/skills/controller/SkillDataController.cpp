@@ -45,6 +45,11 @@ void SkillDataController::AddNewEquipedSkill(std::shared_ptr<Skill> skill) {
   if (std::ranges::count(equipedSkill, skill) == 0) equipedSkill.push_back(std::move(skill));
 }
 
+SkillCounts SkillDataController::CheckNumberOfSkillPerType() const {
+  const int actives = int(std::ranges::count_if(equipedSkill, IsActiveSkill, &Skill::skillType));
+  return {actives, int(equipedSkill.size()) - actives};
+}
+
 bool SkillDataController::IsAbsorbed(SkillType type) const {
   return type == SkillType::BlackDrone && GetCurrentSkillLevel(SkillType::WhiteDrone) > kMaxSkillLevel;
 }
@@ -110,12 +115,15 @@ std::vector<SkillType> SkillDataController::GetAllUpgradableSkills(const Upgrada
 }
 
 std::vector<SkillType> SkillDataController::CandidatesOfKind(bool active) const {
+  const auto [activeSkill, passiveSkill] = CheckNumberOfSkillPerType();
+  if (active && activeSkill < kMaxSkillsPerKind) return activeSkillType_;
+  if (!active && passiveSkill < kMaxSkillsPerKind) return passiveSkillType_;
+
   std::vector<SkillType> held;
   for (const auto& skill : equipedSkill) {
     if (IsActiveSkill(skill->skillType) == active) held.push_back(skill->skillType);
   }
-  if (std::ssize(held) >= kMaxSkillsPerKind) return held;
-  return active ? activeSkillType_ : passiveSkillType_;
+  return held;
 }
 
 bool SkillDataController::CanEvolve(SkillType type) const {

@@ -18,6 +18,11 @@ struct SkillOffer {
   bool refreshSuccessfully = false;
 };
 
+/// How many skills of each kind are held.
+struct SkillCounts {
+  int activeSkill = 0, passiveSkill = 0;
+};
+
 struct UpgradableSkills {
   /// Can be taken or raised by a level.
   std::vector<SkillType> equipableSkills;
@@ -38,6 +43,7 @@ class SkillDataController : public ClassInstanceCore {
   int GetCurrentSkillLevel(SkillType type) const;
   void AddNewEquipedSkill(std::shared_ptr<Skill> skill);
   const std::vector<std::shared_ptr<Skill>>& GetAllEquipedSkills() const { return equipedSkill; }
+  SkillCounts CheckNumberOfSkillPerType() const;
   /// True of the black drone once the white one has evolved.
   bool IsAbsorbed(SkillType type) const;
 

@@ -68,7 +68,7 @@ void SRocketFX::DisplayRocket() {
 
 void SRocketFX::TriggerExplosion() {
   SetExploded(true);
-  HideAfter(*this, kExplosionExistent);
+  DelayCallAction(&SRocketFX::Hide, kExplosionExistent);
 }
 
 void SRocketFX::SetExploded(bool exploded) {
@@ -78,14 +78,14 @@ void SRocketFX::SetExploded(bool exploded) {
 }
 
 WhiteDroneSkill::WhiteDroneSkill(const ISkillBulletReferences& references)
-    : WhiteDroneSkill(SkillType::WhiteDrone, references.whiteDrone, references.rocketFx, kHalfTurn, 0) {}
+    : WhiteDroneSkill(SkillType::WhiteDrone, references.WhiteDrone, references.RocketFx, 0) {}
 
 WhiteDroneSkill::WhiteDroneSkill(SkillType type, Template<SDrone> drone, Template<SRocketFX> rocket,
-                                 int degree, int startAngle)
+                                 int startAngle)
     : PooledSkill(type),
       dronePrefab_(std::move(drone)),
       rocketPool_(*this, std::move(rocket), kPoolSize),
-      degree_(degree),
+
       startAngle_(startAngle) {}
 
 void WhiteDroneSkill::SpawnSkillObjects() {
@@ -104,11 +104,11 @@ Routine WhiteDroneSkill::SkillCoroutine() {
     const int rockets = number;
     for (int i = 0; i < rockets; ++i) {
       if (i > 0) co_yield kRocketShootingDelay;
-      CallInRocket(CalculateOrigionAngle(startAngle_, degree_ / rockets, i), kVolleyDistance);
+      CallInRocket(CalculateOrigionAngle(startAngle_, Degree() / rockets, i), kVolleyDistance);
       drone_->PlayLaunchSound();
       UpdatePositionIndex();
     }
-    startAngle_ = RecaculateStartAngle(startAngle_, degree_);
+    startAngle_ = RecaculateStartAngle(startAngle_, Degree());
     co_yield CoolDownDelay();
   }
   while (true) {
@@ -119,6 +119,8 @@ Routine WhiteDroneSkill::SkillCoroutine() {
     co_yield kRocketShootingDelay;
   }
 }
+
+int WhiteDroneSkill::Degree() const { return kHalfTurn; }
 
 int WhiteDroneSkill::RecaculateStartAngle(int currentStartAngle, int degree) const {
   return (currentStartAngle + degree) % kFullTurn;
@@ -139,8 +141,9 @@ void WhiteDroneSkill::UpdatePositionIndex() {
 }
 
 BlackDroneSkill::BlackDroneSkill(const ISkillBulletReferences& references)
-    : WhiteDroneSkill(SkillType::BlackDrone, references.blackDrone, references.rocketFx, kFullTurn,
-                      kFullTurn) {}
+    : WhiteDroneSkill(SkillType::BlackDrone, references.BlackDrone, references.RocketFx, kFullTurn) {}
+
+int BlackDroneSkill::Degree() const { return kFullTurn; }
 
 int BlackDroneSkill::CalculateOrigionAngle(int startAngle, int angle, int i) const {
   return NotNegative(startAngle - angle * i);

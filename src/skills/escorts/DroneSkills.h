@@ -43,6 +43,7 @@ class SRocketFX : public BehaviourCore {
   void DisplayRocket();
   void TriggerExplosion();
   void SetExploded(bool exploded);
+  void Hide() { Object().SetActive(false); }
 
   Vec3 indicatorScale_{1};
 };
@@ -58,15 +59,15 @@ class WhiteDroneSkill : public PooledSkill {
   void DestroySkillObject() override {}
 
  protected:
-  /// `degree` is the arc of one volley.
-  WhiteDroneSkill(SkillType type, Template<SDrone> drone, Template<SRocketFX> rocket, int degree,
-                  int startAngle);
+  WhiteDroneSkill(SkillType type, Template<SDrone> drone, Template<SRocketFX> rocket, int startAngle);
 
  private:
   void OnEvolutionTriggered() override;
   void HideSkillObjects() override { drone_->Object().SetActive(false); }
   Routine SkillCoroutine() override;
 
+  /// The arc of one volley.
+  virtual int Degree() const;
   virtual int CalculateOrigionAngle(int startAngle, int angle, int i) const { return startAngle + angle * i; }
   virtual int RecaculateStartAngle(int currentStartAngle, int degree) const;
 
@@ -76,7 +77,7 @@ class WhiteDroneSkill : public PooledSkill {
   Template<SDrone> dronePrefab_;
   Ref<SDrone> drone_;
   SkillPool<SRocketFX> rocketPool_;
-  int degree_, startAngle_;
+  int startAngle_;
   /// The angles of the evolved drone's two points.
   int neighbourPositionsIndex_ = 0, neighbourPositionsIndexReverse_ = 0;
 };
@@ -87,6 +88,7 @@ class BlackDroneSkill final : public WhiteDroneSkill {
   explicit BlackDroneSkill(const ISkillBulletReferences& references);
 
  private:
+  int Degree() const override;
   int CalculateOrigionAngle(int startAngle, int angle, int i) const override;
   int RecaculateStartAngle(int currentStartAngle, int degree) const override;
 };

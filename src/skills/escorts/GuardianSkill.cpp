@@ -25,38 +25,48 @@ constexpr Wait kSoundCooldown = GameSeconds(10);
 
 void SGuardianRotator::SetRadius(float radius) { radius_ = std::clamp(radius, kLeastRadius, kMostRadius); }
 
-void SGuardianRotator::SetNumber(int number) { number_ = std::clamp(number, 1, int(childObject.size())); }
+void SGuardianRotator::SetNumber(int number) {
+  const int totalNumberOfChild = int(childObject.size());
+  number_ = std::clamp(number, 1, totalNumberOfChild);
+}
 
 void SGuardianRotator::OnFrame() {
   Object().SetLocalHeading(std::fmod(Object().LocalHeading() + rotationSpeed * DeltaTime(), 360.0f));
 }
 
-Vec3 SGuardianRotator::CirclePos(int index) const {
-  const float angle = 2 * kPi * float(index) / float(number_);
-  return kStartPos + Vec3(std::cos(angle), 0, std::sin(angle)) * radius_;
+void SGuardianRotator::CalculateCirclePos() {
+  spawnPos_.clear();
+  for (int i = 0; i < number_; ++i) {
+    const float angle = 2 * kPi * float(i) / float(number_);
+    spawnPos_.push_back(kStartPos + Vec3(std::cos(angle), 0, std::sin(angle)) * radius_);
+  }
+}
+
+void SGuardianRotator::VerifyChild() {
+  for (std::size_t i = spawnPos_.size(); i < childObject.size(); ++i)
+    childObject[i]->Object().SetActive(false);
 }
 
 void SGuardianRotator::RepositionAndEnableChildren() {
-  for (int i = 0; const Ref<SDamageTrigger>& guardian : childObject) {
-    SceneObject& object = guardian->Object();
+  for (std::size_t i = 0; i < spawnPos_.size(); ++i) {
+    SceneObject& object = childObject[i]->Object();
     // One that is still flying out would end up at its old place.
     StopTweens(object);
-    guardian->power = power;
-    object.SetLocalPosition(CirclePos(i));
-    object.SetActive(i++ < number_);
+    childObject[i]->power = power;
+    object.SetLocalPosition(spawnPos_[i]);
+    object.SetActive(true);
   }
 }
 
 void SGuardianRotator::EnableSkillWithAnimation() {
-  for (int i = 0; i < number_; ++i) {
-    TweenLocalPosition(childObject[std::size_t(i)]->Object(), kStartPos, CirclePos(i),
-                       {.seconds = kFlyOutSeconds});
+  for (std::size_t i = 0; i < spawnPos_.size(); ++i) {
+    TweenLocalPosition(childObject[i]->Object(), kStartPos, spawnPos_[i], {.seconds = kFlyOutSeconds});
   }
 }
 
 void SGuardianRotator::DisableGuardianChilds() {
-  for (int i = 0; i < number_; ++i) {
-    TweenLocalPosition(childObject[std::size_t(i)]->Object(), kStartPos, {.seconds = kFlyOutSeconds});
+  for (std::size_t i = 0; i < spawnPos_.size(); ++i) {
+    TweenLocalPosition(childObject[i]->Object(), kStartPos, {.seconds = kFlyOutSeconds});
   }
 }
 
@@ -90,7 +100,7 @@ Routine SGuardianRotator::RepeatSound() {
 GuardianSkill::GuardianSkill(SceneObject& container, const ISkillBulletReferences& references)
     : ActiveSkill(SkillType::Guardian),
       objectContainer_(container),
-      rotatorPrefab_(references.guardianRotator) {
+      rotatorPrefab_(references.GuardianRotator) {
   Events().OnInfluenceSkillLevelUp.Add(this, &GuardianSkill::ChangeRotatorRadius);
 }
 
@@ -142,6 +152,8 @@ Wait GuardianSkill::CalculateDuration() const {
 void GuardianSkill::ChangeRotatorRadius() {
   if (!guardianRotator_) return;
   guardianRotator_->SetRadius(DEFAULT_RADIUS * (1 + GetPlayerProperties().skillRadiusPercentage));
+  guardianRotator_->CalculateCirclePos();
+  guardianRotator_->VerifyChild();
   guardianRotator_->RepositionAndEnableChildren();
 }
 

@@ -20,7 +20,10 @@ class SGuardianRotator : public BehaviourCore {
   /// At least one, and no more than the ring has.
   void SetNumber(int number);
 
-  /// Spaces the guardians in use evenly round the ring and puts the others away.
+  /// Spaces the places of the guardians in use evenly round the ring.
+  void CalculateCirclePos();
+  /// Puts the guardians that are not in use away.
+  void VerifyChild();
   void RepositionAndEnableChildren();
   /// Lets the guardians fly out from the hero.
   void EnableSkillWithAnimation();
@@ -46,11 +49,12 @@ class SGuardianRotator : public BehaviourCore {
  private:
   void OnFrame() override;
 
-  Vec3 CirclePos(int index) const;
   Routine RepeatSound();
 
   float radius_ = 1;
   int number_ = 1;
+  /// One local place for each guardian in use.
+  std::vector<Vec3> spawnPos_;
   RoutineHandle soundCoroutine_;
 };
 

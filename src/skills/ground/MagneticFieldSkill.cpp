@@ -37,7 +37,7 @@ Routine SMagneticFX::Hum() {
 MagneticFieldSkill::MagneticFieldSkill(SceneObject& container, const ISkillBulletReferences& references)
     : ActiveSkill(SkillType::MagneticField),
       objectContainer_(container),
-      fieldPrefab_(references.magneticFx) {
+      fieldPrefab_(references.MagneticFx) {
   Events().OnInfluenceSkillLevelUp.Add(this, &MagneticFieldSkill::CalculateFieldRadius);
 }
 

@@ -17,7 +17,7 @@ constexpr PoolSize kPoolSize{.growStep = 3, .readyMade = 10};
 void SThunderFX::PlaySound() const { PlaySkillSound(LooksRandom().Pick(thunderSounds), volume); }
 
 ThunderSkill::ThunderSkill(const ISkillBulletReferences& references)
-    : PooledSkill(SkillType::Thunder), thunderPool_(*this, references.thunderFx, kPoolSize) {}
+    : PooledSkill(SkillType::Thunder), thunderPool_(*this, references.ThunderFx, kPoolSize) {}
 
 Routine ThunderSkill::SkillCoroutine() {
   while (true) {

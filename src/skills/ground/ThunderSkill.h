@@ -22,8 +22,9 @@ class SThunderFX : public BehaviourCore {
   float volume = 1;
 
  private:
-  void OnEnabled() override { HideAfter(*this, kThunderExistent); }
+  void OnEnabled() override { DelayCallAction(&SThunderFX::Hide, kThunderExistent); }
   void OnDisabled() override { Object().SetPosition(Constant::hidenPosition); }
+  void Hide() { Object().SetActive(false); }
 };
 
 /// Strikes the nearest alien and the ground around it; once evolved, every spot twice.

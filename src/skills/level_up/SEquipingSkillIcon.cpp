@@ -14,9 +14,11 @@ Picture SkillIconOf(SkillType type, bool evolution) {
 void SEquipingSkillIcon::Display(SkillType type, bool evolved) {
   skillType = type;
   evolution = evolved;
-  icon->SetPicture(SkillIconOf(type, evolved));
+  SetIconSprite(SkillIconOf(type, evolved));
   Object().SetActive(true);
 }
+
+void SEquipingSkillIcon::SetIconSprite(Picture picture) { icon->SetPicture(picture); }
 
 void SEquipingSkillIcon::Hide() {
   StopAnimation();

@@ -16,6 +16,7 @@ Picture SkillIconOf(SkillType type, bool evolution);
 class SEquipingSkillIcon : public BehaviourCore {
  public:
   void Display(SkillType type, bool evolved);
+  void SetIconSprite(Picture picture);
   void Hide();
   void TriggerAnimation();
   void StopAnimation();

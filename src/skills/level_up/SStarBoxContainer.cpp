@@ -23,15 +23,15 @@ void SStarBoxContainer::DisplaySkillLevel(int level) {
 }
 
 void SStarBoxContainer::ClearStarts() {
-  blink_.Stop();
+  blinkStar_.Stop();
   for (int level = 1; level <= std::ssize(starImages) + 1; ++level) {
     Light(level).SetPicture(GameInstance().iconManager->blackStar);
   }
 }
 
 void SStarBoxContainer::BlinkStar(int level) {
-  blink_.Stop();
-  blink_ =
+  blinkStar_.Stop();
+  blinkStar_ =
       TweenColor(Light(level), kWhite, kBlack,
                  {.seconds = 0.5f, .ease = Ease::In, .time = TimeBase::Real, .repeat = Repeat::PingPong});
 }
@@ -39,7 +39,7 @@ void SStarBoxContainer::BlinkStar(int level) {
 void SStarBoxContainer::DisplayLastestStar(int level) {
   constexpr float kSeconds = 0.1f;
   constexpr Vec3 kLargest{2.2f};
-  blink_.Stop();
+  blinkStar_.Stop();
   SceneObject& star = Light(level).Object();
   TweenScale(star, kLargest, {.seconds = kSeconds, .ease = Ease::Out, .time = TimeBase::Real});
   TweenScale(star, kLargest, Vec3(1),

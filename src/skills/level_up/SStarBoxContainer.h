@@ -31,7 +31,7 @@ class SStarBoxContainer : public BehaviourCore {
  private:
   Image& Light(int level);
 
-  TweenHandle blink_;
+  TweenHandle blinkStar_;
 };
 
 }  // namespace quarnix

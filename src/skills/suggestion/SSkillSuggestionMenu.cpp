@@ -31,9 +31,9 @@ void SSkillSuggestionBox::DisplayBlackMask(bool display) { blackMask->SetVisible
 
 void SSkillSuggestionFormula::SetFormular() {
   const SDataFactory& tables = DataFactory();
+  relateSkillType_ = tables.GetEvolutionRelateSkill(activeSkilltype);
   skill1->DisplaySkill(activeSkilltype, kMaxSkillLevel, false);
-  skill2->DisplaySkill(tables.GetEvolutionRelateSkill(activeSkilltype),
-                       tables.GetRelateSkillRequiredLevel(activeSkilltype) + 1, false);
+  skill2->DisplaySkill(relateSkillType_, tables.GetRelateSkillRequiredLevel(activeSkilltype) + 1, false);
   result->DisplaySkill(activeSkilltype, kMaxSkillLevel, true);
   skillName->SetText(tables.GetSkillName(activeSkilltype));
 }
@@ -41,7 +41,7 @@ void SSkillSuggestionFormula::SetFormular() {
 void SSkillSuggestionFormula::SetMask() {
   const SkillDataController& held = *GameInstance().skillDataController;
   const Skill* active = held.GetSkill(activeSkilltype);
-  const Skill* partner = held.GetSkill(DataFactory().GetEvolutionRelateSkill(activeSkilltype));
+  const Skill* partner = held.GetSkill(relateSkillType_);
   skill1->DisplayBlackMask(!active);
   skill2->DisplayBlackMask(!partner);
   result->DisplayBlackMask(!active || !partner);

@@ -30,7 +30,7 @@ class SSkillSuggestionBox : public BehaviourCore {
 class SSkillSuggestionFormula : public BehaviourCore {
  public:
   void SetFormular();
-  /// Darkens the parts that are not held.
+  /// Darkens the parts that are not held. It follows SetFormular.
   void SetMask();
 
   SkillType activeSkilltype = SkillType::None;
@@ -38,6 +38,9 @@ class SSkillSuggestionFormula : public BehaviourCore {
   Ref<Label> skillName;
   /// How many of the two parts are held, or -1 once the skill has evolved.
   int priority = 0;
+
+ private:
+  SkillType relateSkillType_ = SkillType::None;
 };
 
 class SSkillSuggestionMenu : public BehaviourCore {

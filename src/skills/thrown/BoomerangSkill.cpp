@@ -22,8 +22,8 @@ void SBoomerang::OnEnabled() {
 
 BoomerangSkill::BoomerangSkill(const ISkillBulletReferences& references)
     : PooledSkill(SkillType::Boomerang),
-      boomerangPool_(*this, references.boomerang, kPoolSize),
-      evolutionBoomerangPool_(*this, references.evolutionBoomerang, kPoolSize) {}
+      boomerangPool_(*this, references.Boomerang, kPoolSize),
+      evolutionBoomerangPool_(*this, references.EvolutionBoomerang, kPoolSize) {}
 
 Routine BoomerangSkill::SkillCoroutine() {
   while (true) {

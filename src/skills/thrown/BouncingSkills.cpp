@@ -27,8 +27,8 @@ Routine BouncingSkill::SkillCoroutine() {
 
 SoccerSkill::SoccerSkill(const ISkillBulletReferences& references)
     : BouncingSkill(SkillType::Ball),
-      ballPool_(*this, references.ball, kBalls),
-      evolutionBallPool_(*this, references.evolutionBall, kBalls) {}
+      ballPool_(*this, references.Ball, kBalls),
+      evolutionBallPool_(*this, references.EvolutionBall, kBalls) {}
 
 SBouncyBall& SoccerSkill::NextBall() {
   return evolution ? *evolutionBallPool_.GetObject() : *ballPool_.GetObject();
@@ -36,8 +36,8 @@ SBouncyBall& SoccerSkill::NextBall() {
 
 DrillSkill::DrillSkill(const ISkillBulletReferences& references)
     : BouncingSkill(SkillType::Drill),
-      bulletPool_(*this, references.drillBullet, kDrills),
-      evolutionDrillPool_(*this, references.evolutionDrill, kEvolutionDrills) {}
+      bulletPool_(*this, references.DrillBullet, kDrills),
+      evolutionDrillPool_(*this, references.EvolutionDrill, kEvolutionDrills) {}
 
 Routine DrillSkill::SkillCoroutine() {
   return evolution ? ActiveSkill::SkillCoroutine() : BouncingSkill::SkillCoroutine();

@@ -13,30 +13,31 @@
 namespace quarnix {
 namespace {
 
-constexpr float kGlanceDegrees = 45;
-constexpr float kRollingDegreesPerSecond = 200;
+/// Degrees, and degrees a second.
+constexpr float kForwardRotation = 45;
+constexpr float kRotatingSpeed = 200;
 constexpr double kSecondsPerTarget = 0.4;
 constexpr float kFirstRoamDistance = 7;
 
 }  // namespace
 
-void SBouncyBall::OnEnabled() { HideAfter(*this, GameInstance().bouncyBallDuration); }
+void SBouncyBall::OnEnabled() { DelayCallAction(&SBouncyBall::Hide, GameInstance().bouncyBallDuration); }
 
 // The edges move with the hero and can overtake a ball, so it is sent inwards rather than just reversed.
 void SBouncyBall::OnTriggerEnter(Collider& other) {
   if (other.GetLayer() != Layer::ScreenEdge) return;
-  Vec3 forward = Object().Forward();
-  if (other.HasTag(Tag::TOP_FRUSTUM_COLLIDER)) forward.z = -std::abs(forward.z);
-  if (other.HasTag(Tag::BOT_FRUSTUM_COLLIDER)) forward.z = std::abs(forward.z);
-  if (other.HasTag(Tag::RIGHT_FRUSTUM_COLLIDER)) forward.x = -std::abs(forward.x);
-  if (other.HasTag(Tag::LEFT_FRUSTUM_COLLIDER)) forward.x = std::abs(forward.x);
-  Object().SetForward(forward);
+  Vec3 forwardVector = Object().Forward();
+  if (other.HasTag(Tag::TOP_FRUSTUM_COLLIDER)) forwardVector.z = -std::abs(forwardVector.z);
+  if (other.HasTag(Tag::BOT_FRUSTUM_COLLIDER)) forwardVector.z = std::abs(forwardVector.z);
+  if (other.HasTag(Tag::RIGHT_FRUSTUM_COLLIDER)) forwardVector.x = -std::abs(forwardVector.x);
+  if (other.HasTag(Tag::LEFT_FRUSTUM_COLLIDER)) forwardVector.x = std::abs(forwardVector.x);
+  Object().SetForward(forwardVector);
   OnForwardVectorChanged();
 }
 
 void SBouncyBall::GlanceOffAlien(const Collider& other) {
   if (!Tag::CompareAlienTag(other)) return;
-  Object().SetHeading(Object().Heading() + kGlanceDegrees);
+  Object().SetHeading(Object().Heading() + kForwardRotation);
   OnForwardVectorChanged();
 }
 
@@ -48,7 +49,7 @@ void SAlienBouncyBall::OnTriggerEnter(Collider& other) {
 void SRobotBb8::OnFrame() {
   const bool rightwards = Object().Forward().x > 0;
   body->flipX = head->flipX = rightwards;
-  const float turn = (rightwards ? -1.0f : 1.0f) * kRollingDegreesPerSecond * DeltaTime();
+  const float turn = (rightwards ? -1.0f : 1.0f) * kRotatingSpeed * DeltaTime();
   body->Object().SetRoll(std::fmod(body->Object().Roll() + turn, 360.0f));
 }
 

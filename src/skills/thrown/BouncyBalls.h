@@ -24,6 +24,7 @@ class SBouncyBall : public BehaviourCore {
 
  private:
   void OnEnabled() override;
+  void Hide() { Object().SetActive(false); }
 };
 
 /// A ball that also glances off every alien.

@@ -27,12 +27,14 @@ void SExplosionRocket::ActiveRocket(bool isActive) {
   skillBulletMovement->SetEnabled(isActive);
 }
 
-void SExplosionRocket::LightFuse() { hideCoroutine_ = HideAfter(*this, kProjectileExistence); }
+void SExplosionRocket::TriggerAutoHide() {
+  hideCoroutine_ = DelayCallAction(&SExplosionRocket::Hide, kProjectileExistence);
+}
 
 void SExplosionRocket::TriggerExplosion() {
   ActiveRocket(false);
   hideCoroutine_.Stop();
-  HideAfter(*this, kExplosionExistent);
+  DelayCallAction(&SExplosionRocket::Hide, kExplosionExistent);
 }
 
 void SRocketEvolution::OnCreated() {
@@ -40,17 +42,16 @@ void SRocketEvolution::OnCreated() {
   OnExplosionTriggered.Add(this, &SRocketEvolution::PlayBlastSound);
 }
 
-Routine SRocketEvolution::TriggerExplosionDelay() {
-  co_yield kDelayExplosion;
-  OnExplosionTriggered();
+void SRocketEvolution::TriggerExplosionDelay() {
+  DelayCall({this, [this] { OnExplosionTriggered(); }}, kDelayExplosion);
 }
 
 void SRocketEvolution::PlayBlastSound() const { PlaySkillSound(explosionDamageTrigger->touchDead, kVolume); }
 
 ExplosionRocketSkill::ExplosionRocketSkill(const ISkillBulletReferences& references)
     : PooledSkill(SkillType::ExplosionRocket),
-      rocketPool_(*this, references.explosionRocket, kPoolSize),
-      evolutionRocketPool_(*this, references.evolutionRocket, kPoolSize) {}
+      rocketPool_(*this, references.ExplosionRocket, kPoolSize),
+      evolutionRocketPool_(*this, references.EvolutionRocket, kPoolSize) {}
 
 Routine ExplosionRocketSkill::SkillCoroutine() {
   while (true) {

@@ -13,7 +13,7 @@ class SExplosionRocket : public BehaviourCore {
   /// Switches between the flying rocket and the blast.
   void ActiveRocket(bool isActive);
   /// Starts the clock of a rocket that has just been launched.
-  virtual void LightFuse();
+  virtual void LightFuse() { TriggerAutoHide(); }
 
   Ref<SceneObject> rocketImage;
   Ref<Collider> alienDectection;
@@ -26,6 +26,8 @@ class SExplosionRocket : public BehaviourCore {
 
  private:
   void OnCreated() override;
+  void TriggerAutoHide();
+  void Hide() { Object().SetActive(false); }
 
   RoutineHandle hideCoroutine_;
 };
@@ -33,14 +35,14 @@ class SExplosionRocket : public BehaviourCore {
 /// Explodes a moment after its launch, wherever it is by then.
 class SRocketEvolution final : public SExplosionRocket {
  public:
-  void LightFuse() override { StartCoroutine(TriggerExplosionDelay()); }
+  void LightFuse() override { TriggerExplosionDelay(); }
 
   Event<> OnExplosionTriggered;
 
  private:
   void OnCreated() override;
 
-  Routine TriggerExplosionDelay();
+  void TriggerExplosionDelay();
   void PlayBlastSound() const;
 };
 

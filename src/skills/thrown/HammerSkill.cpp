@@ -17,17 +17,17 @@ void SHammer::OnCreated() { damageTrigger->OnAlienTouched = {this, &SHammer::OnA
 
 void SHammer::OnEnabled() {
   touchedAliens_ = 0;
-  HideAfter(*this, kProjectileExistence);
+  DelayCallAction(&SHammer::Hide, kProjectileExistence);
 }
 
 void SHammer::OnAlienTouched() {
-  if (++touchedAliens_ > kAliensPierced) Object().SetActive(false);
+  if (++touchedAliens_ > kAliensPierced) Hide();
 }
 
 HammerSkill::HammerSkill(const ISkillBulletReferences& references)
     : PooledSkill(SkillType::Hammer),
-      hammerPool_(*this, references.hammer, kPoolSize),
-      anvilPool_(*this, references.anvil, kPoolSize) {}
+      hammerPool_(*this, references.Hammer, kPoolSize),
+      anvilPool_(*this, references.Anvil, kPoolSize) {}
 
 Routine HammerSkill::SkillCoroutine() {
   while (true) {

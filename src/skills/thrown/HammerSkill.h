@@ -17,6 +17,7 @@ class SHammer : public SSkillBulletMovement {
   void OnEnabled() override;
 
   void OnAlienTouched();
+  void Hide() { Object().SetActive(false); }
 
   int touchedAliens_ = 0;
 };

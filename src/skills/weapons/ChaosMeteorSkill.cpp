@@ -11,7 +11,7 @@
 namespace quarnix {
 namespace {
 
-constexpr Vec3 kStartDrop{-6, 30, 0};
+constexpr Vec3 kRandomPositionStartDrop{-6, 30, 0};
 constexpr Wait kTimeBurningChaos = GameSeconds(3), kTimeBurningEvolution = GameSeconds(5);
 
 constexpr int kFullTurn = NeighbourPositions::kDirectionCount;
@@ -33,18 +33,20 @@ void SChaosMeteor::SetRadius(float radius) {
   burningChaosMeteorFX->SetLocalScale(radius / kDrawnRadius);
 }
 
+Wait SChaosMeteor::TimeBurning() const { return evolution ? kTimeBurningEvolution : kTimeBurningChaos; }
+
 void SChaosMeteor::OnEnabled() {
   chaosMeteorImage->picture = evolution ? evolutionIcon : regularIcon;
   blast.Show(evolution);
   fire.Show(evolution);
-  TweenLocalPosition(chaosMeteorImage->Object(), kStartDrop, Vec3(0), {.seconds = kTimeFallChaos.seconds});
+  TweenLocalPosition(chaosMeteorImage->Object(), kRandomPositionStartDrop, Vec3(0),
+                     {.seconds = kTimeFallChaos.seconds});
 }
 
 Routine SChaosMeteor::FallAndBurn() {
-  const Wait timeBurning = evolution ? kTimeBurningEvolution : kTimeBurningChaos;
   co_yield kTimeFallChaos;
   ExplosionChaosMeteor();
-  co_yield timeBurning;
+  co_yield TimeBurning();
   SetLanded(false);
   Object().SetActive(false);
 }
@@ -60,7 +62,7 @@ void SChaosMeteor::SetLanded(bool landed) {
 }
 
 ChaosMeteorSkill::ChaosMeteorSkill(const ISkillBulletReferences& references)
-    : PooledSkill(SkillType::ChaosMeteor), chaosMeteorPool_(*this, references.chaosMeteor, kPoolSize) {}
+    : PooledSkill(SkillType::ChaosMeteor), chaosMeteorPool_(*this, references.ChaosMeteor, kPoolSize) {}
 
 void ChaosMeteorSkill::OnLevelUpFinish() {
   ActiveSkill::OnLevelUpFinish();

@@ -16,6 +16,7 @@ class SChaosMeteor : public BehaviourCore {
   static constexpr Wait kTimeFallChaos = GameSeconds(1.2f);
 
   void SetRadius(float radius);
+  Wait TimeBurning() const;
   void TriggerAffectChaosMeteor() { StartCoroutine(FallAndBurn()); }
   void ExplosionChaosMeteor() { SetLanded(true); }
   /// Ends the blast early. The ground burns on.

@@ -26,7 +26,7 @@ void SDagger::PlayLaunchSound() const {
   SoundController().PlayOneShot(LooksRandom().Pick(launchSounds), AudioType::Skill, kLaunchVolume);
 }
 
-void SDagger::TriggerAutoHide() { HideAfter(*this, kProjectileExistence); }
+void SDagger::TriggerAutoHide() { DelayCallAction(&SDagger::Hide, kProjectileExistence); }
 
 void SSplitableDagger::OnAlienTouched() {
   OnDaggerSplit(Object());
@@ -35,18 +35,18 @@ void SSplitableDagger::OnAlienTouched() {
 
 DaggerSkill::DaggerSkill(const ISkillBulletReferences& references, const DaggerBonuses& weapon)
     : PooledSkill(SkillType::Dagger),
-      weapon_(weapon),
-      daggerPool_(*this, references.dagger, kPoolSize),
-      shurikenPool_(*this, references.shuriken, kShurikenPoolSize),
-      splitableDaggerPool_(*this, references.splitableDagger, kPoolSize, SplitOnHit()),
-      splitableShurikenPool_(*this, references.splitableShuriken, kPoolSize, SplitOnHit()) {}
+      stiffingDagger_(weapon),
+      daggerPool_(*this, references.Dagger, kPoolSize),
+      shurikenPool_(*this, references.Shuriken, kShurikenPoolSize),
+      splitableDaggerPool_(*this, references.SplitableDagger, kPoolSize, SplitOnHit()),
+      splitableShurikenPool_(*this, references.SplitableShuriken, kPoolSize, SplitOnHit()) {}
 
 std::function<void(SSplitableDagger&)> DaggerSkill::SplitOnHit() {
   return [this](SSplitableDagger& dagger) { dagger.OnDaggerSplit = {this, &DaggerSkill::SplitDagger}; };
 }
 
 void DaggerSkill::UpdatePower() {
-  const float percentage = basePowerPercentage + float(weapon_.daggerAdditionalDamagePercentage);
+  const float percentage = basePowerPercentage + float(stiffingDagger_.daggerAdditionalDamagePercentage);
   power = GetPlayerProperties().Damage() * percentage / 100;
 }
 
@@ -60,9 +60,8 @@ Routine DaggerSkill::SkillCoroutine() {
 
     const float heading = HeadingOf(target->Position() - PlayerPosition());
     for (int i = 0; i < number; ++i) {
-      SDagger& dagger = NextDagger(weapon_.splitable);
-      SpawnDagger(dagger, PlayerPosition(), heading, target);
-      dagger.PlayLaunchSound();
+      SpawnDagger(NextDagger(stiffingDagger_.splitable), PlayerPosition(), heading, target,
+                  /*playLaunchSound=*/true);
       co_yield kDaggerShootingDelay;
     }
     if (evolution) continue;
@@ -76,18 +75,20 @@ SDagger& DaggerSkill::NextDagger(bool splitable) {
   return *(evolution ? shurikenPool_ : daggerPool_).GetObject();
 }
 
-void DaggerSkill::SpawnDagger(SDagger& dagger, Vec3 position, float heading, Ref<SceneObject> target) const {
+void DaggerSkill::SpawnDagger(SDagger& dagger, Vec3 position, float heading, Ref<SceneObject> lookAtTarger,
+                              bool playLaunchSound) const {
   dagger.skillBulletMovement->speed = projectileSpeed;
-  dagger.lookAt->target = std::move(target);
+  dagger.lookAt->target = std::move(lookAtTarger);
   dagger.damageTrigger->power = power;
   Launch(dagger, position, heading);
+  if (playLaunchSound) dagger.PlayLaunchSound();
   dagger.TriggerAutoHide();
 }
 
 void DaggerSkill::SplitDagger(const SceneObject& origionDagger) {
   for (const float angle : kSplitAngles) {
     SpawnDagger(NextDagger(false), origionDagger.Position() + kProjectileOffset,
-                origionDagger.Heading() + angle, nullptr);
+                origionDagger.Heading() + angle, nullptr, /*playLaunchSound=*/false);
   }
 }
 

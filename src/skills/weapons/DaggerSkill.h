@@ -23,10 +23,11 @@ class SDagger : public BehaviourCore {
   std::vector<AudioClip> launchSounds;
 
  protected:
-  virtual void OnAlienTouched() { Object().SetActive(false); }
+  virtual void OnAlienTouched() { Hide(); }
 
  private:
   void OnCreated() override;
+  void Hide() { Object().SetActive(false); }
 };
 
 class SSplitableDagger final : public SDagger {
@@ -44,16 +45,19 @@ class DaggerSkill final : public PooledSkill {
   DaggerSkill(const ISkillBulletReferences& references, const DaggerBonuses& weapon);
 
  private:
-  int NextLevel() const override { return std::max(ActiveSkill::NextLevel(), weapon_.daggerStartLevel); }
+  int NextLevel() const override {
+    return std::max(ActiveSkill::NextLevel(), stiffingDagger_.daggerStartLevel);
+  }
   void UpdatePower() override;
   Routine SkillCoroutine() override;
 
   std::function<void(SSplitableDagger&)> SplitOnHit();
   SDagger& NextDagger(bool splitable);
-  void SpawnDagger(SDagger& dagger, Vec3 position, float heading, Ref<SceneObject> target) const;
+  void SpawnDagger(SDagger& dagger, Vec3 position, float heading, Ref<SceneObject> lookAtTarger,
+                   bool playLaunchSound) const;
   void SplitDagger(const SceneObject& origionDagger);
 
-  DaggerBonuses weapon_;
+  DaggerBonuses stiffingDagger_;
   SkillPool<SDagger> daggerPool_, shurikenPool_;
   SkillPool<SSplitableDagger> splitableDaggerPool_, splitableShurikenPool_;
 };

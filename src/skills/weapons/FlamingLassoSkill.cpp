@@ -60,23 +60,23 @@ void SLasso::StartEffectTransition(std::size_t segment) {
 }
 
 void SLasso::OnAttack() const {
-  Recovery& recovery = GameInstance().player->recovery;
-  if (evolution) recovery.Recover(playerMaxHealth_ * kEvolutionHeal);
-  if (equipmentRecover) recovery.Recover(playerMaxHealth_ * kEquipmentHeal);
+  Recovery& playerRecovery = GameInstance().player->recovery;
+  if (evolution) playerRecovery.Recover(playerMaxHealth_ * kEvolutionHeal);
+  if (equipmentRecover) playerRecovery.Recover(playerMaxHealth_ * kEquipmentHeal);
 }
 
 FlamingLassoSkill::FlamingLassoSkill(SceneObject& container, const ISkillBulletReferences& references,
                                      const LassoBonuses& weapon)
     : ActiveSkill(SkillType::FlamingLasso),
       objectContainer_(container),
-      weapon_(weapon),
-      lassoPrefab_(references.lasso) {}
+      flamingLasso_(weapon),
+      lassoPrefab_(references.Lasso) {}
 
 void FlamingLassoSkill::SpawnSkillObjects() {
   lasso_ = Instantiate(lassoPrefab_,
                        {.parent = objectContainer_.Get(), .position = kProjectileOffset, .inactive = true});
-  lasso_->SetLassoAddtionalScale(weapon_.addtionalWidth);
-  lasso_->equipmentRecover = weapon_.restoreHPWhenAttack;
+  lasso_->SetLassoAddtionalScale(flamingLasso_.addtionalWidth);
+  lasso_->equipmentRecover = flamingLasso_.restoreHPWhenAttack;
 }
 
 void FlamingLassoSkill::DestroySkillObject() {

@@ -53,12 +53,12 @@ class FlamingLassoSkill final : public ActiveSkill {
 
  private:
   void OnLevelUpFinish() override;
-  void UpdateNumber() override { number = baseNumber + weapon_.addtionalNumber; }
+  void UpdateNumber() override { number = baseNumber + flamingLasso_.addtionalNumber; }
   void OnEvolutionTriggered() override;
   Routine SkillCoroutine() override;
 
   Ref<SceneObject> objectContainer_;
-  LassoBonuses weapon_;
+  LassoBonuses flamingLasso_;
   Template<SLasso> lassoPrefab_;
   /// Empty again after the run, when a last card may still be picked.
   Ref<SLasso> lasso_;

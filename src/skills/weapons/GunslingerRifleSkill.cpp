@@ -12,6 +12,9 @@ constexpr float kFirstAngle = -8, kAngleStep = 2;
 constexpr int kAliensPierced = 2;
 constexpr PoolSize kPoolSize{.growStep = 10, .readyMade = 20};
 
+/// The turn of a round's bullet from the way that the hero faces.
+constexpr float CalculateForwardAngle(int bullet) { return kFirstAngle + kAngleStep * float(bullet); }
+
 }  // namespace
 
 void SLazeBullet::OnCreated() {
@@ -25,20 +28,20 @@ void SThroughAliensBullet::OnEnabled() {
 }
 
 void SThroughAliensBullet::OnAlienTouched() {
-  if (++count_ > kAliensPierced) SLazeBullet::OnAlienTouched();
+  if (++count_ > kAliensPierced) Hide();
 }
 
 GunslingerRifleSkill::GunslingerRifleSkill(const ISkillBulletReferences& references,
                                            const RifleBonuses& weapon)
     : PooledSkill(SkillType::ShotGun),
-      weapon_(weapon),
-      bulletPool_(*this, references.lazeBullet, kPoolSize),
-      throughAlienBulletPool_(*this, references.throughAliensBullet, kPoolSize) {}
+      gunslingerHeavy_(weapon),
+      bulletPool_(*this, references.LazeBullet, kPoolSize),
+      throughAlienBulletPool_(*this, references.ThroughAliensBullet, kPoolSize) {}
 
 Routine GunslingerRifleSkill::SkillCoroutine() {
   while (true) {
     FireRound();
-    if (weapon_.oneMoreRound) {
+    if (gunslingerHeavy_.oneMoreRound) {
       co_yield kShootingDelay;
       FireRound();
     }
@@ -49,17 +52,17 @@ Routine GunslingerRifleSkill::SkillCoroutine() {
 
 void GunslingerRifleSkill::FireRound() {
   for (int i = 0; i < number; ++i) {
-    const SLazeBullet& bullet = SpawnBullet(kFirstAngle + kAngleStep * float(i));
+    const SLazeBullet& bullet = SpawnBullet(CalculateForwardAngle(i));
     if (i == 0) bullet.PlayShootSound();
   }
 }
 
 SLazeBullet& GunslingerRifleSkill::SpawnBullet(float forwardAngle) {
   SLazeBullet& bullet =
-      weapon_.throughEnemies ? *throughAlienBulletPool_.GetObject() : *bulletPool_.GetObject();
+      gunslingerHeavy_.throughEnemies ? *throughAlienBulletPool_.GetObject() : *bulletPool_.GetObject();
   bullet.damageTrigger->power = power;
   Launch(bullet, PlayerPosition() + kProjectileOffset, Player().Object().Heading() + forwardAngle);
-  HideAfter(bullet, GameSeconds(kBulletExistentTime + weapon_.addtionalDuration));
+  bullet.TriggerBulletDelayHide(GameSeconds(kBulletExistentTime + gunslingerHeavy_.addtionalDuration));
   return bullet;
 }
 

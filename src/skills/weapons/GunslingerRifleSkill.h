@@ -12,13 +12,15 @@ class SDamageTrigger;
 class SLazeBullet : public SSkillBulletMovement {
  public:
   void PlayShootSound() const { PlaySkillSound(shootSound, volume); }
+  void TriggerBulletDelayHide(Wait existenceTime) { DelayCallAction(&SLazeBullet::Hide, existenceTime); }
+  void Hide() { Object().SetActive(false); }
 
   Ref<SDamageTrigger> damageTrigger;
   AudioClip shootSound;
   float volume = 1;
 
  protected:
-  virtual void OnAlienTouched() { Object().SetActive(false); }
+  virtual void OnAlienTouched() { Hide(); }
 
  private:
   void OnCreated() override;
@@ -44,7 +46,7 @@ class GunslingerRifleSkill final : public PooledSkill {
   void FireRound();
   SLazeBullet& SpawnBullet(float forwardAngle);
 
-  RifleBonuses weapon_;
+  RifleBonuses gunslingerHeavy_;
   SkillPool<SLazeBullet> bulletPool_;
   SkillPool<SThroughAliensBullet> throughAlienBulletPool_;
 };

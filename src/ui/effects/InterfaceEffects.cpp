@@ -69,7 +69,7 @@ bool SCanvasAutoScale::IsScreenWide() {
 
 void SCanvasAutoScale::OnEnabled() {
   if (delay > 0) {
-    DelayCall({this, &SCanvasAutoScale::RescaleElements}, GameSeconds(delay));
+    DelayCallAction(&SCanvasAutoScale::RescaleElements, GameSeconds(delay));
   } else {
     RescaleElements();
   }

@@ -61,10 +61,10 @@ void SSpritePingPong::TriggerPingPong() { animator->SetBool(kFlashFlag, true); }
 
 void SSpritePingPong::ResetAnimation() { animator->SetBool(kFlashFlag, false); }
 
-void SBossPingPong::TriggerPingPong(float seconds, Repeat repeat) {
+void SBossPingPong::TriggerPingPong(float seconds, Repeat loopType) {
   if (colorUp_.IsRunning()) return;
   colorUp_ = TweenValue(this, fromColor, toColor, [this](Color color) { bossMess->flash = color; },
-                        {.seconds = seconds, .ease = RoundBack(), .repeat = repeat});
+                        {.seconds = seconds, .ease = RoundBack(), .repeat = loopType});
 }
 
 void SBossPingPong::TriggerTransparentAnimation() {
@@ -111,10 +111,7 @@ void SScaleUp::OnEnabled() {
   TweenScale(Object(), Vec3(kScale), {.seconds = kSeconds, .onEnd = {this, [this] { Object().Destroy(); }}});
 }
 
-void ShootProjectile::OnCreated() {
-  pool_ = UStaticPool<ProjectileMoveForward>(projectile, {.hidePosition = Vec3(0)});
-  pool_.CreateObjects(poolSize);
-}
+void ShootProjectile::OnCreated() { pool_ = FilledPool(projectile, poolSize, {.hidePosition = Vec3(0)}); }
 
 void ShootProjectile::Shoot() {
   SceneObject& shot = pool_.GetObject()->Object();

@@ -96,7 +96,7 @@ class SBossPingPong : public SSpritePingPong {
 
   void TriggerPingPong() override { TriggerPingPong(duration, Repeat::Once); }
   /// Does nothing while a flash runs.
-  void TriggerPingPong(float seconds, Repeat repeat);
+  void TriggerPingPong(float seconds, Repeat loopType);
   void TriggerPingPongLoop() { StartCoroutine(Blink()); }
   void TriggerTransparentAnimation() override;
 

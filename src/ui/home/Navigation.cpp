@@ -30,9 +30,9 @@ void SNavButton::UnlockFunctionEvent(FunctionType type) {
 }
 
 void SNavButton::TriggerButtonAnimation(Vec2 from, Vec2 to, bool alsoScaleChild,
-                                        Callback<> onAnimationFinish) {
+                                        Callback<> OnAnimationFinish) {
   constexpr float kSeconds = 0.1f;
-  TweenSize(*buttonBackground, from, to, {.seconds = kSeconds, .onEnd = std::move(onAnimationFinish)});
+  TweenSize(*buttonBackground, from, to, {.seconds = kSeconds, .onEnd = std::move(OnAnimationFinish)});
   TweenSize(*buttonIcon, std::nullopt,
             defaultIconSize * (alsoScaleChild ? SButtonNavigation::kChosenIconScale : 1),
             {.seconds = kSeconds});

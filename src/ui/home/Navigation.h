@@ -27,7 +27,7 @@ class SNavButton : public BehaviourCore {
   void ChangeButtonIcon();
   /// With `alsoScaleChild` the icon grows and the title shows.
   void TriggerButtonAnimation(Vec2 from, Vec2 to, bool alsoScaleChild,
-                              Callback<> onAnimationFinish = nullptr);
+                              Callback<> OnAnimationFinish = nullptr);
   void SetBackground(Picture picture);
 
  private:

@@ -25,18 +25,19 @@ void SGameStartUI::OnCreated() {
   events.OnTrialBattleClicked.Set(this, &SGameStartUI::TriggerTransitionAndPLay);
   events.TriggerResourceAnimation.Set(this, &SGameStartUI::StartScaleAnimation);
   events.ActiveNavButton.Set(this, &SGameStartUI::ActiveNavButton);
-  buttonNavigation->Init({TabAction("Hero", true), TabAction("Talent", false), TabAction("Main", true),
-                          TabAction("Trial", true), TabAction("Shop", false)});
+  buttonNavigation->Init({{{this, &SGameStartUI::ChangeHeroState},
+                           {this, &SGameStartUI::ChangeTalentState},
+                           {this, &SGameStartUI::ChangeMainState},
+                           {this, &SGameStartUI::ChangeTrialState},
+                           {this, &SGameStartUI::ChangeShopState}}});
   PlaySoundHomeScreen();
 }
 
 void SGameStartUI::OnFirstFrame() { playButton->onClick.Add(this, &SGameStartUI::StartPlaying); }
 
-Callback<> SGameStartUI::TabAction(std::string_view state, bool showsEnegy) {
-  return {this, [this, state, showsEnegy] {
-            collectibleDisplayer->SetDisplayWithEnegy(showsEnegy);
-            stateMachine->ChangeState(state);
-          }};
+void SGameStartUI::ShowTab(std::string_view state, bool withEnegy) {
+  collectibleDisplayer->SetDisplayWithEnegy(withEnegy);
+  stateMachine->ChangeState(state);
 }
 
 void SGameStartUI::StartPlaying() {

@@ -64,7 +64,12 @@ class SGameStartUI : public SGameUI {
   void OnCreated() override;
   void OnFirstFrame() override;
 
-  Callback<> TabAction(std::string_view state, bool showsEnegy);
+  void ChangeHeroState() { ShowTab("Hero", /*withEnegy=*/true); }
+  void ChangeTalentState() { ShowTab("Talent", /*withEnegy=*/false); }
+  void ChangeMainState() { ShowTab("Main", /*withEnegy=*/true); }
+  void ChangeTrialState() { ShowTab("Trial", /*withEnegy=*/true); }
+  void ChangeShopState() { ShowTab("Shop", /*withEnegy=*/false); }
+  void ShowTab(std::string_view state, bool withEnegy);
   void LeaveWith(YuxoMessageType message);
 
   Ref<SPopupMenu> energyPopup_;

@@ -20,7 +20,7 @@ constexpr float kShortestBurst = 1.5f * kPlacePerUnit, kLongestBurst = 2 * kPlac
 
 void SResourceDestination::OnFirstFrame() {
   GameInstance().resourceFlyingController->AddMarker(resourceID, Widget::Of(Object()));
-  DelayCall({this, &SResourceDestination::Record}, EndOfFrame());
+  DelayCallAction(&SResourceDestination::Record, EndOfFrame());
 }
 
 void SResourceDestination::Record() {
@@ -42,8 +42,9 @@ void SCollectibleEffectIcon::StartFlyingAnimation(bool straightToDestination) {
     Random& random = LooksRandom();
     delay = kBurstSeconds + random.Range(kShortestPause, kLongestPause);
     const float angle = Radians(float(random.Range(0, 360)));
-    const Vec2 burst = Vec2(-std::sin(angle), std::cos(angle)) * random.Range(kShortestBurst, kLongestBurst);
-    TweenPlace(*icon, startPosition, startPosition + burst, {.seconds = kBurstSeconds, .ease = Ease::Out});
+    const Vec2 midPosition =
+        startPosition + Vec2(-std::sin(angle), std::cos(angle)) * random.Range(kShortestBurst, kLongestBurst);
+    TweenPlace(*icon, startPosition, midPosition, {.seconds = kBurstSeconds, .ease = Ease::Out});
   }
   TweenPlace(*icon, std::nullopt, destination,
              {.seconds = kFlightSeconds,

@@ -29,7 +29,7 @@ void SResourceFlyingPopup::OnFirstFrame() {
     ReplayGain(target);
     Events().TriggerResourceAnimation(target);
   }
-  DelayCall({this, &SResourceFlyingPopup::Destroy}, kReplayLength);
+  DelayCallAction(&SResourceFlyingPopup::Destroy, kReplayLength);
 }
 
 void SResourceFlyingPopup::ReplayGain(ResourceID target) {

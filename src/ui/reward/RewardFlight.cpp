@@ -58,15 +58,20 @@ void RewardFlight::Launch(SCollectibleEffectController& spawner, Vec2 start, con
   }
 }
 
+void RewardFlight::LaunchFrom(const SCollectibleItem& tile, DisplayMode mode,
+                              SCollectibleEffectController& spawner, const CounterValues& from) const {
+  const Vec2 start =
+      mode == DisplayMode::RewardSummary ? Widget::Of(tile.Object()).Place() : spawner.Center();
+  Launch(spawner, start, from, CounterValues::Saved());
+}
+
 void ResourceAnimationController::StartClaimRewardAnimation() {
   OnAnimationStart();
   bool wait = false;
   for (const Ref<SCollectibleItem>& tile : displayedItems) {
     const auto flight = RewardFlight::Of(tile->collectibleType, tile->amount, tile->Icon());
     if (!flight || flight->IsMaterial()) continue;
-    const Vec2 start = displayMode == DisplayMode::RewardSummary ? Widget::Of(tile->Object()).Place()
-                                                                 : collectibleEffectController->Center();
-    flight->Launch(*collectibleEffectController, start, cached_, CounterValues::Saved());
+    flight->LaunchFrom(*tile, displayMode, *collectibleEffectController, cached_);
     wait = true;
   }
   if (wait) {

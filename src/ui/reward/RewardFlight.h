@@ -40,6 +40,9 @@ struct RewardFlight {
   /// Sends the icons off, and has their counter count up or their tab pulse.
   void Launch(SCollectibleEffectController& spawner, Vec2 start, const CounterValues& from,
               const CounterValues& to) const;
+  /// For a reward that is saved already: from its tile in a summary, and otherwise from the middle.
+  void LaunchFrom(const SCollectibleItem& tile, DisplayMode mode, SCollectibleEffectController& spawner,
+                  const CounterValues& from) const;
 };
 
 /// The claim's flight without the reward panel, for a popup that shows a strip of its own.

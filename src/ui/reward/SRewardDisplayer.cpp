@@ -96,9 +96,7 @@ void SRewardDisplayer::StartClaimRewardAnimation() {
   for (const Ref<SCollectibleItem>& tile : displayedItems_) {
     const auto flight = RewardFlight::Of(tile->collectibleType, tile->amount, tile->Icon());
     if (!flight) continue;
-    const Vec2 start = displayMode == DisplayMode::RewardSummary ? Widget::Of(tile->Object()).Place()
-                                                                 : collectibleEffectController->Center();
-    flight->Launch(*collectibleEffectController, start, cached_, CounterValues::Saved());
+    flight->LaunchFrom(*tile, displayMode, *collectibleEffectController, cached_);
     wait_ = true;
   }
   HideOnceLanded();
@@ -121,7 +119,7 @@ void SRewardDisplayer::StartClaimRewardAnimationFromCenter() {
 
 void SRewardDisplayer::HideOnceLanded() {
   if (wait_) {
-    hiding_ = DelayCall({this, &SRewardDisplayer::Hide}, kClaimLength);
+    hiding_ = DelayCallAction(&SRewardDisplayer::Hide, kClaimLength);
   } else {
     Hide();
   }
