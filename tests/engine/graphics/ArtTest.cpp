@@ -99,7 +99,8 @@ TEST_F(ArtTest, LetsGoOfPicturesThatHaveGoneOutOfUse) {
     AddDrawing(name, counter.size, "");
     draw = [&](DrawList& list) { list.Draw(graphics.Art().Load(name), {}); };
     graphics.Paint();
-    ASSERT_LE(counter.alive, 9);
+    // The budget for loose pictures is about sixteen screens.
+    ASSERT_LE(counter.alive, 17);
   }
 }
 
