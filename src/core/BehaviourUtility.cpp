@@ -68,7 +68,10 @@ std::vector<int> ResolveData(std::string_view dataString) {
 }
 
 void SetAnchorPreset(SceneObject& rectangle, AnchorPreset anchorPreset) {
-  Widget::Of(rectangle).SetAnchor(anchorPreset);
+  Widget& widget = Widget::Of(rectangle);
+  Box box = widget.GetBox();
+  box.anchor = anchorPreset;
+  widget.SetBox(box);
 }
 
 void SetTimeScale(std::string_view caller, int timeScaleValue) {

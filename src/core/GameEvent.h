@@ -11,7 +11,9 @@ namespace quarnix {
 class AlienProperties;
 class EffectEquipment;
 class Equipment;
+class SBlueprintChoosing;
 class SChoosingEquipment;
+class SEquipmentBlueprintMerge;
 class SEquipmentMerge;
 class SExpItem;
 class SMiniBoss;
@@ -84,6 +86,8 @@ struct GameEvent {
   Event<SEquipmentMerge&> OnMergeEquipmentChange;
   Event<SChoosingEquipment&> OnMainChoosingEquipmentChange;
   Event<SChoosingEquipment&> OnSubChoosingEquipmentChange;
+  Event<SEquipmentBlueprintMerge&> OnBluePrintMerge;
+  Event<SBlueprintChoosing&> OnBluePrintChoose;
   Event<> OnHeroStateMenuPointerDown;
 
   // The home screen.

@@ -8,7 +8,7 @@ namespace quarnix {
 void SProductPopup::OnCreated() {
   SPopupMenu::OnCreated();
   nothankText->Hide();
-  rewardDisplayer->ClosePopup = {this, &SProductPopup::DestroyWithAnimation};
+  rewardDisplayer->ClosePopup = {this, &SProductPopup::OnCloseRewardDisplayer};
 }
 
 void SProductPopup::Display() {

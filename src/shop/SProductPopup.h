@@ -23,6 +23,7 @@ class SProductPopup : public SPopupMenu {
 
  private:
   void OnOpenAnimationEnd() override;
+  void OnCloseRewardDisplayer() { DestroyWithAnimation(); }
 };
 
 }  // namespace quarnix

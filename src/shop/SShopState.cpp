@@ -15,6 +15,7 @@
 #include "services/analytics/FirebaseEventTracker.h"
 #include "shop/ShopSteps.h"
 #include "shop/chests/SGatchaChestMenu.h"
+#include "shop/currency/CurrencyPanels.h"
 #include "ui/popup/SPopupMenuManager.h"
 #include "ui/reward/SRewardDisplayer.h"
 
@@ -36,6 +37,7 @@ void AnnounceNewEquipment() {
 
 void SShopState::OnCreated() {
   gatchaChest_.emplace();
+  dailyShopGem->OnGemDailyShopClicked = {this, &SShopState::GetDailyGem};
   rewardDisplayer->ClosePopup = {this, &SShopState::CloseRewardDisplayer};
   Events().OnShopAutoScrollStart.Set(this, &SShopState::StartAutoScroll);
 }
@@ -73,7 +75,7 @@ void SShopState::DeliverChest(const EquipmentList& items, ChestType chest,
     const Ref<SGatchaChestMenu> menu = Instantiate(gatchaChestMenuPrefab, {.inactive = true});
     menu->SetRewards(items, chest);
     PopupMenuManager().AddPopupToQueue(menu);
-    shop::ShowQueuedPopups();
+    PopupMenuManager().StartQueueIfIdle();
   }
   for (const auto& item : items) item->Store();
   shop::ReportQuest(DailyQuestType::OpenChest);
@@ -130,7 +132,7 @@ void SShopState::Grant(const RewardList& rewards) { shop::Grant(*rewardDisplayer
 
 void SShopState::CloseRewardDisplayer() {
   Events().OnCollectibleRewardDisplayed(false);
-  shop::ShowQueuedPopups();
+  PopupMenuManager().StartQueueIfIdle();
 }
 
 void SShopState::StartAutoScroll() {

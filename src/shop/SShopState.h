@@ -9,6 +9,7 @@
 
 namespace quarnix {
 
+class SDailyShopGem;
 class SGatchaChestMenu;
 class SRewardDisplayer;
 class ScrollView;
@@ -19,6 +20,7 @@ class SShopState : public BehaviourCore {
   static constexpr int kDailyGems = 30;
 
   Ref<SRewardDisplayer> rewardDisplayer;
+  Ref<SDailyShopGem> dailyShopGem;
   Template<SGatchaChestMenu> gatchaChestMenuPrefab;
   Ref<ScrollView> shopCrollRect;
   /// For the tutorial's hand.

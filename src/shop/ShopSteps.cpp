@@ -13,7 +13,6 @@
 #include "progression/quests/DailyQuestController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseEventTracker.h"
-#include "ui/popup/SPopupMenuManager.h"
 #include "ui/reward/SRewardDisplayer.h"
 
 namespace quarnix::shop {
@@ -39,7 +38,7 @@ void Grant(SRewardDisplayer& panel, const RewardList& rewards) {
 
 void WatchAd(Callback<> onEarned) {
   AdsController& ads = Services::GetAdsController();
-  if (!ads.IsRewardVideoAdsReady()) return;
+
   ads.ShowVideoReward({&ads, [onEarned = std::move(onEarned)] {
                          const SaveBatch batch;
                          onEarned();
@@ -59,14 +58,9 @@ void ReportAchievement(AchievementType achievement, int amount) {
   Services::GameInstance().achievementController->UpdateProgressAchievement(amount, achievement);
 }
 
-void SetRedNotificationAndInvoke(ConditionType condition, bool isSet) {
-  SetRedDot(condition, isSet);
+void SetRedNotificationAndInvoke(ConditionType condition, bool isEnable) {
+  SetRedDot(condition, isEnable);
   Services::DataController().SaveData();
-}
-
-void ShowQueuedPopups() {
-  SPopupMenuManager& popups = Services::PopupMenuManager();
-  if (!popups.DisplayingInQueue()) popups.DisplayPopupInQueue();
 }
 
 int Today() { return Utils::DayOfYear(Services::Now()); }

@@ -34,9 +34,7 @@ void ReportAd(AdsType placement, std::string_view source);
 
 void ReportQuest(DailyQuestType quest);
 void ReportAchievement(AchievementType achievement, int amount);
-void SetRedNotificationAndInvoke(ConditionType condition, bool isSet);
-/// Starts the popup queue, unless it is running.
-void ShowQueuedPopups();
+void SetRedNotificationAndInvoke(ConditionType condition, bool isEnable);
 
 /// The day of the year.
 int Today();

@@ -2,6 +2,8 @@
 #include "battle/alien/SNewBoss.h"
 #include "battle/alien/SObjectPrefabs.h"
 #include "equipment/effects/EffectObjects.h"
+#include "equipment/effects/EquipmentEffectHandler.h"
+#include "equipment/effects/MarsEffects.h"
 #include "scenes/combat/AlienTemplates.h"
 #include "skills/Skill.h"
 #include "skills/controller/SkillController.h"
@@ -266,11 +268,40 @@ TEST_F(EffectsInRunTest, AMiniBossStartsTheMarsSuitsHealsAfresh) {
   EXPECT_NEAR(HealthShare(), 0.1f + 8 * 0.06f, 1e-4f);
 }
 
-TEST_F(EffectsInRunTest, TheMarsBootsShieldStopsNothing) {
+TEST_F(EffectsInRunTest, TheMarsBootsDoNothingUntilTheyAreSwitchedOn) {
   RunWearing(Kind::MarsBoots, 11);
-  EXPECT_EQ(Active<SEffectController>().size(), 1u);
-  EXPECT_TRUE(Hit());
-  EXPECT_TRUE(Hit());
+  MarsBoots& boots = *Hero().equipmentEffectHandler->GetEquipmentEffect<MarsBoots>();
+  const float plain = Stats().damage;
+  const auto expectAfterHitAndKill = [&](bool boosted) {
+    EXPECT_TRUE(Hit());
+    MakeKill(1);
+    EXPECT_EQ(Stats().alienDamageDecreasement, boosted ? 0.2f : 0);
+    EXPECT_FLOAT_EQ(Stats().damage, boosted ? plain * 1.2f : plain);
+  };
+  expectAfterHitAndKill(false);
+
+  boots.decreasementRoutineEnable = boots.increasementRoutineEnable = true;
+  expectAfterHitAndKill(true);
+  Wait(5.1);
+  EXPECT_EQ(Stats().damage, plain);
+  expectAfterHitAndKill(true);
+
+  Wait(5.1);
+  boots.UnSubscribeListener();
+  expectAfterHitAndKill(false);
+}
+
+TEST_F(EffectsInRunTest, TheWideRadiationAndTheHelmetsSurgeRockTheHeroBack) {
+  for (const auto& [type, tier, pushes] : {std::tuple{Kind::AstronautShirt, 4, false},
+                                           {Kind::AstronautShirt, 7, true},
+                                           {Kind::StargateHelmet, 4, true}}) {
+    RunWearing(type, tier);
+    const Vec3 start = Hero().Position();
+    SetHealthShare(0.6f);
+    Hit();
+    Wait(2);
+    EXPECT_NEAR(glm::dot(start - Hero().Position(), Hero().Object().Forward()), pushes ? 0.12f : 0, 0.02f);
+  }
 }
 
 }  // namespace

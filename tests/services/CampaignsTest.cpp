@@ -159,5 +159,25 @@ TEST_F(CampaignsTest, TheIconAppearsOnlyWithAPictureThatDecodes) {
   EXPECT_THAT(reports, ElementsAre(Status(1, 1)));
 }
 
+TEST_F(CampaignsTest, AFullScreenViewHoldsTheGameUntilItIsClosedOrItsSceneGoes) {
+  Receive(List(Element("4", "a.png")));
+  for (const bool isClosed : {true, false}) {
+    GetAdsController().ShowInterstitial();
+    // As the level-up menu does when it closes behind the ad.
+    GetTime().SetScale(1);
+    const double shown = GetTime().Now();
+    Wait(6);
+    EXPECT_EQ(GetTime().Now(), shown);
+
+    if (isClosed) {
+      Tap("CloseAd");
+    } else {
+      ReloadScene();
+    }
+    Wait(1);
+    EXPECT_GT(GetTime().Now(), shown + 0.9);
+  }
+}
+
 }  // namespace
 }  // namespace quarnix

@@ -28,5 +28,17 @@ TEST_F(RemindersTest, LeavingSchedulesWhatLiesAheadAndReturningCancelsIt) {
   EXPECT_EQ(notifier.scheduled.size(), 2u);
 }
 
+TEST_F(RemindersTest, TheWelcomeBackPushGoesOutOnceADayAndOnlyWhenAskedFor) {
+  Start();
+  EXPECT_TRUE(notifier.scheduled.empty());
+  for (const std::size_t days : {1u, 2u}) {
+    NotificationController().SendWelcomeBackPush();
+    NotificationController().SendWelcomeBackPush();
+    ASSERT_EQ(notifier.scheduled.size(), days);
+    EXPECT_EQ(notifier.scheduled.back().time, Now() + 10s);
+    clock.SetLocalNow(Now() + 24h);
+  }
+}
+
 }  // namespace
 }  // namespace quarnix

@@ -23,6 +23,9 @@ constexpr int kBlueOrbAlienType = 3;
 enum RateColumn { kMagnet = 1, kAmaterasu, kDynamite, kSnowflake, kCoinBag, kCoinBigBag, kCoin };
 constexpr std::array kDefaultRates{0, 10, 20, 25, 30, 35, 75, 80};
 
+/// The usual roll starts at 0.1, which is all that a talent gives, and so would never come true.
+bool RollRareDrop(float percent) { return RulesRandom().Range(0.0f, 100.0f) < percent; }
+
 Vec3 Near(Vec3 origin, float distance) {
   return origin + ServiceAccess::GameInstance().neighbourPositions->GetNeighbourPos(distance);
 }
@@ -83,8 +86,8 @@ void CollectibleController::SpawnExpsInCircle() {
 void CollectibleController::SpawnExpAndGold(Vec3 position, const AlienProperties& alien) {
   SpawnExp(position, alien);
   const PlayerProperties& hero = GetPlayerProperties();
-  if (BehaviourUtility::GetTrueByRate(hero.recoveryDropRate)) SpawnItem(healthItemPool_, position);
-  if (BehaviourUtility::GetTrueByRate(hero.coinDropRate)) SpawnItem(coinPool_, position);
+  if (RollRareDrop(hero.recoveryDropRate)) SpawnItem(healthItemPool_, position);
+  if (RollRareDrop(hero.coinDropRate)) SpawnItem(coinPool_, position);
 }
 
 void CollectibleController::SpawnExp(Vec3 position, const AlienProperties& alien) {

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kSquaredDeadZone = 0.1f;
 constexpr float kFlightSeconds = 4;
+/// The speed, in units a second, that a shove loses in a second.
+constexpr float kFooting = 2;
 
 }  // namespace
 
@@ -47,7 +49,22 @@ void SPlayerMovementController::Land() {
   animator->SetBool("IsFlying", false);
 }
 
+void SPlayerMovementController::AddExplosionForce(float force, Vec3 origin, float reach) {
+  const Vec3 away = (Object().Position() - origin) * Vec3(1, 0, 1);
+  const float distance = glm::length(away);
+  if (distance >= reach) return;
+  shove_ += (distance > 0 ? away / distance : -Object().Forward()) * (force * (1 - distance / reach));
+}
+
+void SPlayerMovementController::Drift() {
+  const float speed = glm::length(shove_);
+  if (speed == 0) return;
+  Object().Translate(AlongWalls(shove_) * DeltaTime());
+  shove_ *= std::max(1 - kFooting * DeltaTime() / speed, 0.0f);
+}
+
 void SPlayerMovementController::OnFrame() {
+  Drift();
   isMoving_ = joystick && MoveToDir(joystick->Direction());
   animator->SetBool("IsRunning", isMoving_);
 }
@@ -60,8 +77,7 @@ bool SPlayerMovementController::MoveToDir(Vec2 joyStickDir) {
   return true;
 }
 
-Vec3 SPlayerMovementController::CalculateDirection() const {
-  Vec3 moveDirection = Object().Forward();
+Vec3 SPlayerMovementController::AlongWalls(Vec3 moveDirection) const {
   if (moveDirection.z > 0 ? isCollidedWithUpWall_ : isCollidedWithDownWall_) moveDirection.z = 0;
   if (moveDirection.x > 0 ? isCollidedWithRightWall_ : isCollidedWithLeftWall_) moveDirection.x = 0;
   return moveDirection;

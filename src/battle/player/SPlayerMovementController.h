@@ -19,6 +19,9 @@ class SPlayerMovementController : public BehaviourCore {
   void ResetMovement();
   /// For a few seconds, after which the animator is told to land.
   void SwitchToFlyMode();
+  /// Shoves the hero away from `origin`, less so the further off it is and not at all beyond `reach`. A blast
+  /// underfoot throws them backwards. `force` is the speed that it gives at its centre.
+  void AddExplosionForce(float force, Vec3 origin, float reach);
   bool IsMoving() const { return isMoving_; }
   /// Notes that the hero touches, or has left, the wall with this tag.
   void SetWallTouched(std::string_view tag, bool touched);
@@ -39,10 +42,14 @@ class SPlayerMovementController : public BehaviourCore {
   void OnFrame() override;
 
   bool MoveToDir(Vec2 joyStickDir);
-  Vec3 CalculateDirection() const;
+  Vec3 CalculateDirection() const { return AlongWalls(Object().Forward()); }
+  Vec3 AlongWalls(Vec3 moveDirection) const;
+  void Drift();
   void ForgetBossWalls();
   void Land();
 
+  /// The velocity that blasts have left.
+  Vec3 shove_{0};
   bool isMoving_ = false, flyMode_ = false;
   bool isCollidedWithUpWall_ = false, isCollidedWithDownWall_ = false;
   bool isCollidedWithLeftWall_ = false, isCollidedWithRightWall_ = false;

@@ -45,8 +45,16 @@ void PlayerProperties::LoadEquipmentData() {
   }
 }
 
+void PlayerProperties::ResetEquipmentEffectAttributes() {
+  EquipmentEffectProperties bare;
+  bare.percentDamage = percentDamage;
+  bare.percentHealth = percentHealth;
+  static_cast<EquipmentEffectProperties&>(*this) = bare;
+}
+
 void PlayerProperties::LoadEffectData() {
-  static_cast<EquipmentEffectProperties&>(*this) = {};
+  percentDamage = percentHealth = 0;
+  ResetEquipmentEffectAttributes();
   for (const auto& item : DataController().GetGameData().equipments.equiping) {
     if (const auto effect = EffectEquipment::GetEffectByType(item->type)) effect->ApplyTier(item->tier);
   }

@@ -37,6 +37,8 @@ class PlayerProperties : public CharacterProperties, public EquipmentEffectPrope
   void LoadTalentData();
   void LoadEquipmentData();
   void LoadEffectData();
+  /// Takes away what the items' effects gave, but for the percentages on damage and health.
+  void ResetEquipmentEffectAttributes();
   /// Puts the table's base values and what has been loaded together, at full health.
   void CalculateProperties();
   void UpdateAndCalculateTalentData();

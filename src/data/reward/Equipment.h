@@ -34,7 +34,7 @@ class Equipment : public IReward, public std::enable_shared_from_this<Equipment>
   int ID() const override { return kEquipmentID; }
   int Amount() const override { return rewardAmount_; }
   void SetAmount(int value) override { rewardAmount_ = value; }
-  virtual bool IsDisplayLevel() const { return true; }
+  virtual bool isDisplayLevel() const { return true; }
   Picture GetIcon() const override;
   Picture GetBackground() const override;
   virtual Picture GetIconCategory() const;
@@ -95,7 +95,7 @@ class EquipmentMaterial : public EquipmentBlueprint {
   }
 
   int ID() const override { return kMaterialID; }
-  bool IsDisplayLevel() const override { return false; }
+  bool isDisplayLevel() const override { return false; }
   Picture GetIcon() const override;
   Picture GetBackground() const override { return Equipment::GetBackground(); }
   Picture GetIconCategory() const override { return {}; }

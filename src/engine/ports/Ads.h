@@ -59,10 +59,10 @@ class AdNetwork {
 
 struct NativeAdHandlers {
   /// With the ad's icon.
-  Callback<Picture> onLoaded;
+  Callback<Picture> OnSuccessfull;
   /// With the reason.
-  Callback<std::string_view> onFailed;
-  Callback<> onClicked;
+  Callback<std::string_view> OnFail;
+  Callback<> OnClick;
 };
 
 /// Fetches one ad that the game shows among its own widgets.

@@ -17,7 +17,7 @@ class Time {
 
   void BeginFrame(double realSeconds) {
     realDelta_ = std::clamp(realSeconds, 0.0, double(kLongestFrame));
-    gameDelta_ = realDelta_ * scale_;
+    gameDelta_ = holds_ > 0 ? 0 : realDelta_ * scale_;
     real_ += realDelta_;
     game_ += gameDelta_;
     ++frame_;
@@ -36,13 +36,28 @@ class Time {
   void SetScale(float scale) { scale_ = std::max(scale, 0.0f); }
 
  private:
+  friend class GameTimeHold;
+
   double game_ = 0, real_ = 0, gameDelta_ = 0, realDelta_ = 0;
   std::int64_t frame_ = 0;
   float scale_ = 1;
+  int holds_ = 0;
 };
 
 /// The clocks of the running application.
 Time& GetTime();
 inline float DeltaTime(TimeBase base = TimeBase::Game) { return GetTime().Delta(base); }
+
+/// Stops game time for as long as it lives, whatever the scale is set to meanwhile.
+class GameTimeHold {
+ public:
+  GameTimeHold() { ++time_.holds_; }
+  ~GameTimeHold() { --time_.holds_; }
+  GameTimeHold(const GameTimeHold&) = delete;
+  GameTimeHold& operator=(const GameTimeHold&) = delete;
+
+ private:
+  Time& time_ = GetTime();
+};
 
 }  // namespace quarnix

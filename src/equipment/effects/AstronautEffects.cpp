@@ -13,7 +13,8 @@ constexpr float kSurvivalLossPerHit = 0.1f;
 constexpr float kLeastSurvivalBonus = 0.005f;
 
 constexpr int kKillsPerBarrier = 500;
-constexpr float kStrongBarrierSeconds = 1;
+/// How long the strong barrier outlasts its first hit.
+constexpr Wait kDisableDelay = GameSeconds(1);
 
 constexpr float kWalkingHealShare = 0.01f;
 constexpr double kSecondsBetweenWalkingHeals = 5;
@@ -34,7 +35,7 @@ void AstronautBelt::SubscribeListener() {
 }
 
 void AstronautBelt::InstantiateEffectObject() {
-  survivalEffect_ = Instantiate(Templates().survivalEffect, {.parent = &player.Object()});
+  survivalEffect_ = Instantiate(Templates().SurvivalEffect(), {.parent = &player.Object()});
 }
 
 void AstronautBelt::OnBossDefeated() {
@@ -60,7 +61,9 @@ void AstronautHat::SubscribeListener() {
   player.damageReceiver.OnDamageLogicInvoked.Add(this, &AstronautHat::InvokeDamageLogic);
 }
 
-void AstronautHat::InstantiateEffectObject() { barrierEffect_ = AttachToFollower(Templates().barrierEffect); }
+void AstronautHat::InstantiateEffectObject() {
+  barrierEffect_ = AttachToFollower(Templates().BarrierEffect());
+}
 
 void AstronautHat::OnEveryAlienDie() {
   if (IsKillMilestone(kKillsPerBarrier)) TriggerBarrier();
@@ -77,7 +80,7 @@ void AstronautHat::InvokeDamageLogic() {
   if (protectiveBarrierLevel_ == 1) {
     DisableBarrier();
   } else {
-    collapse_ = DelayCall({this, &AstronautHat::DisableBarrier}, GameSeconds(kStrongBarrierSeconds));
+    collapse_ = DelayCall({this, &AstronautHat::DisableBarrier}, kDisableDelay);
   }
 }
 
@@ -97,8 +100,9 @@ void AstronautShirt::SubscribeListener() {
 
 void AstronautShirt::InstantiateEffectObject() {
   deadlyRadiation_ =
-      Instantiate(Templates().deadlyRadiation, {.parent = player.follower.Get(), .inactive = true});
+      Instantiate(Templates().DeadlyRadiation(), {.parent = player.follower.Get(), .inactive = true});
   deadlyRadiation_->deadlyRadiationLevel = deadlyRadiationLevel_;
+  deadlyRadiation_->radiationRigid = player.movementComponent;
   deadlyRadiation_->Object().SetActive(true);
 }
 

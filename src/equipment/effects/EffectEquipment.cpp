@@ -1,6 +1,7 @@
 #include "equipment/effects/EffectEquipment.h"
 
 #include "battle/player/SPlayer.h"
+#include "battle/player/SPlayerMovementController.h"
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
@@ -64,6 +65,15 @@ void EffectEquipment::ApplyTier(int tier) {
   if (tier >= kEpicTier) Tier4();
   if (tier >= kLegendTier) Tier5();
   if (tier >= kGodTier) Tier6();
+}
+
+void EffectEquipment::UnSubscribeListener() {
+  Events().OnAlienDie.Remove(this);
+  Events().OnBossDefeated.Remove(this);
+  Events().OnMiniBossDie.Remove(this);
+  player.damageReceiver.OnCharacterTakeDamage.Remove(this);
+  player.damageReceiver.OnDamageLogicInvoked.Remove(this);
+  player.movementComponent->OnMoving.Remove(this);
 }
 
 void EffectEquipment::Register() { Events().OnEquipmentEffectAdded(*this); }

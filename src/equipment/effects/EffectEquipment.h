@@ -28,6 +28,8 @@ class EffectEquipment : public ClassInstanceCore, public std::enable_shared_from
   /// These two run as a run starts.
   virtual void SubscribeListener() {}
   virtual void InstantiateEffectObject() {}
+  /// Makes a living effect deaf to the run. One that is dropped loses its listeners anyway.
+  void UnSubscribeListener();
 
  protected:
   /// What Good, Better, Epic, Legend and God each add to the rarity below.

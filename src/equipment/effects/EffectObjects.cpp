@@ -1,6 +1,7 @@
 #include "equipment/effects/EffectObjects.h"
 
 #include "battle/damage/SDamageTrigger.h"
+#include "battle/player/SPlayerMovementController.h"
 #include "battle/stats/PlayerProperties.h"
 #include "engine/Log.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr float kWideBurstFactor = 1.5f;
 constexpr float kBurstPower = 5;
 constexpr float kBurstSeconds = 0.3f;
-constexpr float kCooldownSeconds = 20;
+constexpr Wait kEnableDelay = GameSeconds(20);
 
 }  // namespace
 
@@ -31,7 +32,8 @@ void SEffectController::StopEffect() {
 
 void SDeadlyRadiation::OnCreated() {
   sphereCollider->SetEnabled(false);
-  if (deadlyRadiationLevel > 1) radius *= kWideBurstFactor;
+  pushBackEnable_ = deadlyRadiationLevel > 1;
+  if (pushBackEnable_) radius *= kWideBurstFactor;
   effect->SetStartSize(2 * radius);
 }
 
@@ -44,6 +46,7 @@ void SDeadlyRadiation::TriggerRadiationEffect() {
   damageTrigger->power = GetPlayerProperties().damage * kBurstPower;
   effect->Clear();
   effect->Play();
+  if (pushBackEnable_) radiationRigid->AddExplosionForce(kBlastForce, Object().Position(), radius);
   TweenScale(damageTrigger->Object(), Vec3(0), Vec3(2 * radius),
              {.seconds = kBurstSeconds, .onEnd = {this, &SDeadlyRadiation::StartCooldown}});
 }
@@ -55,7 +58,7 @@ void SDeadlyRadiation::StartCooldown() {
 }
 
 Routine SDeadlyRadiation::CoolDown() {
-  co_yield GameSeconds(kCooldownSeconds);
+  co_yield kEnableDelay;
   radiationEnable_ = true;
 }
 

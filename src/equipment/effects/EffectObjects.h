@@ -7,7 +7,11 @@ namespace quarnix {
 
 class ParticleSystem;
 class SDamageTrigger;
+class SPlayerMovementController;
 class SphereCollider;
+
+/// The strength of the shove that an item's blast gives the hero.
+inline constexpr float kBlastForce = 0.7f;
 
 /// What shows on the hero while an item's effect lasts.
 class SEffectController : public Component {
@@ -31,7 +35,9 @@ class SDeadlyRadiation : public BehaviourCore {
   /// One unit across, on the trigger's object.
   Ref<SphereCollider> sphereCollider;
   Ref<ParticleSystem> effect;
-  /// Set before the object wakes. Level 2 reaches further.
+  /// What the push acts on.
+  Ref<SPlayerMovementController> radiationRigid;
+  /// Set before the object wakes. Level 2 reaches further, and pushes.
   int deadlyRadiationLevel = 1;
   float radius = 3;
 
@@ -46,14 +52,22 @@ class SDeadlyRadiation : public BehaviourCore {
   void StartCooldown();
   Routine CoolDown();
 
-  bool radiationEnable_ = true;
+  bool radiationEnable_ = true, pushBackEnable_ = false;
 };
 
 /// The templates of the objects that effects put on the hero.
-struct IEffectObjectReferences {
-  Template<SSurvivalEffect> survivalEffect;
-  Template<SDeadlyRadiation> deadlyRadiation;
-  Template<SEffectController> barrierEffect, shieldEffect, euphoric, aura, hexaGlowing;
+class IEffectObjectReferences {
+ public:
+  virtual const Template<SSurvivalEffect>& SurvivalEffect() const = 0;
+  virtual const Template<SEffectController>& BarrierEffect() const = 0;
+  virtual const Template<SDeadlyRadiation>& DeadlyRadiation() const = 0;
+  virtual const Template<SEffectController>& ShieldEffect() const = 0;
+  virtual const Template<SEffectController>& Euphoric() const = 0;
+  virtual const Template<SEffectController>& Aura() const = 0;
+  virtual const Template<SEffectController>& HexaGlowing() const = 0;
+
+ protected:
+  ~IEffectObjectReferences() = default;
 };
 
 }  // namespace quarnix

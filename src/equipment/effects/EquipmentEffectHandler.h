@@ -8,8 +8,12 @@
 namespace quarnix {
 
 /// Keeps those effects of the worn items that have a part to play in the run.
-class EquipmentEffectHandler : public ClassInstanceCore, public IEffectObjectReferences {
+class EquipmentEffectHandler final : public ClassInstanceCore, public IEffectObjectReferences {
  public:
+  Template<SSurvivalEffect> survivalEffect;
+  Template<SDeadlyRadiation> deadlyRadiation;
+  Template<SEffectController> barrierEffect, shieldEffect, euphoric, aura, hexaGlowing;
+
   /// From now on it takes in every effect that registers.
   void Init();
   void Clear() { effectEquipments_.clear(); }
@@ -28,6 +32,14 @@ class EquipmentEffectHandler : public ClassInstanceCore, public IEffectObjectRef
   }
 
  private:
+  const Template<SSurvivalEffect>& SurvivalEffect() const override { return survivalEffect; }
+  const Template<SEffectController>& BarrierEffect() const override { return barrierEffect; }
+  const Template<SDeadlyRadiation>& DeadlyRadiation() const override { return deadlyRadiation; }
+  const Template<SEffectController>& ShieldEffect() const override { return shieldEffect; }
+  const Template<SEffectController>& Euphoric() const override { return euphoric; }
+  const Template<SEffectController>& Aura() const override { return aura; }
+  const Template<SEffectController>& HexaGlowing() const override { return hexaGlowing; }
+
   void AddEquipmentEffectLogic(EffectEquipment& effect);
 
   std::vector<std::shared_ptr<EffectEquipment>> effectEquipments_;

@@ -9,7 +9,10 @@ namespace {
 constexpr int kKillsPerCooldownPoint = 200;
 
 constexpr int kHealsPerCycle = 6;
-constexpr float kSecondsBetweenHeals = 5;
+constexpr Wait kRecoveryDelay = GameSeconds(5);
+constexpr float kAlienWeakening = 0.2f, kFuryFactor = 1.2f;
+constexpr Wait kAlienDamageDecreasementEffectDlay = GameSeconds(5),
+               kDamageIncreasementEffectDelay = GameSeconds(3);
 
 }  // namespace
 
@@ -37,7 +40,7 @@ void HealCycleEffect::Tier4() {
 Routine HealCycleEffect::RecoveryRoutine() {
   if (euphoric) euphoric->StartEffect();
   for (int heal = 0; heal < kHealsPerCycle; ++heal) {
-    co_yield GameSeconds(kSecondsBetweenHeals);
+    co_yield kRecoveryDelay;
     player.recovery.Recover(playerProperties.maxHealth * healthMultiply);
   }
   if (euphoric) euphoric->StopEffect();
@@ -55,6 +58,41 @@ void MarsSuit::SubscribeListener() {
   const auto restart = [this] { RestartCycle(); };
   Events().OnBossDefeated.Add(this, restart);
   Events().OnMiniBossDie.Add(this, restart);
+}
+
+MarsBoots::MarsBoots() : boost_(playerProperties.damage) {}
+
+void MarsBoots::Tier5() { Events().OnAlienDie.Add(this, &MarsBoots::OnEveryAlienDie); }
+
+void MarsBoots::SubscribeListener() {
+  player.damageReceiver.OnCharacterTakeDamage.Add(this, &MarsBoots::OnEveryDamageTaked);
+}
+
+void MarsBoots::OnEveryDamageTaked() {
+  if (decreasementRoutineEnable)
+    RestartCoroutine(alienDamageDecreasementCoroutine_, AlienDamageDecreasementRoutine());
+}
+
+void MarsBoots::OnEveryAlienDie() {
+  if (increasementRoutineEnable) RestartCoroutine(damageIncreasementCoroutine_, DamageIncreasementRoutine());
+}
+
+Routine MarsBoots::AlienDamageDecreasementRoutine() {
+  decreasementRoutineEnable = false;
+  playerProperties.alienDamageDecreasement = kAlienWeakening;
+  shieldEffect_->StartEffect();
+  co_yield kAlienDamageDecreasementEffectDlay;
+  playerProperties.alienDamageDecreasement = 0;
+  shieldEffect_->StopEffect();
+  decreasementRoutineEnable = true;
+}
+
+Routine MarsBoots::DamageIncreasementRoutine() {
+  increasementRoutineEnable = false;
+  boost_.Begin(kFuryFactor);
+  co_yield kDamageIncreasementEffectDelay;
+  boost_.End();
+  increasementRoutineEnable = true;
 }
 
 }  // namespace quarnix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "equipment/effects/Boost.h"
 #include "equipment/effects/EffectEquipment.h"
 
 namespace quarnix {
@@ -64,19 +65,36 @@ class MarsSuit final : public HealCycleEffect {
   MarsSuit() : HealCycleEffect(kSuitHealthBonuses) {}
 
   void SubscribeListener() override;
-  void InstantiateEffectObject() override { euphoric = AttachToFollower(Templates().euphoric); }
+  void InstantiateEffectObject() override { euphoric = AttachToFollower(Templates().Euphoric()); }
 
  private:
   void Tier5() override { healthMultiply = 0.06f; }
 };
 
-/// Their shield is an ornament only.
+/// A hit would weaken the aliens and a kill would raise the damage, each for a moment. Both ship switched
+/// off, so the shield is an ornament only.
 class MarsBoots final : public HealthItemEffect {
  public:
-  void InstantiateEffectObject() override { AttachToFollower(Templates().shieldEffect); }
+  /// Each is off while its routine runs, and on again after it.
+  bool decreasementRoutineEnable = false, increasementRoutineEnable = false;
+
+  MarsBoots();
+
+  void SubscribeListener() override;
+  void InstantiateEffectObject() override { shieldEffect_ = AttachToFollower(Templates().ShieldEffect()); }
 
  private:
   void Tier4() override { Register(); }
+  void Tier5() override;
+
+  void OnEveryDamageTaked();
+  void OnEveryAlienDie();
+  Routine AlienDamageDecreasementRoutine();
+  Routine DamageIncreasementRoutine();
+
+  Ref<SEffectController> shieldEffect_;
+  Boost boost_;
+  RoutineHandle alienDamageDecreasementCoroutine_, damageIncreasementCoroutine_;
 };
 
 }  // namespace quarnix

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/player/SPlayer.h"
+#include "battle/player/SPlayerMovementController.h"
 #include "core/GameEvent.h"
 
 namespace quarnix {
@@ -10,28 +11,16 @@ namespace {
 
 /// Shares of the maximum health.
 constexpr std::array kHealthThresolds{0.7f, 0.5f, 0.3f};
-constexpr float kSurgeSeconds = 3;
+constexpr Wait kEffectDuration = GameSeconds(3);
+constexpr float kBlastReach = 4;
 
 constexpr int kKillsPerHeal = 500;
 
 constexpr int kKillsPerSprint = 200;
 constexpr float kSprintFactor = 1.3f;
-constexpr float kSprintSeconds = 5;
+constexpr Wait kSpeedBoostDuration = GameSeconds(5);
 
 }  // namespace
-
-void Boost::Begin(float factor) {
-  End();
-  unboosted_ = value_;
-  factor_ = factor;
-  value_ *= factor;
-}
-
-void Boost::End() {
-  // Dividing would leave a rounding error in a number that nothing else has touched.
-  value_ = value_ == unboosted_ * factor_ ? unboosted_ : value_ / factor_;
-  factor_ = 1;
-}
 
 void StargateGloves::Tier4() {
   playerProperties.criticalRate = 5;
@@ -64,6 +53,7 @@ void StargateHelmet::OnEveryDamageTaked() {
   if (currentThresold_ == kHealthThresolds.size()) return;
   if (playerProperties.health / playerProperties.maxHealth >= kHealthThresolds[currentThresold_]) return;
   ++currentThresold_;
+  player.movementComponent->AddExplosionForce(kBlastForce, player.Position(), kBlastReach);
   RestartCoroutine(stargateCoroutine_, StargateEffectRoutine());
 }
 
@@ -71,7 +61,7 @@ Routine StargateHelmet::StargateEffectRoutine() {
   playerProperties.stargateEffectTriggered = true;
   boost_.Begin(1 + playerProperties.stargateCooldownDamageMultiply / 100);
   hexaGlowing_->StartEffect();
-  co_yield GameSeconds(kSurgeSeconds);
+  co_yield kEffectDuration;
   playerProperties.stargateEffectTriggered = false;
   boost_.End();
   hexaGlowing_->StopEffect();
@@ -97,7 +87,7 @@ void StargateBoots::OnEveryAlienDie() {
 
 Routine StargateBoots::SpeedBoost() {
   boost_.Begin(kSprintFactor);
-  co_yield GameSeconds(kSprintSeconds);
+  co_yield kSpeedBoostDuration;
   boost_.End();
 }
 

@@ -1,23 +1,9 @@
 #pragma once
 
+#include "equipment/effects/Boost.h"
 #include "equipment/effects/EffectEquipment.h"
 
 namespace quarnix {
-
-/// A passing factor on one of the hero's numbers. It does not stack, and its end leaves whatever else has
-/// multiplied the number meanwhile.
-class Boost {
- public:
-  explicit Boost(float& value) : value_(value) {}
-
-  void Begin(float factor);
-  void End();
-
- private:
-  float& value_;
-  float factor_ = 1;
-  float unboosted_ = 0;
-};
 
 /// Hits may be critical.
 class StargateGloves final : public DamageItemEffect {
@@ -28,7 +14,7 @@ class StargateGloves final : public DamageItemEffect {
 /// An aura hurts the aliens around the hero.
 class StargateBelt final : public DamageItemEffect {
  public:
-  void InstantiateEffectObject() override { AttachToFollower(Templates().aura); }
+  void InstantiateEffectObject() override { AttachToFollower(Templates().Aura()); }
 
  private:
   void Tier4() override;
@@ -41,7 +27,7 @@ class StargateHelmet final : public HealthItemEffect {
   StargateHelmet();
 
   void SubscribeListener() override;
-  void InstantiateEffectObject() override { hexaGlowing_ = AttachToFollower(Templates().hexaGlowing); }
+  void InstantiateEffectObject() override { hexaGlowing_ = AttachToFollower(Templates().HexaGlowing()); }
 
  private:
   void Tier4() override;

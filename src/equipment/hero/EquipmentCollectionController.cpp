@@ -22,6 +22,14 @@ void Show(SEquipment& tile, const std::shared_ptr<Equipment>& item) {
   tile.Display();
 }
 
+Ref<SEquipmentBluePrint> CreateCounter(const Template<SEquipmentBluePrint>& prefab,
+                                       const CollectionView::Strip& strip,
+                                       const std::shared_ptr<Equipment>& counter) {
+  Ref<SEquipmentBluePrint> tile = Instantiate(prefab, {.parent = strip.container.Get()});
+  tile->SetUpEquipmentInBag(counter);
+  return tile;
+}
+
 }  // namespace
 
 EquipmentCollectionController::EquipmentCollectionController(CollectionView view) : view_(std::move(view)) {
@@ -52,41 +60,65 @@ void EquipmentCollectionController::RebuildTiles() {
 
 void EquipmentCollectionController::GetListInBag() {
   const EquipmentList& items = Owned().collection;
-  while (listInBag_.size() < items.size())
-    listInBag_.push_back(Instantiate(view_.equipmentPrefab, {.parent = view_.bag.Get()}));
-  for (size_t place = 0; place < listInBag_.size(); ++place) {
-    if (place < items.size()) {
+  DisableAllEquipments(items.size());
+  for (size_t place = 0; place < items.size(); ++place) {
+    if (place < listInBag_.size()) {
       Show(*listInBag_[place], items[place]);
     } else {
-      listInBag_[place]->Hide();
+      CreateEquipment(items[place]);
     }
   }
   view_.emptyBagHint->SetActive(items.empty());
 }
 
 void EquipmentCollectionController::GetListEquiping() {
-  for (const Ref<SEquipment>& tile : view_.listViewEquip) tile->Hide();
-  for (const auto& item : Owned().equiping) Show(*view_.listViewEquip.at(ToIndex(item->category) - 1), item);
+  DisableAllEquiping();
+  for (const auto& item : Owned().equiping) CreateEquiping(item);
 }
 
 void EquipmentCollectionController::GetListBlueprint() {
-  FillStrip(view_.blueprintBag, listBlueprintInBag_, Owned().blueprints);
+  ClearList(listBlueprintInBag_);
+  for (const auto& blueprint : Owned().blueprints) {
+    if (blueprint->amount > 0) CreateBlueprint(blueprint);
+  }
+  view_.blueprintBag.section->SetActive(!listBlueprintInBag_.empty());
 }
 
 void EquipmentCollectionController::GetListMaterial() {
-  FillStrip(view_.materialBag, listMaterialInBag_, Owned().Materials());
+  ClearList(listMaterialInBag_);
+  for (const auto& material : Owned().Materials()) {
+    if (material->amount > 0) CreateMaterial(material);
+  }
+  view_.materialBag.section->SetActive(!listMaterialInBag_.empty());
 }
 
-template <class Counters>
-void EquipmentCollectionController::FillStrip(const CollectionView::Strip& strip, CounterTiles& tiles,
-                                              const Counters& counters) {
+void EquipmentCollectionController::CreateEquipment(const std::shared_ptr<Equipment>& item) {
+  listInBag_.push_back(Instantiate(view_.equipmentPrefab, {.parent = view_.bag.Get()}));
+  Show(*listInBag_.back(), item);
+}
+
+void EquipmentCollectionController::CreateEquiping(const std::shared_ptr<Equipment>& item) {
+  Show(*view_.listViewEquip.at(ToIndex(item->category) - 1), item);
+}
+
+void EquipmentCollectionController::CreateBlueprint(const std::shared_ptr<Equipment>& blueprint) {
+  listBlueprintInBag_.push_back(CreateCounter(view_.equipmentBlueprintPrefab, view_.blueprintBag, blueprint));
+}
+
+void EquipmentCollectionController::CreateMaterial(const std::shared_ptr<Equipment>& material) {
+  listMaterialInBag_.push_back(CreateCounter(view_.materialPrefab, view_.materialBag, material));
+}
+
+void EquipmentCollectionController::DisableAllEquipments(size_t from) {
+  for (size_t place = from; place < listInBag_.size(); ++place) listInBag_[place]->Hide();
+}
+
+void EquipmentCollectionController::DisableAllEquiping() {
+  for (const Ref<SEquipment>& tile : view_.listViewEquip) tile->Hide();
+}
+
+void EquipmentCollectionController::ClearList(CounterTiles& tiles) {
   for (const Ref<SEquipmentBluePrint>& tile : std::exchange(tiles, {})) tile->Destroy();
-  for (const auto& counter : counters) {
-    if (counter->amount <= 0) continue;
-    tiles.push_back(Instantiate(strip.prefab, {.parent = strip.container.Get()}));
-    tiles.back()->SetUpEquipmentInBag(counter);
-  }
-  strip.section->SetActive(!tiles.empty());
 }
 
 }  // namespace quarnix

@@ -9,6 +9,7 @@
 
 namespace quarnix {
 
+class Equipment;
 class SEquipment;
 class SEquipmentBluePrint;
 class SceneObject;
@@ -18,7 +19,6 @@ struct CollectionView {
   /// A row of counters, which is hidden with its heading while it is empty.
   struct Strip {
     Ref<SceneObject> section, container;
-    Template<SEquipmentBluePrint> prefab;
   };
 
   /// By category.
@@ -26,6 +26,7 @@ struct CollectionView {
   Ref<SceneObject> bag, emptyBagHint;
   Template<SEquipment> equipmentPrefab;
   Strip blueprintBag, materialBag;
+  Template<SEquipmentBluePrint> equipmentBlueprintPrefab, materialPrefab;
 };
 
 /// Turns the saved collection into tiles, and follows every change of it up with the hero's numbers and a
@@ -49,8 +50,14 @@ class EquipmentCollectionController : public ClassInstanceCore {
   void GetListEquiping();
   void GetListBlueprint();
   void GetListMaterial();
-  template <class Counters>
-  static void FillStrip(const CollectionView::Strip& strip, CounterTiles& tiles, const Counters& counters);
+  void CreateEquipment(const std::shared_ptr<Equipment>& item);
+  void CreateEquiping(const std::shared_ptr<Equipment>& item);
+  void CreateBlueprint(const std::shared_ptr<Equipment>& blueprint);
+  void CreateMaterial(const std::shared_ptr<Equipment>& material);
+  /// Hides the bag's tiles from that place on.
+  void DisableAllEquipments(size_t from);
+  void DisableAllEquiping();
+  static void ClearList(CounterTiles& tiles);
 
   CollectionView view_;
   std::vector<Ref<SEquipment>> listInBag_;

@@ -22,11 +22,16 @@ RewardList GetResolvedPayment(RewardList payment) {
 
 void SDowngradeMenuContent::OnEnabled() {
   equipmentContainer->RefreshEquipment();
-  payment_ = PaymentFor(*equipmentContainer->equipment);
+  SetupPayment(*equipmentContainer->equipment);
   getPaymentButton->SetInteractable(!payment_.empty());
   notify->SetVisible(payment_.empty());
-  collectibleAppearance->SetRewards(payment_);
+
   collectibleAppearance->DisplayImmidiately();
+}
+
+void SDowngradeMenuContent::SetupPayment(const Equipment& item) {
+  payment_ = PaymentFor(item);
+  collectibleAppearance->SetRewards(payment_);
 }
 
 void SDowngradeMenuContent::OnDisabled() { collectibleAppearance->Clear(); }

@@ -34,6 +34,7 @@ class SDowngradeMenuContent : public BehaviourCore {
   void OnEnabled() override;
   void OnDisabled() override;
 
+  void SetupPayment(const Equipment& item);
   /// Empty when the item has nothing to give back.
   virtual RewardList PaymentFor(const Equipment& item) const;
   virtual void Downgrade(Equipment& item) const;

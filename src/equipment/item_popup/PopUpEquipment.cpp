@@ -95,11 +95,11 @@ void PopUpEquipment::UpdateInfo() {
 }
 
 void PopUpEquipment::UpdateRequire() {
-  const UpgradePrice price = UpgradePrice::At(equipment_->level);
+  const auto [goldRequire, blueprintRequire] = UpgradePrice::At(equipment_->level);
   textBlueprintRequire->SetText(
-      fmt::format("{}/{}", Owned().Blueprint(equipment_->category).amount, price.blueprints));
+      fmt::format("{}/{}", Owned().Blueprint(equipment_->category).amount, blueprintRequire));
   Events().OnUpdateCollectible();
-  textCoinRequire->SetText(fmt::format("{}/{}", ShortAmount(DataController().Coin()), price.coins));
+  textCoinRequire->SetText(fmt::format("{}/{}", ShortAmount(DataController().Coin()), goldRequire));
 
   const ResourceCondition means = EquipmentUpgradableChecker::Afford(*equipment_);
   textBlueprintRequire->SetColor(means.enoughPiece ? kWhite : shortColor);
@@ -118,8 +118,10 @@ void PopUpEquipment::UpdateUnlockInfoTier() {
   const int tier = equipment_->tier;
   for (size_t box = 0; box < infoBoxes.size(); ++box) infoBoxes[box]->SetUnlock(tier >= kInfoTiers[box]);
   imgTier->SetColor(kRarityColors[std::ranges::upper_bound(kInfoTiers, tier) - kInfoTiers.begin()]);
-  textTier->SetText(RarityText(*equipment_));
+  SetSubTierString();
 }
+
+void PopUpEquipment::SetSubTierString() { textTier->SetText(RarityText(*equipment_)); }
 
 void PopUpEquipment::DisplayPowerIcon(EquipmentCategory category) {
   iconAtk->SetVisible(category < EquipmentCategory::Helmet);
@@ -127,7 +129,8 @@ void PopUpEquipment::DisplayPowerIcon(EquipmentCategory category) {
 }
 
 void PopUpEquipment::SetupDowngradeButton() {
-  downgradeButton->SetInteractable(equipment_->level > 1 || equipment_->GetSubTier() > 0);
+  const bool isLevelDownPossible = equipment_->level > 1, isDowngradePossible = equipment_->GetSubTier() > 0;
+  downgradeButton->SetInteractable(isLevelDownPossible || isDowngradePossible);
 }
 
 void PopUpEquipment::BtnEquip() {
@@ -147,21 +150,25 @@ void PopUpEquipment::BtnUnequip() {
 
 void PopUpEquipment::FinishWearing() {
   Events().OnEquipmentChange();
+  PlaySfxEquipEquipment();
+  CloseBtn();
+}
+
+void PopUpEquipment::PlaySfxEquipEquipment() const {
   SoundController().PlayOneShot(sfxEquipEquipment, AudioType::UI, kEquipVolume);
-  DestroyWithAnimation();
 }
 
 bool PopUpEquipment::BtnUpgrade() {
   if (!GameInstance().equipmentUpgradableChecker->CheckUpgradable(*equipment_)) return false;
-  const UpgradePrice price = UpgradePrice::At(equipment_->level);
+  const auto [goldRequire, blueprintRequire] = UpgradePrice::At(equipment_->level);
   ++equipment_->level;
-  DataController().SetCoin(DataController().Coin() - price.coins);
-  Owned().Blueprint(equipment_->category).amount -= price.blueprints;
+  DataController().SetCoin(DataController().Coin() - goldRequire);
+  Owned().Blueprint(equipment_->category).amount -= blueprintRequire;
 
   UpdateRequire();
   UpdateInfo();
   SetupDowngradeButton();
-  TrackUpgrade(price.coins);
+  TrackUpgrade(goldRequire);
   Events().OnEquipmentChange();
   return true;
 }

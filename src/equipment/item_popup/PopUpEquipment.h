@@ -13,9 +13,10 @@ namespace quarnix {
 class Animator;
 class Button;
 class DowngradeEquipmentMenu;
+class IEquipmentDisplayer;
 class Image;
 class Label;
-class SEquipment;
+
 class Widget;
 struct TierInfo;
 
@@ -39,7 +40,7 @@ class PopUpEquipment : public SPopupMenu {
   static constexpr std::array kInfoTiers{kGoodTier, kBetterTier, kEpicTier, kLegendTier, kGodTier};
 
   /// The tile that opened the popup, if one did.
-  Ref<SEquipment> equipmentDisplayer;
+  Ref<IEquipmentDisplayer> equipmentDisplayer;
   Ref<DowngradeEquipmentMenu> downgradeEquipmentMenu;
 
   Ref<Button> btnEquip, btnUnequip, downgradeButton;
@@ -65,6 +66,7 @@ class PopUpEquipment : public SPopupMenu {
   void BtnUpgradeWithAnimation();
   /// As many levels as the player can pay for.
   void BtnFastUpgrade();
+  void CloseBtn() { DestroyWithAnimation(); }
 
  private:
   void OnCreated() override;
@@ -76,11 +78,13 @@ class PopUpEquipment : public SPopupMenu {
   void UpdateRequire();
   void UpdateTierDescriptions();
   void UpdateUnlockInfoTier();
+  void SetSubTierString();
   void DisplayPowerIcon(EquipmentCategory category);
   void SetupDowngradeButton();
   void TrackUpgrade(int coinsPaid) const;
   void FinishWearing();
   void PlayFlashAnimation();
+  void PlaySfxEquipEquipment() const;
 
   std::shared_ptr<Equipment> equipment_;
 };

@@ -15,8 +15,9 @@ void MergeEquipmentAvailableChecker::ResetList(bool shortByLevel) {
   if (shortByLevel) OrderByLevelAlone(listMergeEquipment_);
 }
 
-bool MergeEquipmentAvailableChecker::CheckMergeAvailable() const {
-  for (std::span rest(listMergeEquipment_); !rest.empty(); rest = rest.subspan(1)) {
+bool MergeEquipmentAvailableChecker::CheckMergeAvailable(size_t startFromIndex) const {
+  for (size_t place = startFromIndex; place < listMergeEquipment_.size(); ++place) {
+    const auto rest = std::span(listMergeEquipment_).subspan(place);
     if (!Recipe(*rest.front()).FindIngredients(rest).empty()) return true;
   }
   return false;

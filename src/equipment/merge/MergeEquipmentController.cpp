@@ -24,10 +24,8 @@ using Look = SEquipmentMerge::Look;
 constexpr size_t kRoomForTiles = 2000;
 constexpr int kMostRepeatedPasses = 14;
 
-std::string InGreen(std::string_view text) { return fmt::format("<COLOR=#28FF33>{}</color>", text); }
-
 std::string Change(std::string_view from, std::string_view to) {
-  return fmt::format("{} -> {}", from, InGreen(to));
+  return fmt::format("{0} -> <COLOR=#28FF33>{1}</color>", from, to);
 }
 
 std::string PowerOf(EquipmentCategory category, int tier) {
@@ -45,12 +43,14 @@ MergeEquipmentController::MergeEquipmentController(MergeView view) : view_(std::
   listSMergeEquipment_.reserve(kRoomForTiles);
   GameEvent& events = Events();
   events.OnMergeEquipmentChange.Set(this, &MergeEquipmentController::HandleMergeEquipment);
-  events.OnMainChoosingEquipmentChange.Set(this, &MergeEquipmentController::ClearScreen);
+  events.OnMainChoosingEquipmentChange.Set(this, &MergeEquipmentController::HandleMainEquipment);
   events.OnSubChoosingEquipmentChange.Set(this, &MergeEquipmentController::HandleSubEquipment);
 }
 
+void MergeEquipmentController::GetListMerge() { listMergeEquipment_ = OwnedItems(); }
+
 void MergeEquipmentController::Sort(SortType order) {
-  listMergeEquipment_ = OwnedItems();
+  GetListMerge();
   OrderItems(listMergeEquipment_, order);
   SetUpMergeEquipment();
   view_.sortbyTierBtn->SetVisible(order != SortType::SortByTier);
@@ -61,10 +61,15 @@ void MergeEquipmentController::SetUpMergeEquipment() {
   EquipmentList shown = listMergeEquipment_;
   std::erase_if(shown, [](const auto& item) { return item->tier >= kGodTier; });
   ShowTiles(shown);
-  for (size_t place = 0; place < shown.size(); ++place) {
-    shown[place]->index = int(place);
-    listSMergeEquipment_[place]->SetLook(Look::Free);
-    listSMergeEquipment_[place]->DisplayUpgradeIconIfPossible();
+  SetIndexMergeEquipment(shown.size());
+}
+
+void MergeEquipmentController::SetIndexMergeEquipment(size_t tilesInUse) {
+  for (size_t place = 0; place < tilesInUse; ++place) {
+    SEquipmentMerge& tile = *listSMergeEquipment_[place];
+    tile.equipment->index = int(place);
+    tile.SetLook(Look::Free);
+    tile.DisplayUpgradeIconIfPossible();
   }
 }
 
@@ -147,8 +152,16 @@ void MergeEquipmentController::ShowInfo() {
   const int tier = main_->tier;
   view_.txtMaxLevel->SetText(Change(MaxLevelText(tier), MaxLevelText(tier + 1)));
   view_.txtValue->SetText(Change(PowerOf(main_->category, tier), PowerOf(main_->category, tier + 1)));
-  view_.txtNewSkill->SetText(InGreen(DataFactory().GetTierInfo(main_->type).GetDesctiption(tier + 1)));
+  view_.txtNewSkill->SetText(fmt::format("<COLOR=#28FF33>{}</color>",
+                                         DataFactory().GetTierInfo(main_->type).GetDesctiption(tier + 1)));
   view_.info->SetActive(true);
+}
+
+void MergeEquipmentController::HideInfo() { view_.info->SetActive(false); }
+
+void MergeEquipmentController::DisableSubSlot() {
+  for (const auto& part : {view_.ingredientNormal, view_.ingredientFlexible, view_.evolveSlot})
+    part->SetActive(false);
 }
 
 void MergeEquipmentController::AddIngredient(SEquipmentMerge& tile) {
@@ -197,8 +210,8 @@ void MergeEquipmentController::ClearScreen() {
   SortTierEquipment();
   view_.mergeAllBtn->SetVisible(true);
   for (const auto& part : {view_.hint, view_.emptyBench}) part->SetActive(true);
-  for (const auto& part : {view_.ingredientNormal, view_.ingredientFlexible, view_.evolveSlot, view_.info})
-    part->SetActive(false);
+  DisableSubSlot();
+  HideInfo();
   CheckEvolve();
 }
 
@@ -216,15 +229,15 @@ std::shared_ptr<Equipment> MergeEquipmentController::EvolveEquipment() {
 }
 
 EquipmentList MergeEquipmentController::MergeAll() {
-  EquipmentList results;
-  if (listMergeEquipment_.empty()) return results;
-  while (const int merges = MergePass(listMergeEquipment_, results)) {
+  EquipmentList mergedResults;
+  if (listMergeEquipment_.empty()) return mergedResults;
+  while (const int merges = MergePass(listMergeEquipment_, mergedResults)) {
     CountMerges(merges);
     if (++mergeCount_ > kMostRepeatedPasses) break;
   }
   SortTierEquipment();
   Events().OnEquipmentChange();
-  return results;
+  return mergedResults;
 }
 
 }  // namespace quarnix

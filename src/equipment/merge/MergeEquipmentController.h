@@ -65,15 +65,20 @@ class MergeEquipmentController : public ClassInstanceCore {
 
  private:
   void HandleMergeEquipment(SEquipmentMerge& tile);
+  void HandleMainEquipment() { ClearScreen(); }
   void HandleSubEquipment(SChoosingEquipment& slot);
 
   void Sort(SortType order);
+  void GetListMerge();
+  void SetIndexMergeEquipment(size_t tilesInUse);
   void ChooseMain(const std::shared_ptr<Equipment>& item);
   void SetUpIngredient(const std::vector<int>& row);
   void AddIngredient(SEquipmentMerge& tile);
   void UpdateBag();
   void ShowTiles(const EquipmentList& items);
   void ShowInfo();
+  void HideInfo();
+  void DisableSubSlot();
   void CheckEvolve();
   std::string MissingText() const;
   Ref<SChoosingEquipment> AddSlot(SceneObject& holder);

@@ -37,7 +37,7 @@ void MergeEquipmentScreen::MergeAllBtn() {
   }
   RefreshEvolableMarks();
   mergeController_->SetUpMergeEquipment();
-  for (const auto& result : results) TrackMergeEquipment(*result);
+  TrackMergeEquipments(results);
 }
 
 void MergeEquipmentScreen::CheckMergeAvailable() {
@@ -54,6 +54,10 @@ void MergeEquipmentScreen::RefreshEvolableMarks() {
 
 void MergeEquipmentScreen::TrackMergeEquipment(const Equipment& item) const {
   GameInstance().firebaseEventTracker->TrackMergeEquipment(Equipment::GetEquipmentRarity(item.tier));
+}
+
+void MergeEquipmentScreen::TrackMergeEquipments(const EquipmentList& items) const {
+  for (const auto& item : items) TrackMergeEquipment(*item);
 }
 
 void MergeEquipmentScreen::PlaySfxMerge() const {

@@ -35,6 +35,7 @@ class MergeEquipmentScreen : public SGameUI {
 
   void RefreshEvolableMarks();
   void TrackMergeEquipment(const Equipment& item) const;
+  void TrackMergeEquipments(const EquipmentList& items) const;
   void PlaySfxMerge() const;
 
   std::optional<MergeEquipmentController> mergeController_;

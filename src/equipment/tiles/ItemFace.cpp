@@ -24,11 +24,21 @@ void ItemFace::ShowItem(const Equipment& item) const {
   iconType->SetPicture(item.GetIcon());
   ShowIfAny(*bgCategory, item.GetBackgroundCategory());
   ShowIfAny(*iconCategory, item.GetIconCategory());
-  txtLevel->SetVisible(item.IsDisplayLevel());
+  txtLevel->SetVisible(item.isDisplayLevel());
   txtLevel->SetText(fmt::format("Lv.{}", item.level));
   txtLevel->SetColor(kWhite);
-  subTierImage->SetVisible(item.GetSubTier() > 0);
-  subTierLevel->SetText(std::to_string(item.GetSubTier()));
+  SetSubTierDisplay(item.GetSubTier());
+}
+
+void ItemFace::ShowBlueprint(const Equipment& blueprint) const {
+  ShowItem(blueprint);
+  background->SetPicture(blueprint.Equipment::GetBackground());
+  txtLevel->SetVisible(false);
+}
+
+void ItemFace::SetSubTierDisplay(int subTier) const {
+  subTierImage->SetVisible(subTier > 0);
+  subTierLevel->SetText(std::to_string(subTier));
 }
 
 std::string MaxLevelText(int tier) {

@@ -17,6 +17,9 @@ struct ItemFace {
 
   /// The record's own pictures, its level and its step within the rarity.
   void ShowItem(const Equipment& item) const;
+  /// A blueprint among the items: on the ground of its tier, not on that of a reward, and without a level.
+  void ShowBlueprint(const Equipment& blueprint) const;
+  void SetSubTierDisplay(int subTier) const;
 };
 
 /// The highest level of a tier, as the player reads it.

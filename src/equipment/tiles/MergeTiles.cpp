@@ -65,6 +65,20 @@ void SChoosingEquipment::BtnEquipment() {
   (isMain ? Events().OnMainChoosingEquipmentChange : Events().OnSubChoosingEquipmentChange)(*this);
 }
 
+void SEquipmentBlueprintMerge::SetUpEquipmentInBag(std::shared_ptr<Equipment> blueprint) {
+  equipment = std::move(blueprint);
+  ShowBlueprint(*equipment);
+}
+
+void SEquipmentBlueprintMerge::BtnEquipment() { Events().OnBluePrintMerge(*this); }
+
+void SBlueprintChoosing::SetUpEquipmentInBag(std::shared_ptr<Equipment> blueprint) {
+  equipment = std::move(blueprint);
+  ShowBlueprint(*equipment);
+}
+
+void SBlueprintChoosing::BtnEquipment() { Events().OnBluePrintChoose(*this); }
+
 void SEquipmentEvolve::SetUpEquipmentInBag(std::shared_ptr<Equipment> item) {
   equipment = std::move(item);
   ShowItem(Equipment(equipment->type, equipment->level, equipment->tier + 1));

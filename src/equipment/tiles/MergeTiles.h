@@ -42,6 +42,20 @@ class SChoosingEquipment : public SEquipmentMerge {
   bool anyOfCategory_ = false;
 };
 
+/// A blueprint in a list of things to merge.
+class SEquipmentBlueprintMerge : public SEquipmentMerge {
+ public:
+  void SetUpEquipmentInBag(std::shared_ptr<Equipment> blueprint) override;
+  void BtnEquipment() override;
+};
+
+/// The slot of a blueprint that goes into a merge.
+class SBlueprintChoosing : public SChoosingEquipment {
+ public:
+  void SetUpEquipmentInBag(std::shared_ptr<Equipment> blueprint) override;
+  void BtnEquipment() override;
+};
+
 /// Shows its item as it will be a tier higher.
 class SEquipmentEvolve : public SEquipment {
  public:

@@ -67,17 +67,13 @@ void SEquipment::BtnEquipment() {
   popup->equipmentDisplayer = this;
   popup->SetUpPopup(equipment);
   popup->downgradeEquipmentMenu->SetEquipment(equipment);
-  SPopupMenuManager& popups = PopupMenuManager();
-  popups.AddPopupToQueue(popup);
-  if (!popups.DisplayingInQueue()) popups.DisplayPopupInQueue();
+  PopupMenuManager().AddPopupToQueue(popup);
+  PopupMenuManager().StartQueueIfIdle();
 }
 
 void SEquipmentBluePrint::SetUpEquipmentInBag(std::shared_ptr<Equipment> counter) {
   equipment = std::move(counter);
-  ShowItem(*equipment);
-  // Among the items a blueprint lies on the ground of its tier, not on that of a reward.
-  background->SetPicture(equipment->Equipment::GetBackground());
-  txtLevel->SetVisible(false);
+  ShowBlueprint(*equipment);
   txtAmount->SetText(fmt::format("x{}", equipment->Amount()));
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Template.h"
+#include "equipment/tiles/IEquipmentDisplayer.h"
 #include "equipment/tiles/ItemFace.h"
 #include "ui/Interaction.h"
 
@@ -11,7 +12,7 @@ namespace quarnix {
 class PopUpEquipment;
 
 /// The tile of an owned item. A tap opens the item's popup.
-class SEquipment : public SInteractable, public ItemFace {
+class SEquipment : public SInteractable, public ItemFace, public IEquipmentDisplayer {
  public:
   std::shared_ptr<Equipment> equipment;
   /// Left out of tiles that take no taps.
@@ -22,7 +23,7 @@ class SEquipment : public SInteractable, public ItemFace {
 
   /// A new item reads "New" this once, and is new no longer.
   virtual void SetUpEquipmentInBag(std::shared_ptr<Equipment> item);
-  void RefreshEquipment() { SetUpEquipmentInBag(equipment); }
+  void RefreshEquipment() override { SetUpEquipmentInBag(equipment); }
   void DisplayUpgradeIconIfPossible();
   void HideUpgradeIcon();
   virtual void BtnEquipment();

@@ -13,11 +13,11 @@ class HouseNativeAdLoader final : public NativeAdLoader {
 
   void Load() override {
     loaded_ = true;
-    handlers_.onLoaded("brand/app_icon");
+    handlers_.OnSuccessfull("brand/app_icon");
   }
 
   bool RegisterIcon(SceneObject& icon) override {
-    if (loaded_) MakeButton(icon)->onClick.Add(handlers_.onClicked);
+    if (loaded_) MakeButton(icon)->onClick.Add(handlers_.OnClick);
     return loaded_;
   }
 

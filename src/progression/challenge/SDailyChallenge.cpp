@@ -53,16 +53,16 @@ std::array<int, 3> SDailyChallenge::GenerateThreeRandomNumbers(int excluded) {
   return drawn;
 }
 
-std::vector<TypeChallenge> SDailyChallenge::CardsFor(Difficult difficult) {
+std::vector<TypeChallenge> SDailyChallenge::CardsFor(Difficult difficulty) {
   std::vector<TypeChallenge> cards = DataController().GetGameData().challengesDaily;
-  const int debuffs = ToInt(difficult) + 1;
+  const int debuffs = ToInt(difficulty) + 1;
   cards.resize(std::min(cards.size(), size_t(1 + debuffs)));
   return cards;
 }
 
-std::vector<Collectible> SDailyChallenge::ChestOf(Difficult difficult, int boss) {
+std::vector<Collectible> SDailyChallenge::ChestOf(Difficult difficulty, int boss) {
   const int chapters = DataController().GetGameData().lastestUnlockedChapter;
-  std::vector<Collectible> rewards = DataFactory().GetChallengeRewards(difficult, boss);
+  std::vector<Collectible> rewards = DataFactory().GetChallengeRewards(difficulty, boss);
   for (Collectible& reward : rewards) {
     if (reward.id == CollectibleType::Coin)
       reward.amount += chapters * (reward.amount / kCoinsPerShare) * kBonusPerShareAndChapter;

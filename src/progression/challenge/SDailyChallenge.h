@@ -30,9 +30,9 @@ class SDailyChallenge : public ClassInstanceCore {
   static std::array<int, 3> GenerateThreeRandomNumbers(int excluded);
 
   /// The day's cards that are in force at a difficulty.
-  static std::vector<TypeChallenge> CardsFor(Difficult difficult);
+  static std::vector<TypeChallenge> CardsFor(Difficult difficulty);
   /// What the chest of that boss, from 1, holds. Its coins grow with the chapters unlocked.
-  static std::vector<Collectible> ChestOf(Difficult difficult, int boss);
+  static std::vector<Collectible> ChestOf(Difficult difficulty, int boss);
 };
 
 }  // namespace quarnix

@@ -70,10 +70,10 @@ void SChapterChestMenu::DisplayInfo() {
 void SChapterChestMenu::DisplayNextReward() {
   const auto [chapter, minutes] = SDataFactory::ResolveChapterChestRewardID(middleDisplayId_);
   reward_ = DataFactory().GetChapterChestReward(minutes, chapter).value();
-  const std::string task =
-      IsFinish(minutes) ? "Finish chapter" : fmt::format("Survive for more than {}m", minutes);
-  instructionTop->SetText(task);
-  instructionBottom->SetText(task + " to claim");
+  const bool isFinish = IsFinish(minutes);
+  instructionTop->SetText(isFinish ? "Finish chapter" : fmt::format("Survive for more than {}m", minutes));
+  instructionBottom->SetText(isFinish ? "Finish chapter to claim"
+                                      : fmt::format("Survive for more than {}m to claim", minutes));
   iconBox->SetRewardToDisplay(reward_, reward_.amount);
 }
 

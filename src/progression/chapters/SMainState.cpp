@@ -11,6 +11,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "shop/royal_pass/SPassCell.h"
 #include "ui/home/SGameStartUI.h"
 
 namespace quarnix {
@@ -35,12 +36,11 @@ void SMainState::OnFirstFrame() {
 }
 
 void SMainState::DisplayLevelMainScene() {
-  const int watched = DataController().GetPlayerData().numberOfAdsWatched;
-  const int perLevel = DataFactory().GetNumberVideoPerSecond();
-  levelTextMainScene->SetText(std::to_string(watched / perLevel + 1));
-  levelSliderMainScene->SetMaxValue(float(perLevel));
-  levelSliderMainScene->SetValue(float(watched % perLevel));
-  processLevelMainScene->SetText(fmt::format("{}/{}", watched % perLevel, perLevel));
+  const PassProgress pass = PassProgress::Saved();
+  levelTextMainScene->SetText(std::to_string(pass.reachedLevel));
+  levelSliderMainScene->SetMaxValue(float(pass.adsPerLevel));
+  levelSliderMainScene->SetValue(float(pass.ads));
+  processLevelMainScene->SetText(fmt::format("{}/{}", pass.ads, pass.adsPerLevel));
 }
 
 void SMainState::DisplayChapterSelection() { Instantiate(chapterSelectionUI); }

@@ -93,8 +93,9 @@ LocalTime SEnegyAutoFiller::EstimateFullyFilledTime(LocalTime start) const {
 }
 
 void SEnegyAutoFiller::UpdateNotificationContent(LocalTime start) const {
-  NotificationController().notificationContent = NotificationContent{
-      "The energy tank is full!", "Let's go to explore more!", EstimateFullyFilledTime(start)};
+  const LocalTime estimatedFillTime = EstimateFullyFilledTime(start);
+  NotificationController().notificationContent =
+      NotificationContent{"The energy tank is full!", "Let's go to explore more!", estimatedFillTime};
 }
 
 void SEnegyCollectibleField::StartCountUpAnimation(int from, int to) {

@@ -27,10 +27,7 @@ void SPopupEnergy::BuyBtn() {
   data.SaveData();
 }
 
-void SPopupEnergy::GetFree() {
-  AdsController& ads = GetAdsController();
-  if (ads.IsRewardVideoAdsReady()) ads.ShowVideoReward({this, &SPopupEnergy::GetAdsReward}, {});
-}
+void SPopupEnergy::GetFree() { GetAdsController().ShowVideoReward({this, &SPopupEnergy::GetAdsReward}); }
 
 void SPopupEnergy::GetAdsReward() {
   const FirebaseEventTracker& tracker = *GameInstance().firebaseEventTracker;

@@ -51,9 +51,9 @@ void SDailyProgress::DisplayProgress() {
   loginDaysText->SetText(fmt::format("{} {}", loginDays, loginDays == 1 ? "Day" : "Days"));
   const bool earlierChestWaits =
       DailyRewardController::Data().lastestUnlockedChestDay / kBlockDays != loginDays / kBlockDays;
+  const int progressDays = earlierChestWaits || loginDays == kBlockDays ? kBlockDays : loginDays % kBlockDays;
   progressSlider->SetMaxValue(kBlockDays);
-  progressSlider->SetValue(
-      float(earlierChestWaits || loginDays == kBlockDays ? kBlockDays : loginDays % kBlockDays));
+  progressSlider->SetValue(float(progressDays));
 }
 
 void SDailyProgress::DisplayDailyChest() {

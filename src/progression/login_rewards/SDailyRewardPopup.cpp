@@ -19,7 +19,7 @@ namespace quarnix {
 namespace {
 
 constexpr Color kDark{0.7f, 0.7f, 0.7f, 1};
-constexpr Color kTransparent = kWhite.WithAlpha(0);
+constexpr Color kTransaprent = kWhite.WithAlpha(0);
 constexpr float kItemScale = 0.8f;
 
 }  // namespace
@@ -51,13 +51,13 @@ void SDailyRewardContainer::DisplayReward() {
 }
 
 void SDailyRewardContainer::TriggerShinningAnimation() {
-  pulse_ = TweenColor(*shinningBorder, kWhite, kTransparent,
-                      {.seconds = 1, .time = TimeBase::Real, .repeat = Repeat::PingPong});
+  tweenBase_ = TweenColor(*shinningBorder, kWhite, kTransaprent,
+                          {.seconds = 1, .time = TimeBase::Real, .repeat = Repeat::PingPong});
 }
 
 void SDailyRewardContainer::StopShinningAnimation() {
-  pulse_.Stop();
-  shinningBorder->SetColor(kTransparent);
+  tweenBase_.Stop();
+  shinningBorder->SetColor(kTransaprent);
 }
 
 void SDailyRewardContainer::GetRewards() {

@@ -39,7 +39,7 @@ class SDailyRewardContainer : public SInteractable {
  private:
   std::vector<Collectible> rewards_;
   LockState lockState_ = LockState::NotAvailableYet;
-  TweenHandle pulse_;
+  TweenHandle tweenBase_;
 };
 
 /// The login rewards: a strip of seven days, and a bar of chests over ten.

@@ -58,9 +58,8 @@ void OfflineEarning::ResetDailyCounters() {
 void OfflineEarning::SpawnPopup() {
   // The quest's shortcut leads here a chapter before the home screen's button does.
   if (!IsFunctionAvailable(FunctionType::AFKEarning)) return ShowToast("Win chapter 2 to earn offline");
-  SPopupMenuManager& popups = PopupMenuManager();
-  popups.AddPopupToQueue(Instantiate(offlineEarningPopup, {.inactive = true}));
-  if (!popups.DisplayingInQueue()) popups.DisplayPopupInQueue();
+  PopupMenuManager().AddPopupToQueue(Instantiate(offlineEarningPopup, {.inactive = true}));
+  PopupMenuManager().StartQueueIfIdle();
 }
 
 int OfflineEarning::NumberCompleteOfflineEarn() const { return Data().numberCompleteOfflineEarn; }
@@ -71,10 +70,10 @@ int OfflineEarning::QuickEarnsLeft() const {
 
 int OfflineEarning::GetTimePeriod() const {
   const RealtimeCountdown::Span away = Now() - Data().StartTime();
-  const double seconds = std::clamp(away.count(), 0.0, kMaxMinutes * 60.0);
-  const int minutes = int(seconds) / 60;
-  Log("offline range minute {} second {}", minutes, float(seconds));
-  return minutes;
+  const double offlineRangeSecond = std::clamp(away.count(), 0.0, kMaxMinutes * 60.0);
+  const int offlineRangeMinutes = int(offlineRangeSecond) / 60;
+  Log("offline range minute {} second {}", offlineRangeMinutes, float(offlineRangeSecond));
+  return offlineRangeMinutes;
 }
 
 OfflineReward OfflineEarning::ClaimOfflineCollectible(int periodMinutes) const {

@@ -107,8 +107,7 @@ void SQuickClaimPopup::CheckButtons() {
 }
 
 void SQuickClaimPopup::ClaimQuickBtnDisplay() {
-  AdsController& ads = GetAdsController();
-  if (ads.IsRewardVideoAdsReady()) ads.ShowVideoReward({this, &SQuickClaimPopup::OnAdEarned}, {});
+  GetAdsController().ShowVideoReward({this, &SQuickClaimPopup::OnAdEarned});
 }
 
 void SQuickClaimPopup::OnAdEarned() {

@@ -47,9 +47,9 @@ void STalentState::UpdateTalentDisplay() {
       TalentItemData::kSlotsPerLevel * DataController().GetPlayerData().level - 1;
   // The rows are handed round anew, and the tooltip would follow the wrong one.
   DestroyTooltip();
-  std::vector<TalentItemData> items;
-  for (int slot = 0; slot < DataFactory().GetTalentCount(); ++slot) items.emplace_back(slot);
-  scrollView->UpdateData(std::move(items));
+  std::vector<TalentItemData> talentDisplayedDatas;
+  for (int slot = 0; slot < DataFactory().GetTalentCount(); ++slot) talentDisplayedDatas.emplace_back(slot);
+  scrollView->UpdateData(std::move(talentDisplayedDatas));
   UpdateRows();
 }
 

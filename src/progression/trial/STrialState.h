@@ -37,10 +37,13 @@ class STrialChapter : public SGameUI {
   Template<STrialPopup> trialPopupPrefab;
 
   void SetupChapter(const std::vector<Picture>& icons, int chapter);
-  /// Opens the popup of level 1, 2 or 3.
-  void InstantiatePopup(int level);
+  void BtnLevel1() { InstantiatePopup(1); }
+  void BtnLevel2() { InstantiatePopup(2); }
+  void BtnLevel3() { InstantiatePopup(3); }
 
  private:
+  void InstantiatePopup(int level);
+
   int chapter_ = 0;
 };
 

@@ -5,10 +5,15 @@
 #include "engine/widgets/Label.h"
 
 namespace quarnix {
+namespace {
+
+constexpr Vec3 VECTOR3_RIGHT{1, 1, 1}, VECTOR3_LEFT{-1, 1, 1};
+
+}  // namespace
 
 void SGuideMessage::Display(PositionGuideMessageType position, int messageIndex, Callback<> onContinue) {
   // The texts are mirrored a second time, so that they stay readable.
-  const Vec3 facing(position == PositionGuideMessageType::Left ? -1 : 1, 1, 1);
+  const Vec3 facing = position == PositionGuideMessageType::Left ? VECTOR3_LEFT : VECTOR3_RIGHT;
   for (SceneObject* piece : {&Object(), &messageText->Object(), &continueText->Object()})
     piece->SetLocalScale(facing);
   messageText->SetText(DataFactory().GetGuideMessage(messageIndex));

@@ -1,5 +1,6 @@
 #include "progression/tutorial/TutorialPointers.h"
 
+#include "core/GameEvent.h"
 #include "core/SGameInstance.h"
 #include "engine/widgets/Widget.h"
 
@@ -29,6 +30,16 @@ void SSnapTutorialPosition::OnAfterFrame() {
   time_ += kSnapInterval;
   const Vec2 place = Widget::Of(*pointedObject).Place();
   for (const Ref<Widget>& follower : snappedTransform) follower->SetPlace(place);
+}
+
+void SControlTutorial::OnFirstFrame() {
+  Events().OnJoystickTouched.Add(this, &SControlTutorial::OnPointerDown);
+}
+
+void SControlTutorial::OnPointerDown() {
+  Events().OnJoystickTouched.Remove(this);
+  TouchControlTutorial();
+  Object().SetActive(false);
 }
 
 }  // namespace quarnix

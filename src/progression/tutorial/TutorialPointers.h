@@ -37,4 +37,15 @@ class SSnapTutorialPosition : public BehaviourCore {
   double time_ = 0;
 };
 
+/// The hint that shows how to walk, until the player tries it. It lets presses through to the stick beneath,
+/// so that the first drag is not lost, and learns of them from there.
+class SControlTutorial : public BehaviourCore {
+ public:
+  Callback<> TouchControlTutorial;
+
+ private:
+  void OnFirstFrame() override;
+  void OnPointerDown();
+};
+
 }  // namespace quarnix

@@ -18,7 +18,7 @@ void UserLevelUpNotificationController::CheckAndAddPopupToQueue() {
 void UserLevelUpNotificationController::SpawnPopup() {
   if (SGameInstance::NumberOfLevel() <= 0 || popupInstance_) return;
   popupInstance_ = Queue();
-  if (!PopupMenuManager().DisplayingInQueue()) PopupMenuManager().DisplayPopupInQueue();
+  PopupMenuManager().StartQueueIfIdle();
 }
 
 Ref<SPopupMenu> UserLevelUpNotificationController::Queue() {

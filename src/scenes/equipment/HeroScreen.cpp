@@ -61,11 +61,10 @@ void AddToolbar(const Ref<SHeroState>& screen, kit::Parent panel) {
   AddBadge(merge, {ConditionType::MergeAvailable});
 }
 
-CollectionView::Strip BuildStrip(kit::Parent list, std::string_view heading,
-                                 Template<SEquipmentBluePrint> tile) {
+CollectionView::Strip BuildStrip(kit::Parent list, std::string_view heading) {
   const auto section = kit::Column(list, kit::kGap, kit::kWide);
   kit::Section(section, heading);
-  return {section->Object(), BuildCounterGrid(section)->Object(), std::move(tile)};
+  return {section->Object(), BuildCounterGrid(section)->Object()};
 }
 
 void AddBag(const Ref<SHeroState>& screen) {
@@ -84,8 +83,10 @@ void AddBag(const Ref<SHeroState>& screen) {
   view.emptyBagHint = hint->Object();
   view.bag = BuildItemGrid(list)->Object();
   view.equipmentPrefab = [](Scene& scene) { return BuildOwnedTile(scene, "BagItem"); };
-  view.blueprintBag = BuildStrip(list, "Blueprints", BuildBlueprintTile);
-  view.materialBag = BuildStrip(list, "Materials", BuildMaterialTile);
+  view.blueprintBag = BuildStrip(list, "Blueprints");
+  view.equipmentBlueprintPrefab = BuildBlueprintTile;
+  view.materialBag = BuildStrip(list, "Materials");
+  view.materialPrefab = BuildMaterialTile;
 }
 
 }  // namespace

@@ -61,10 +61,11 @@ Ref<STrialChapter> BuildTrialChapter(Scene& scene) {
   chapter->txtChapter = kit::Section(block, {});
   chapter->trialPopupPrefab = BuildTrialPopup;
   const auto row = kit::Row(block, kit::kGap, kit::kWide);
-  for (int level = 1; Ref<STrialDisplayer> & button : chapter->trialDisplayers) {
-    button = BuildTrialButton(row, level);
-    button->onClick.Add(chapter, [chapter, level] { chapter->InstantiatePopup(level); });
-    ++level;
+  constexpr std::array kActions{&STrialChapter::BtnLevel1, &STrialChapter::BtnLevel2,
+                                &STrialChapter::BtnLevel3};
+  for (size_t place = 0; place < kActions.size(); ++place) {
+    chapter->trialDisplayers[place] = BuildTrialButton(row, int(place) + 1);
+    chapter->trialDisplayers[place]->onClick.Add(chapter, kActions[place]);
   }
   return chapter;
 }

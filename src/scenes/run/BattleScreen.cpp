@@ -2,6 +2,7 @@
 
 #include "battle/hud/Gauges.h"
 #include "battle/screens/SGamePlayUI.h"
+#include "progression/tutorial/TutorialPointers.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/ui/Overlays.h"
 #include "ui/SUIMask.h"
@@ -93,6 +94,7 @@ void AddTopStrip(const Ref<SGamePlayUI>& ui) {
 
 Ref<SceneObject> AddControlTutorial(kit::Parent screen) {
   const auto hint = kit::Group(screen, "ControlTutorial");
+  kit::Attach<SControlTutorial>(hint);
   kit::Text(kit::Shade(hint, {.anchor = Anchor::Bottom, .offset = {0, 520}}), "Drag anywhere to move",
             kit::kHeading);
   const auto hand =

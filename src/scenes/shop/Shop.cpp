@@ -112,7 +112,7 @@ void BuildFreeGems(kit::Parent row, const Ref<SShopState>& shop) {
   panel->claimTag = tag;
   panel->adsIcon = tag.icon;
   panel->countdownText = tag.label;
-  panel->OnGemDailyShopClicked = {shop, &SShopState::GetDailyGem};
+  shop->dailyShopGem = panel;
   AddBadge(stall.card, {ConditionType::DailyShopGem});
 }
 

@@ -33,7 +33,7 @@ bool Refuse(std::string_view reason) {
 
 void AdsController::OnCreated() {
   for (const SceneObject* child : Object().Children()) {
-    if (auto* provider = child->Get<IAdsInterface>()) providers_.push_back(provider);
+    if (auto* provider = child->Get<IAdsInterface>()) adsController_.push_back(provider);
   }
 
   adsSettings_ = DataFactory().GetAdsSettings().adsSettings;
@@ -88,7 +88,7 @@ bool AdsController::IsInterstitialReady() {
 }
 
 void AdsController::ShowInterstitial() {
-  for (IAdsInterface* provider : providers_) {
+  for (IAdsInterface* provider : adsController_) {
     if (!provider->IsInterstitialAdsReady()) {
       Log("No Interestitial Ads to show");
       continue;
@@ -137,8 +137,8 @@ int AdsController::GetAdsCooldownSecond(std::string_view adsName) {
 }
 
 IAdsInterface* AdsController::FirstProvider(bool (IAdsInterface::*isReady)() const) const {
-  const auto found = std::ranges::find_if(providers_, isReady);
-  return found == providers_.end() ? nullptr : *found;
+  const auto found = std::ranges::find_if(adsController_, isReady);
+  return found == adsController_.end() ? nullptr : *found;
 }
 
 AdsData& AdsController::CounterOf(std::string_view adsName) {

@@ -51,7 +51,8 @@ class AdsController : public SceneSingleton<AdsController, BehaviourCore> {
   IAdsInterface* FirstProvider(bool (IAdsInterface::*isReady)() const) const;
   AdsData& CounterOf(std::string_view adsName);
 
-  std::vector<IAdsInterface*> providers_;
+  /// The providers, in the order in which they are asked.
+  std::vector<IAdsInterface*> adsController_;
   std::vector<AdsSetting> adsSettings_;
   AdsDataCollection adsDataCollection_;
   AdsData detachedCounter_;

@@ -49,9 +49,15 @@ Routine IronSourceAdsController::Initialise() {
 
 void IronSourceAdsController::OnAdEvent(AdEvent event) {
   if (!viewing_) return;
-  if (event == AdEvent::RewardedVideoRewarded) RewardedVideoAdRewardedEvent();
-  if (event == AdEvent::RewardedVideoClosed || event == AdEvent::RewardedVideoShowFailed) {
-    RewardedVideoAdClosedEvent();
+  switch (event) {
+    case AdEvent::RewardedVideoRewarded:
+      return RewardedVideoAdRewardedEvent();
+    case AdEvent::RewardedVideoClosed:
+      return RewardedVideoAdClosedEvent();
+    case AdEvent::RewardedVideoShowFailed:
+      return RewardedVideoAdShowFailedEvent();
+    default:
+      return;
   }
 }
 
@@ -69,14 +75,14 @@ void IronSourceAdsController::FinishViewing() {
   viewing.onAdClosed();
 }
 
-void IronSourceAdsController::ImpressionSuccessEvent(const AdImpression& impression) {
+void IronSourceAdsController::ImpressionSuccessEvent(const AdImpression& impressionData) {
   App().GetPorts().analytics->LogEvent({"ad_impression",
                                         {{"ad_platform", "ironSource"},
-                                         {"ad_source", impression.adNetwork},
-                                         {"ad_unit_name", impression.instanceName},
-                                         {"ad_format", impression.adUnit},
+                                         {"ad_source", impressionData.adNetwork},
+                                         {"ad_unit_name", impressionData.instanceName},
+                                         {"ad_format", impressionData.adUnit},
                                          {"currency", "USD"},
-                                         {"value", impression.revenue.value_or(0)}}});
+                                         {"value", impressionData.revenue.value_or(0)}}});
 }
 
 }  // namespace quarnix

@@ -39,7 +39,8 @@ class IronSourceAdsController : public BehaviourCore, public IAdsInterface {
   void OnAdEvent(AdEvent event);
   void RewardedVideoAdClosedEvent();
   void RewardedVideoAdRewardedEvent();
-  void ImpressionSuccessEvent(const AdImpression& impression);
+  void RewardedVideoAdShowFailedEvent() { RewardedVideoAdClosedEvent(); }
+  void ImpressionSuccessEvent(const AdImpression& impressionData);
   void FinishViewing();
 
   /// From the request for a video until its callbacks run.

@@ -17,19 +17,21 @@ void SNativeAdsClient::OnCreated() {
 
 void SNativeAdsClient::OnFirstFrame() {
   if (!nativeAdsEnable) return;
-  RequestAdsLoader({.onLoaded = {this, &SNativeAdsClient::HandleNativeAdLoaded},
-                    .onFailed = {this, &SNativeAdsClient::HandleNativeAdFailedToLoad},
-                    .onClicked = {this, &SNativeAdsClient::OnAdsClick}});
+  RequestAdsLoader({.OnSuccessfull = {this, &SNativeAdsClient::HandleNativeAdLoaded},
+                    .OnFail = {this, &SNativeAdsClient::HandleNativeAdFailedToLoad},
+                    .OnClick = {this, &SNativeAdsClient::OnAdsClick}});
 }
 
 void SNativeAdsClient::OnFrame() {
   if (!std::exchange(nativeAdLoaded_, false)) return;
   image->SetPicture(icon_);
-  Log("registered icon image {}", adLoader_->RegisterIcon(image->Object()) ? "successfully" : "failed");
+  const bool isRegistered = adLoader_->RegisterIcon(image->Object());
+  Log("{}", isRegistered ? "registered icon image successfully" : "registered icon image failed");
 }
 
 void SNativeAdsClient::RequestAdsLoader(NativeAdHandlers handlers) {
-  adLoader_ = App().GetPorts().nativeAds->MakeLoader(BuildSettings().nativeAdUnitId, std::move(handlers));
+  const std::string& adsID = BuildSettings().nativeAdUnitId;
+  adLoader_ = App().GetPorts().nativeAds->MakeLoader(adsID, std::move(handlers));
   adLoader_->Load();
 }
 

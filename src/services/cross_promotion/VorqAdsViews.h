@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include <optional>
 #include "core/BehaviourCore.h"
 #include "data/save/AdsCampaign.h"
+#include "engine/time/Time.h"
 
 namespace quarnix {
 
@@ -31,7 +33,8 @@ class VorqAdsView : public BehaviourCore {
   bool shouldUpdateAdsStatus_ = false;
 };
 
-/// A view that covers the screen and can be closed only after a countdown in real time.
+/// A view that covers the screen and can be closed only after a countdown in real time. The game stands
+/// still behind it.
 class VorqFullScreenAds : public VorqAdsView {
  public:
   Ref<SceneObject> closeBtn;
@@ -48,6 +51,10 @@ class VorqFullScreenAds : public VorqAdsView {
   bool IsWatched() const { return eslapseTime_ >= waitTime_; }
 
  private:
+  void OnEnabled() override { hold_.emplace(); }
+  void OnDisabled() override { hold_.reset(); }
+
+  std::optional<GameTimeHold> hold_;
   int waitTime_;
   int eslapseTime_ = 0;
 };

@@ -26,6 +26,8 @@ class SNotificationController : public SceneSingleton<SNotificationController, B
   void RegisterChannel() const;
   /// A notice whose time has passed is dropped.
   void SendNotification(const NotificationContent& notice) const;
+  /// Offers a gift a moment from now, at most once a day. The game does not send it.
+  void SendWelcomeBackPush() const;
   void CancelAllNotification() const;
   void CancelDisplayed() const;
 

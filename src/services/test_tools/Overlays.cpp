@@ -18,7 +18,7 @@ constexpr int kHighestFps = 300;
 constexpr int kLoggedAlienTypes = 6;
 
 /// Three digits for each rate, made while compiling so that the counter formats nothing.
-constexpr auto kFpsDigits = [] {
+constexpr auto kStringsFrom00To300 = [] {
   std::array<std::array<char, 3>, kHighestFps + 1> digits{};
   for (int fps = 0; auto& entry : digits) {
     entry = {char('0' + fps / 100), char('0' + fps / 10 % 10), char('0' + fps % 10)};
@@ -28,7 +28,7 @@ constexpr auto kFpsDigits = [] {
 }();
 
 std::string_view FpsText(int fps) {
-  const auto& digits = kFpsDigits[std::size_t(fps)];
+  const auto& digits = kStringsFrom00To300[std::size_t(fps)];
   return {digits.begin() + (fps < 100 ? 1 : 0), digits.end()};
 }
 

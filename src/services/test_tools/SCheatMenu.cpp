@@ -63,8 +63,8 @@ void SCheatMenu::Add(CollectibleType currency, int amount) {
   Events().OnUpdateCollectible();
 }
 
-void SCheatMenu::SetCard(std::size_t place, std::string_view name, int choice) {
-  Log("id {} : {}", name, choice);
+void SCheatMenu::SetCard(std::size_t place, std::string_view logPrefix, int choice) {
+  Log("{}{}", logPrefix, choice);
   std::vector<TypeChallenge>& cards = DataController().GetGameData().challengesDaily;
   if (cards.size() < SDailyChallenge::kCards) SDailyChallenge::GenerateChallenge(SDailyChallenge::kCards);
   cards[place] = TypeChallenge{place == 0 ? choice : choice * SDailyChallenge::kCounterpartFactor};

@@ -35,17 +35,17 @@ class SCheatMenu : public SPopupMenu {
   void TogglePiggyBankSale();
 
   /// These replace one of the day's challenge cards.
-  void DropDownBuff(int choice) { SetCard(0, "buff", choice); }
-  void DropDownChallenge1(int choice) { SetCard(1, "Challenge1", choice); }
-  void DropDownChallenge2(int choice) { SetCard(2, "Challenge2", choice); }
-  void DropDownChallenge3(int choice) { SetCard(3, "Challenge3", choice); }
+  void DropDownBuff(int choice) { SetCard(0, "id buff : ", choice); }
+  void DropDownChallenge1(int choice) { SetCard(1, "id Challenge1 : ", choice); }
+  void DropDownChallenge2(int choice) { SetCard(2, "id Challenge2 : ", choice); }
+  void DropDownChallenge3(int choice) { SetCard(3, "id Challenge3 : ", choice); }
 
  private:
   void OnCreated() override;
   void OnDestroyAnimationEnd() override;
 
   void Add(CollectibleType currency, int amount);
-  void SetCard(std::size_t place, std::string_view name, int choice);
+  void SetCard(std::size_t place, std::string_view logPrefix, int choice);
 };
 
 }  // namespace quarnix

@@ -26,8 +26,9 @@ void SCheatMenuController::SpawnMenu() {
 }
 
 void SCheatMenuController::OnCreated() {
-  SetEnabled(IsListedTestDevice() ||
-             std::ranges::count(BuildSettings().cheatMenuDeviceIds, ThisDevice().id) > 0);
+  const bool cheatEnable =
+      IsListedTestDevice() || std::ranges::count(BuildSettings().cheatMenuDeviceIds, ThisDevice().id) > 0;
+  SetEnabled(cheatEnable);
 }
 
 void SCheatMenuController::OnFrame() {

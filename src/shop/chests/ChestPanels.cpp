@@ -17,17 +17,20 @@ namespace quarnix {
 
 using namespace std::chrono_literals;
 
-void SChestPanel::OnCreated() {
-  SetUp({AdsType::ArmyCrate, CollectibleType::NormalChestKey, TrackingDefinition::NORMAL_CHEST_TYPE,
-         "NormalChest", std::chrono::seconds(DataFactory().GetArmyCrateCooldownBySeconds())},
-        Events().OnNormalChestTutorialClicked);
+std::string_view SChestPanel::trackingChestType() const { return TrackingDefinition::NORMAL_CHEST_TYPE; }
+
+std::chrono::seconds SChestPanel::WaitingTime() const {
+  return std::chrono::seconds(DataFactory().GetArmyCrateCooldownBySeconds());
 }
 
-void SChestPanel::SetUp(const Terms& terms, Event<>& chestTutorialEvent) {
-  terms_ = terms;
+Event<>& SChestPanel::ChestTutorialEvent() const { return Events().OnNormalChestTutorialClicked; }
+
+int SChestPanel::NumberOfKey() const { return DataController().GetCollectibleByType(KeyType()).amount; }
+
+void SChestPanel::OnCreated() {
   countdown_.OnEverySecondCount = {this, &SChestPanel::OnEverySecondCount};
   countdown_.OnCountdownEnd = {this, [this] { SetAdReady(true); }};
-  chestTutorialEvent.Set(this, &SChestPanel::OnKeyButtonClicked);
+  ChestTutorialEvent().Set(this, &SChestPanel::OnKeyButtonClicked);
 }
 
 void SChestPanel::OnEnabled() {
@@ -40,7 +43,7 @@ void SChestPanel::OnDisabled() {
 }
 
 void SChestPanel::UpdateBuyButton() {
-  const int keys = DataController().GetCollectibleByType(terms_.key).amount;
+  const int keys = NumberOfKey();
   keyOpenButton->SetVisible(keys > 0);
   gemOpenButton->SetVisible(keys <= 0);
   keyPriceText->SetText(fmt::format("{}/1", keys));
@@ -49,11 +52,11 @@ void SChestPanel::UpdateBuyButton() {
 void SChestPanel::OnAdsButtonClicked() { shop::WatchAd({this, &SChestPanel::OnUserEarnReward}); }
 
 void SChestPanel::OnUserEarnReward() {
-  shop::StoreInstant(terms_.chestKey, Now());
-  GetAdsController().OnWatchAdsCompleted(terms_.adsType);
+  shop::StoreInstant(ChestKey(), Now());
+  GetAdsController().OnWatchAdsCompleted(GetAdsType());
   shop::ReportQuest(DailyQuestType::WatchVideoAds);
   shop::Tracker().TrackAdsReward(TrackingDefinition::OPEN_CHEST_SOURCE);
-  shop::Tracker().TrackOpenChest(terms_.trackingChestType, TrackingDefinition::WATCH_VIDEO);
+  shop::Tracker().TrackOpenChest(trackingChestType(), TrackingDefinition::WATCH_VIDEO);
   shop::Tracker().UpdateAdsUserProperty();
   OnAdsChestOpened();
   StartCountdown();
@@ -63,15 +66,15 @@ void SChestPanel::OnGemButtonClicked() {
   if (!shop::TryPay(CollectibleType::Gem, gemPrice)) return OnNotEnoughResrouceToPay();
   const SaveBatch batch;
   shop::Tracker().TrackDiamondSpend(TrackingDefinition::OPEN_CHEST_SOURCE, gemPrice);
-  shop::Tracker().TrackOpenChest(terms_.trackingChestType, TrackingDefinition::GEM);
+  shop::Tracker().TrackOpenChest(trackingChestType(), TrackingDefinition::GEM);
   shop::ReportAchievement(AchievementType::SpendGem, gemPrice);
   CompletePurchase();
 }
 
 void SChestPanel::OnKeyButtonClicked() {
-  if (!shop::TryPay(terms_.key, keyPrice)) return;
+  if (!shop::TryPay(KeyType(), keyPrice)) return;
   const SaveBatch batch;
-  shop::Tracker().TrackOpenChest(terms_.trackingChestType, TrackingDefinition::FREE);
+  shop::Tracker().TrackOpenChest(trackingChestType(), TrackingDefinition::FREE);
   CompletePurchase();
 }
 
@@ -82,7 +85,7 @@ void SChestPanel::CompletePurchase() {
 }
 
 void SChestPanel::StartCountdown() {
-  countdown_.StartCountdown(shop::StoredInstant(terms_.chestKey) + terms_.waitingTime);
+  countdown_.StartCountdown(shop::StoredInstant(ChestKey()) + WaitingTime());
   if (countdown_.IsCounting()) SetAdReady(false);
 }
 
@@ -99,11 +102,13 @@ void SChestPanel::OnEverySecondCount(RealtimeCountdown::Span remaining) {
       fmt::format("Free Timer: {}{}:{}", hours, time.minutes().count(), time.seconds().count()));
 }
 
-void SEpicChestPanel::OnCreated() {
-  SetUp({AdsType::EdfSupplies, CollectibleType::EpicChestKey, TrackingDefinition::EPIC_CHEST_TYPE,
-         "EpicChest", std::chrono::seconds(DataFactory().GetEdpSupplyCooldownBySeconds())},
-        Events().OnEpicChestTutorialClicked);
+std::string_view SEpicChestPanel::trackingChestType() const { return TrackingDefinition::EPIC_CHEST_TYPE; }
+
+std::chrono::seconds SEpicChestPanel::WaitingTime() const {
+  return std::chrono::seconds(DataFactory().GetEdpSupplyCooldownBySeconds());
 }
+
+Event<>& SEpicChestPanel::ChestTutorialEvent() const { return Events().OnEpicChestTutorialClicked; }
 
 void SEpicChestPanel::UpdateBuyButton() {
   SChestPanel::UpdateBuyButton();

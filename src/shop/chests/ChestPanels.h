@@ -27,21 +27,21 @@ class SChestPanel : public BehaviourCore {
   void OnKeyButtonClicked();
 
  protected:
-  /// What sets one chest apart from the other.
-  struct Terms {
-    AdsType adsType;
-    CollectibleType key;
-    std::string_view trackingChestType;
-    /// The preference that holds when an ad last opened it.
-    std::string_view chestKey;
-    std::chrono::seconds waitingTime;
-  };
-
-  void OnCreated() override;
-  void SetUp(const Terms& terms, Event<>& chestTutorialEvent);
   virtual void UpdateBuyButton();
 
  private:
+  // What sets one chest apart from the other.
+  virtual AdsType GetAdsType() const { return AdsType::ArmyCrate; }
+  virtual CollectibleType KeyType() const { return CollectibleType::NormalChestKey; }
+  virtual std::string_view trackingChestType() const;
+  /// The preference that holds when an ad last opened it.
+  virtual std::string_view ChestKey() const { return "NormalChest"; }
+  virtual std::chrono::seconds WaitingTime() const;
+  virtual Event<>& ChestTutorialEvent() const;
+
+  int NumberOfKey() const;
+
+  void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnFirstFrame() override { StartCountdown(); }
@@ -53,7 +53,6 @@ class SChestPanel : public BehaviourCore {
   void SetAdReady(bool isReady);
   void OnEverySecondCount(RealtimeCountdown::Span remaining);
 
-  Terms terms_{};
   RealtimeCountdown countdown_;
 };
 
@@ -63,7 +62,13 @@ class SEpicChestPanel : public SChestPanel {
   Ref<Label> subDescription;
 
  private:
-  void OnCreated() override;
+  AdsType GetAdsType() const override { return AdsType::EdfSupplies; }
+  CollectibleType KeyType() const override { return CollectibleType::EpicChestKey; }
+  std::string_view trackingChestType() const override;
+  std::string_view ChestKey() const override { return "EpicChest"; }
+  std::chrono::seconds WaitingTime() const override;
+  Event<>& ChestTutorialEvent() const override;
+
   void UpdateBuyButton() override;
   void UpdateSubTitle();
 };

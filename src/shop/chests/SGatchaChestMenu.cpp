@@ -10,7 +10,7 @@ namespace quarnix {
 namespace {
 
 constexpr Wait kDelayToDisplayReward = GameSeconds(1);
-constexpr Wait kDelayBetweenCards = GameSeconds(0.1f);
+constexpr Wait kDelayDisplay = GameSeconds(0.1f);
 
 }  // namespace
 
@@ -45,7 +45,7 @@ Routine SGatchaChestMenu::DisplayReward() {
   choosenGraphic_->SetVisible(true);
   choosenGraphic_->rig.ClearTracks();
   choosenGraphic_->rig.Play("chest", {.loop = false});
-  choosenGraphic_->rig.Queue("open_chest", {.loop = true});
+  choosenGraphic_->rig.onComplete.Set(this, &SGatchaChestMenu::SetIdleAnimation);
 
   co_yield kDelayToDisplayReward;
   onRewardRevealed(*item);
@@ -53,6 +53,11 @@ Routine SGatchaChestMenu::DisplayReward() {
   equipmentDisplayer->Display();
   PlaySfxEquipment(*item);
   DisplayAppopriateButtons();
+}
+
+void SGatchaChestMenu::SetIdleAnimation() {
+  choosenGraphic_->rig.onComplete.Remove(this);
+  choosenGraphic_->rig.Play("open_chest", {.loop = true});
 }
 
 void SGatchaChestMenu::PlaySfxEquipment(const Equipment& item) {
@@ -90,7 +95,7 @@ Routine SGatchaChestMenu::DisplayRewards() {
     const auto card = Instantiate(equipmentPrefab, {.parent = gridContainer.Get()});
     card->SetUpEquipment(item);
     card->Display();
-    co_yield kDelayBetweenCards;
+    co_yield kDelayDisplay;
   }
 }
 

@@ -39,6 +39,7 @@ class SGatchaChestMenu : public SPopupMenu {
  private:
   Routine DisplayReward();
   Routine DisplayRewards();
+  void SetIdleAnimation();
   void HideAllButtons();
   void DisplayAppopriateButtons();
   void PlaySfxEquipment(const Equipment& item);

@@ -20,12 +20,6 @@ struct OfferLoads {
   int instantiateTime = 0;
 };
 
-std::vector<std::string_view> AvailableIds() {
-  std::vector ids(LimitedTimeOfferController::kOfferIds.begin(), LimitedTimeOfferController::kOfferIds.end());
-  std::erase_if(ids, [](std::string_view id) { return shop::Data().HasPurchased(id); });
-  return ids;
-}
-
 }  // namespace
 
 LimitedTimeOfferData& LimitedTimeOfferController::Data() { return shop::Data().limitedTimeOfferData; }
@@ -33,11 +27,12 @@ LimitedTimeOfferData& LimitedTimeOfferController::Data() { return shop::Data().l
 void LimitedTimeOfferController::Init() {
   realtimeCountdown_.OnEverySecondCount = {this, &LimitedTimeOfferController::OnEverySecondCount};
   realtimeCountdown_.OnCountdownEnd = {this, &LimitedTimeOfferController::OnCountdownEnd};
+  CheckAndRemovePurchasedIds();
   if (IsFunctionAvailable(FunctionType::LimitedOffer)) ++App().Shared<OfferLoads>().instantiateTime;
 }
 
 bool LimitedTimeOfferController::FunctionAvailable() const {
-  return IsFunctionAvailable(FunctionType::LimitedOffer) && !AvailableIds().empty();
+  return IsFunctionAvailable(FunctionType::LimitedOffer) && !availableIds_.empty();
 }
 
 bool LimitedTimeOfferController::IsLive() const {
@@ -67,16 +62,20 @@ void LimitedTimeOfferController::OnCountdownEnd() {
   Data().currentOffetState = OfferState::WaitToReopen;
   Data().lastDay = shop::Today();
   ChangeOfferId();
+  CheckAndRemovePurchasedIds();
   Events().OnLimitedTimeOfferUpdate();
   DataController().SaveData();
 }
 
 void LimitedTimeOfferController::ChangeOfferId() {
-  const std::vector<std::string_view> ids = AvailableIds();
-  if (ids.empty()) return;
-  auto next = std::ranges::find(ids, Data().currentOfferId);
-  if (next != ids.end()) ++next;
-  Data().currentOfferId = next == ids.end() ? ids.front() : *next;
+  if (availableIds_.empty()) return;
+  auto next = std::ranges::find(availableIds_, Data().currentOfferId);
+  if (next != availableIds_.end()) ++next;
+  Data().currentOfferId = next == availableIds_.end() ? availableIds_.front() : *next;
+}
+
+void LimitedTimeOfferController::CheckAndRemovePurchasedIds() {
+  std::erase_if(availableIds_, [](std::string_view id) { return shop::Data().HasPurchased(id); });
 }
 
 void LimitedTimeOfferController::AddCountdownDisplayer(const Ref<ICountdownDisplayer>& displayer) {
@@ -94,7 +93,7 @@ void LimitedTimeOfferController::CheckAndAddPopupToQueue() {
 
 void LimitedTimeOfferController::SpawnPopup() {
   QueuePopup();
-  shop::ShowQueuedPopups();
+  PopupMenuManager().StartQueueIfIdle();
 }
 
 void LimitedTimeOfferController::QueuePopup() {

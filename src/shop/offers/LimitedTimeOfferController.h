@@ -43,11 +43,13 @@ class LimitedTimeOfferController : public ClassInstanceCore {
  private:
   void OnEverySecondCount(RealtimeCountdown::Span remaining);
   void OnCountdownEnd();
-  static void ChangeOfferId();
+  void ChangeOfferId();
+  void CheckAndRemovePurchasedIds();
   void QueuePopup();
 
   RealtimeCountdown realtimeCountdown_;
   std::vector<Ref<ICountdownDisplayer>> displayers_;
+  std::vector<std::string_view> availableIds_{kOfferIds.begin(), kOfferIds.end()};
   std::string remainingTimeString_;
 };
 

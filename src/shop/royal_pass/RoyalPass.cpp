@@ -35,11 +35,13 @@ void RoyalPassController::DisplayRedNotification() {
 }
 
 void SRoyalPassState::OnCreated() {
-  scrollView->onCellCreated.Add(this, [this](ListCell& cell) {
-    dynamic_cast<SPassCell&>(cell).OnRewardClaimed.Add(this, &SRoyalPassState::OnRewardClaim);
-  });
+  scrollView->onCellCreated.Add(this, &SRoyalPassState::OnEveryTalentCellCreated);
   // An ad can be watched from the top bar while the window is open.
   Events().OnUpdateCollectible.Add(this, &SRoyalPassState::UpdateProgress);
+}
+
+void SRoyalPassState::OnEveryTalentCellCreated(ListCell& cell) {
+  dynamic_cast<SPassCell&>(cell).OnRewardClaimed.Add(this, &SRoyalPassState::OnRewardClaim);
 }
 
 void SRoyalPassState::OnFirstFrame() {

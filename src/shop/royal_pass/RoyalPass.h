@@ -32,6 +32,7 @@ class SRoyalPassState : public BehaviourCore {
  private:
   void OnCreated() override;
   void OnFirstFrame() override;
+  void OnEveryTalentCellCreated(ListCell& cell);
   void UpdateProgress();
   void UpdateBackgroundSize();
   void OnRewardClaim(const Reward& reward);

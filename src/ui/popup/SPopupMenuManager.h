@@ -17,6 +17,10 @@ class SPopupMenuManager : public SceneSingleton<SPopupMenuManager> {
   void AddPopupToQueue(const Ref<SPopupMenu>& popupMenu) { Add(popupQueue_, popupMenu); }
   void AddPopupToUpdateQueue(const Ref<SPopupMenu>& popupMenu) { Add(updateQueue_, popupMenu); }
   void DisplayPopupInQueue() { Advance(popupQueue_); }
+  /// Leaves a popup that is showing to finish first.
+  void StartQueueIfIdle() {
+    if (!DisplayingInQueue()) DisplayPopupInQueue();
+  }
   void DisplayPopupInUpdateQueue() { Advance(updateQueue_); }
 
   /// The popups that wait, without the one that shows.
