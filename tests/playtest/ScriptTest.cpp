@@ -38,7 +38,8 @@ Ref<Button> AddLoggingButton(ObjectHandle parent, const std::string& name, std::
 void BuildStage(Scene& scene) {
   const Ref<Canvas> home = AddCanvas(scene.Create("Home"));
   home->Object().Add<Witness>();
-  const Ref<Widget> column = AddColumn(home, 20);
+  const Ref<Widget> column = AddGroup(home, "Column", {});
+  column->layout = Layout::Column(20);
   AddLabel(column, "Title");
   AddLoggingButton(column, "All", "Claim all");
   AddLoggingButton(column, "Spent", "Claim")->SetInteractable(false);
@@ -95,7 +96,7 @@ TEST_F(ScriptTest, ATapFindsWhatAPlayerWouldMean) {
 TEST_F(ScriptTest, AFailureTellsTheLineTheReasonTheScreenAndTheLog) {
   const std::string failure = FailureOf("# A comment\n\nlaunch\ntap Open\ntap Claim all\nexpect Unreached");
   for (const char* part :
-       {"line 5: tap Claim all", "covered by Popup/Dim", R"(["Title","Claim all",)", "tapped Open"}) {
+       {"line 5: tap Claim all", "covered by Popup/Dim", R"(["Title", "Claim all",)", "tapped Open"}) {
     EXPECT_THAT(failure, HasSubstr(part));
   }
 }

@@ -26,10 +26,6 @@ void Animator::AddTransition(const Transition& transition) {
   transitionsDue_ = true;
 }
 
-bool Animator::HasState(std::string_view state) const {
-  return std::ranges::find(states_, state, &AnimatorState::name_) != states_.end();
-}
-
 void Animator::Play(std::string_view state, float fraction) {
   const auto found = std::ranges::find(states_, state, &AnimatorState::name_);
   if (found == states_.end()) Fatal("The animator of \"{}\" has no state \"{}\"", Object().Name(), state);
@@ -60,11 +56,6 @@ void Animator::SetFloat(std::string_view parameter, float value) {
 void Animator::SetTrigger(std::string_view parameter) {
   ParameterNamed(parameter).triggered = true;
   transitionsDue_ = true;
-}
-
-float Animator::GetFloat(std::string_view parameter) const {
-  const auto found = std::ranges::find(parameters_, parameter, &Parameter::name);
-  return found == parameters_.end() ? 0 : found->value;
 }
 
 Animator::Parameter& Animator::ParameterNamed(std::string_view name) {

@@ -82,7 +82,6 @@ class Animator : public Component {
 
   /// Shows the state at once, from a share of its length. An unknown state is a fatal error.
   void Play(std::string_view state, float fraction = 0);
-  bool HasState(std::string_view state) const;
   /// Empty before the first state.
   std::string_view StateName() const { return state_ ? state_->name_ : std::string_view(); }
 
@@ -90,8 +89,6 @@ class Animator : public Component {
   void SetFloat(std::string_view parameter, float value);
   /// On for the animator's next step only.
   void SetTrigger(std::string_view parameter);
-  bool GetBool(std::string_view parameter) const { return GetFloat(parameter) > 0; }
-  float GetFloat(std::string_view parameter) const;
 
  private:
   friend class Graphics;

@@ -21,8 +21,4 @@ Rig::Rig(std::string_view name) : Rig(RigLibrary::Current().Load(name)) {}
 
 Picture Rig::Still() const { return data_ ? data_->still : Picture(); }
 bool Rig::HasClip(std::string_view clip) const { return data_ && data_->FindClip(clip); }
-float Rig::ClipSeconds(std::string_view clip) const {
-  return data_ ? data_->ClipNamed(clip).source->seconds : 0;
-}
-
 }  // namespace quarnix

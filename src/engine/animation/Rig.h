@@ -26,8 +26,6 @@ class Rig {
   /// The whole figure at rest.
   Picture Still() const;
   bool HasClip(std::string_view clip) const;
-  /// Throws if there is no such clip.
-  float ClipSeconds(std::string_view clip) const;
 
   const RigData* Data() const { return data_; }
 

@@ -17,11 +17,6 @@ WorldView Camera::View() const {
           std::cos(Radians(tilt))};
 }
 
-Vec3 Camera::ScreenToGround(Vec2 pixel) const {
-  const Vec2 ground = View().Level(Vec3(0)).Inverse()(pixel);
-  return {ground.x, 0, -ground.y};
-}
-
 Vec2 Camera::WorldToViewport(Vec3 point) const {
   const Vec2 share = WorldToScreen(point) / PixelSize();
   return {share.x, 1 - share.y};
@@ -37,11 +32,8 @@ Vec3 BoxConfiner::Confine(Vec3 eye, const Camera& camera) const {
   return {confined.x, eye.y, confined.z};
 }
 
-void FollowCamera::Follow(float seconds) { MoveBy(lag > 0 ? 1 - std::exp(-seconds / lag) : 1); }
-
-void FollowCamera::MoveBy(float share) {
-  Vec3 eye = Position();
-  if (target) eye = Lerp(eye, target->Position() - Forward() * distance, share);
+void FollowCamera::Snap() {
+  Vec3 eye = target ? target->Position() - Forward() * distance : Position();
   if (confiner && confiner->IsEnabled()) eye = confiner->Confine(eye, *this);
   Object().SetPosition(eye);
 }

@@ -28,10 +28,8 @@ class Camera : public Component {
 
   /// Screen points are pixels from the top left, as a pointer's are.
   Vec2 WorldToScreen(Vec3 point) const { return View().ToScreen(point); }
-  Vec3 ScreenToGround(Vec2 pixel) const;
   /// Viewport points run from (0, 0) at the bottom left to (1, 1) at the top right.
   Vec2 WorldToViewport(Vec3 point) const;
-  Vec3 ViewportToGround(Vec2 share) const { return ScreenToGround(Vec2(share.x, 1 - share.y) * PixelSize()); }
 
   WorldView View() const;
 
@@ -56,16 +54,12 @@ class FollowCamera : public Camera {
   Ref<BoxConfiner> confiner;
   /// From the eye to the target, along the line of sight.
   float distance = 22.83f;
-  /// Seconds of game time in which about two thirds of a gap are closed. Zero follows rigidly.
-  float lag = 0;
 
-  void Follow(float seconds);
-  /// Closes the gap at once, after the target has been put somewhere else.
-  void Snap() { MoveBy(1); }
+  /// Moves over the target now. Every frame does this too.
+  void Snap();
 
  private:
   void OnFirstFrame() override { Snap(); }
-  void MoveBy(float share);
 };
 
 }  // namespace quarnix

@@ -21,7 +21,7 @@ char32_t TakeLetter(std::string_view& text) {
   return letter;
 }
 
-Font::Font(Rasterizer& rasterizer) : rasterizer_(rasterizer), metrics_(rasterizer.Metrics()) {
+Font::Font(Rasterizer& rasterizer) : rasterizer_(rasterizer) {
   for (char32_t letter = U' '; letter <= U'~'; ++letter) asciiAdvances_[letter] = rasterizer.Advance(letter);
 }
 

@@ -19,9 +19,6 @@ class Font {
   /// The font of the running application.
   static Font& Current();
 
-  float Ascent(float size) const { return metrics_.ascent * size; }
-  float Descent(float size) const { return metrics_.descent * size; }
-
   /// The height of capitals and digits, by which a line is centred to the eye.
   float CapHeight(float size) const { return kCapHeight * size; }
 
@@ -32,7 +29,6 @@ class Font {
   static constexpr float kCapHeight = 0.73f;
 
   Rasterizer& rasterizer_;
-  FontMetrics metrics_;
   std::array<float, 128> asciiAdvances_{};
   std::map<char32_t, float> otherAdvances_;
 };

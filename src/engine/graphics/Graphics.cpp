@@ -42,7 +42,7 @@ void Graphics::SetMainCamera(Camera& camera) { camera_ = camera; }
 void Graphics::Animate() {
   const Time& time = GetTime();
   animators_.ForEach([&](Animator& animator) { animator.Advance(time.Delta(animator.time)); });
-  if (auto* camera = dynamic_cast<FollowCamera*>(MainCamera())) camera->Follow(time.Delta());
+  if (auto* camera = dynamic_cast<FollowCamera*>(MainCamera())) camera->Snap();
   // Painting does this too, but a run without a window may never paint.
   renderers_.CloseGaps();
 }

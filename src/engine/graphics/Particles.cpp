@@ -122,7 +122,6 @@ void ParticleEmitter::DrawParticle(DrawList& list, const Stage& stage, const Par
 
   const float flown = style.drag > 0 ? (1 - std::exp(-style.drag * age)) / style.drag : age;
   Vec3 offset = Turned(particle.start + particle.velocity * flown, heading);
-  offset.y -= style.gravity * age * age / 2;
   offset *= scale;
   if (style.leftBehind) offset += particle.birthplace - stage.position;
 

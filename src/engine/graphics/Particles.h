@@ -50,9 +50,8 @@ struct ParticleStyle {
   /// canvas is up. A negative speed with a radius draws them in from the rim.
   Spread speed = 0;
   float direction = 0, arc = 360;
-  /// Upward speed, and what takes it away each second.
+  /// Upward speed.
   Spread rise = 0;
-  float gravity = 0;
   /// The higher, the sooner the speeds die away.
   float drag = 0;
 

@@ -30,7 +30,7 @@ float SpriteRenderer::Reach() const {
 Affine SpriteRenderer::ToScreen(const WorldView& view) const {
   const SceneObject& object = Object();
   const Vec3 scale = object.Scale() / kPixelsPerUnit;
-  const Vec2 flip(flipX ? -1 : 1, flipY ? -1 : 1);
+  const Vec2 flip(flipX ? -1 : 1, 1);
   float turn = ScreenTurn();
   if (flat) {
     // Pointing forward lays the picture's width along the object's own z axis.

@@ -32,7 +32,6 @@ class SpriteRenderer : public Renderer {
   bool pointsForward = false;
   bool tiled = false;
   bool additive = false;
-  bool flipY = false;
 
   explicit SpriteRenderer(Picture shown = {}, const SpriteStyle& style = {});
 

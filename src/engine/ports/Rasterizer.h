@@ -7,11 +7,6 @@
 
 namespace quarnix {
 
-/// The height of the typeface above and below its baseline, as shares of the text size.
-struct FontMetrics {
-  float ascent = 0, descent = 0;
-};
-
 /// A white letter and where its top left corner lies from the pen on the baseline.
 struct GlyphBitmap {
   Bitmap bitmap;
@@ -28,8 +23,6 @@ class Rasterizer {
 
   /// The pixels of a PNG or JPEG file, or nothing if it is neither or is damaged.
   virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
-
-  virtual FontMetrics Metrics() = 0;
 
   /// How far a letter moves the pen, as a share of the text size.
   virtual float Advance(char32_t letter) = 0;

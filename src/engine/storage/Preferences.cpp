@@ -46,13 +46,6 @@ void Preferences::Set(std::string_view key, Value value) {
   changed_ = true;
 }
 
-void Preferences::DeleteKey(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
-
-void Preferences::DeleteAll() {
-  changed_ |= !values_.empty();
-  values_.clear();
-}
-
 void Preferences::Flush() {
   if (!changed_) return;
   try {

@@ -38,9 +38,7 @@ void Image::Paint(DrawList& list, const Appearance& appearance) {
     return list.DrawSector(picture_, area, fillAmount, toScreen, ink);
 
   Rect shown = area.Intersection(appearance.Area());
-  const Vec2 unfilled = shown.Size() * (1 - Clamp01(fillAmount));
-  if (fill == Fill::Upwards) shown.min.y += unfilled.y;
-  if (fill == Fill::Rightwards) shown.max.x -= unfilled.x;
+  shown.max.x -= shown.Size().x * (1 - Clamp01(fillAmount));
 
   if (mode == Mode::Solid) {
     list.Fill(shown, toScreen, ink);

@@ -20,7 +20,7 @@ class Image : public Widget {
     Solid,
   };
   /// Where a partly filled image starts and which way it grows.
-  enum class Fill : std::uint8_t { Rightwards, Upwards, Clockwise };
+  enum class Fill : std::uint8_t { Rightwards, Clockwise };
 
   Mode mode = Mode::Natural;
   Fill fill = Fill::Rightwards;

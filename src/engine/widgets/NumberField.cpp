@@ -38,7 +38,6 @@ void NumberField::OnSelect() {
 void NumberField::OnDeselect() {
   editing_ = false;
   Show();
-  onEndEdit(Value());
 }
 
 void NumberField::OnTyped(std::string_view text) {

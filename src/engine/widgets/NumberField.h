@@ -10,8 +10,6 @@ class NumberField : public Component, public TapHandler, public SelectionHandler
  public:
   /// After every key that changes the text.
   Event<int> onValueChanged;
-  /// On Enter, or on a press elsewhere.
-  Event<int> onEndEdit;
 
   /// The label shows the digits, and the placeholder while there are none.
   explicit NumberField(Ref<Label> label, std::string placeholder = {})

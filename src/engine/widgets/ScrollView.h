@@ -26,7 +26,6 @@ class ScrollView : public Widget, public DragHandler {
   /// From 0 to 1: left to right, or bottom to top.
   float NormalizedPosition();
   void SetNormalizedPosition(float position);
-  bool IsDragging() const { return grip_.has_value(); }
 
  protected:
   struct Range {

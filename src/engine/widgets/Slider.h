@@ -16,7 +16,6 @@ class Slider : public Image {
   float Value() const { return value_; }
   /// Clamped to the range of the moment, so set that first.
   void SetValue(float value);
-  float MinValue() const { return min_; }
   void SetMinValue(float min);
   float MaxValue() const { return max_; }
   void SetMaxValue(float max);

@@ -9,12 +9,6 @@ namespace {
 
 Vec2 FlipY(Vec2 v) { return {v.x, -v.y}; }
 
-Ref<Widget> AddArranged(ObjectHandle parent, std::string name, const Layout& layout, const Box& box) {
-  Ref<Widget> widget = AddGroup(parent, std::move(name), box);
-  widget->layout = layout;
-  return widget;
-}
-
 }  // namespace
 
 Widget& Widget::Of(SceneObject& object) {
@@ -106,19 +100,5 @@ Affine Widget::ToScreen() {
 Ref<Widget> AddGroup(ObjectHandle parent, std::string name, const Box& box) {
   return parent->AddChild(std::move(name)).Add<Widget>(box);
 }
-
-Ref<Widget> AddRow(ObjectHandle parent, float gap, const Box& box, Anchor align) {
-  return AddArranged(parent, "Row", Layout::Row(gap, align), box);
-}
-
-Ref<Widget> AddColumn(ObjectHandle parent, float gap, const Box& box, Anchor align) {
-  return AddArranged(parent, "Column", Layout::Column(gap, align), box);
-}
-
-Ref<Widget> AddGrid(ObjectHandle parent, Vec2 cellSize, Vec2 gap, int columns, const Box& box) {
-  return AddArranged(parent, "Grid", Layout::Grid(cellSize, gap, columns), box);
-}
-
-Ref<Widget> AddSpacer(ObjectHandle parent) { return AddGroup(parent, "Spacer"); }
 
 }  // namespace quarnix

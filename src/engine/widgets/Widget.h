@@ -88,7 +88,6 @@ class Widget : public Component {
   float Alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = alpha; }
   /// Drains the colour from it and its children.
-  bool IsGreyed() const { return greyed_; }
   void SetGreyed(bool greyed) { greyed_ = greyed; }
 
  protected:
@@ -145,10 +144,5 @@ class ObjectHandle {
 
 /// A plain widget on a new child, to group, fade or mask others.
 Ref<Widget> AddGroup(ObjectHandle parent, std::string name, const Box& box = kFillParent);
-Ref<Widget> AddRow(ObjectHandle parent, float gap, const Box& box = {}, Anchor align = Anchor::Centre);
-Ref<Widget> AddColumn(ObjectHandle parent, float gap, const Box& box = {}, Anchor align = Anchor::Centre);
-Ref<Widget> AddGrid(ObjectHandle parent, Vec2 cellSize, Vec2 gap, int columns = 0, const Box& box = {});
-/// Takes up what is left of a row or column.
-Ref<Widget> AddSpacer(ObjectHandle parent);
 
 }  // namespace quarnix

@@ -98,11 +98,6 @@ std::optional<Bitmap> SdlRasterizer::Decode(std::string_view bytes) {
   return ToBitmap(surface);
 }
 
-FontMetrics SdlRasterizer::Metrics() {
-  TTF_Font* font = typeface_->measuring.get();
-  return {float(TTF_FontAscent(font)) / kMeasuringSize, float(-TTF_FontDescent(font)) / kMeasuringSize};
-}
-
 float SdlRasterizer::Advance(char32_t letter) {
   if (letter == kInfinity) return kInfinityAdvance;
   int advance = 0;

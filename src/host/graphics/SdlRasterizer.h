@@ -18,7 +18,6 @@ class SdlRasterizer final : public Rasterizer {
 
   std::optional<Bitmap> RasterizeSvg(std::string_view svg) override;
   std::optional<Bitmap> Decode(std::string_view bytes) override;
-  FontMetrics Metrics() override;
   float Advance(char32_t letter) override;
   GlyphBitmap RasterizeGlyph(char32_t letter, float pixelSize) override;
 

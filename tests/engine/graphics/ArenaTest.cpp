@@ -9,11 +9,11 @@ namespace {
 
 using ArenaTest = PaintTest;
 
-TEST_F(ArenaTest, TheCameraMapsTheGroundBothWays) {
+TEST_F(ArenaTest, TheCameraMapsTheArenaOntoTheScreen) {
   camera->Object().SetPosition(Vec3(3, 0, 5) - camera->Forward() * 20.0f);
   EXPECT_LT(glm::distance(camera->WorldToScreen({4, 0, 5}), kMiddle + Vec2(96, 0)), 0.01f);
   EXPECT_LT(glm::distance(camera->WorldToScreen({3, 1, 5}), kMiddle - Vec2(0, 48)), 0.01f);
-  EXPECT_LT(glm::distance(camera->ViewportToGround({1, 1}), Vec3(8.625f, 0, 16.547f)), 0.01f);
+  EXPECT_LT(glm::distance(camera->WorldToViewport({8.625f, 0, 16.547f}), Vec2(1)), 0.001f);
   EXPECT_GT(camera->WorldToViewport({3, 0, 18}).y, 1) << "a spawn 13 units away is off the screen";
 }
 
@@ -25,7 +25,7 @@ TEST_F(ArenaTest, AFollowCameraKeepsItsLensInTheBox) {
   follower->target->SetPosition({100, 0, 100});
   Frame();
   EXPECT_EQ(Camera::Main(), follower.Get());
-  EXPECT_NEAR(follower->ViewportToGround({1, 0.5f}).x, 10, 1e-3f);
+  EXPECT_NEAR(follower->WorldToViewport({10, 0, 0}).x, 1, 1e-4f);
   EXPECT_EQ(follower->Position().z, 0) << "the box is too shallow for the lens";
 
   follower->confiner->SetEnabled(false);

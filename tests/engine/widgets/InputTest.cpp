@@ -148,7 +148,7 @@ TEST_F(InputTest, AFieldTakesDigitsUntilATapElsewhere) {
   const auto label = AddLabel(face, "");
   const auto field = face->Object().Add<NumberField>(label, "Amount");
   int entered = 0;
-  field->onEndEdit.Add(field, [&](int value) { entered = value; });
+  field->onValueChanged.Add(field, [&](int value) { entered = value; });
   EXPECT_EQ(label->Text(), "Amount");
 
   Tap(face);

@@ -5,6 +5,12 @@
 namespace quarnix {
 namespace {
 
+Ref<Widget> AddArranged(ObjectHandle parent, const Layout& layout, const Box& box) {
+  Ref<Widget> widget = AddGroup(parent, "Arranged", box);
+  widget->layout = layout;
+  return widget;
+}
+
 using LayoutTest = WidgetTest;
 
 /// Left, top, width and height on the screen, to the nearest pixel.
@@ -41,7 +47,7 @@ TEST(CanvasScalingTest, TheWholeDesignShowsFromNineToTwentyToThreeToFour) {
 }
 
 TEST_F(LayoutTest, ARowSharesWhatIsLeftByWeightAndClosesUpOverHiddenChildren) {
-  const auto row = AddRow(canvas, 10, {.anchor = Anchor::TopLeft, .size = {620, 100}});
+  const auto row = AddArranged(canvas, Layout::Row(10), {.anchor = Anchor::TopLeft, .size = {620, 100}});
   const auto fixed = AddBlock(row, {300, 40});
   const auto one = AddBlock(row, Vec2(kFill));
   const auto two = AddGroup(row, "Two", {.size = Vec2(kFill), .share = {2, 1}});
@@ -56,7 +62,7 @@ TEST_F(LayoutTest, ARowSharesWhatIsLeftByWeightAndClosesUpOverHiddenChildren) {
 }
 
 TEST_F(LayoutTest, AColumnGrowsWithItsWrappedTextEvenBeforeItIsShown) {
-  const auto column = AddColumn(canvas, 20, {.size = {400, kFit}});
+  const auto column = AddArranged(canvas, Layout::Column(20), {.size = {400, kFit}});
   column->SetVisible(false);
   column->layout.padding = 30;
   AddBlock(column, {100, 100});
@@ -70,7 +76,8 @@ TEST_F(LayoutTest, AColumnGrowsWithItsWrappedTextEvenBeforeItIsShown) {
 }
 
 TEST_F(LayoutTest, AGridFillsItsWidthAndAlignsItsLastLine) {
-  const auto grid = AddGrid(canvas, Vec2(100), Vec2(10), 0, {.anchor = Anchor::TopLeft, .size = {320, kFit}});
+  const auto grid = AddArranged(canvas, Layout::Grid(Vec2(100), Vec2(10)),
+                                {.anchor = Anchor::TopLeft, .size = {320, kFit}});
   Ref<Widget> last;
   for (int i = 0; i < 4; ++i) last = AddGroup(grid, "Cell");
   EXPECT_FLOAT_EQ(grid->Size().y, 210);
@@ -85,7 +92,7 @@ TEST_F(LayoutTest, APlaceMeansTheSamePointUnderAnyParent) {
   const auto target = AddGroup(canvas, "Target", {.anchor = Anchor::TopRight, .size = Vec2(80)});
   EXPECT_EQ(target->Place(), Vec2(500, 920));
 
-  const auto turned = AddRow(AddCanvas(Create()), 0, {.anchor = Anchor::Bottom});
+  const auto turned = AddArranged(AddCanvas(Create()), Layout::Row(0), {.anchor = Anchor::Bottom});
   turned->Object().SetLocalScale(0.5f);
   turned->Object().SetRoll(30);
   const auto flier = AddBlock(turned, Vec2(40));
@@ -96,7 +103,7 @@ TEST_F(LayoutTest, APlaceMeansTheSamePointUnderAnyParent) {
 
 TEST_F(LayoutTest, ALongTextShrinksAndSaysWhenEvenThatFails) {
   const float width = Font::Current().Width("Continue", 40);
-  const auto row = AddRow(canvas, 0, {.size = {100 + width * 0.8f, 80}});
+  const auto row = AddArranged(canvas, Layout::Row(0), {.size = {100 + width * 0.8f, 80}});
   const auto icon = AddBlock(row, Vec2(100, 80));
   const auto label = AddLabel(row, "Continue", {.size = 40});
   EXPECT_FLOAT_EQ(icon->Size().x, 100);

@@ -30,14 +30,13 @@ TEST_F(WidgetPaintingTest, FillsStopAtTheirShare) {
   slider->SetMaxValue(18);
   slider->SetValue(12);
   const auto gauge = AddImage(canvas, Square("FF0000"), {.offset = {0, 300}, .size = {400, 200}});
-  gauge->fill = Image::Fill::Upwards;
   gauge->fillAmount = 0.5f;
   Paint();
   EXPECT_EQ(At(-110, 0), "0F0");
   EXPECT_EQ(At(-90, 0), "00F");
-  EXPECT_EQ(At(90, -290), "F00");
-  EXPECT_EQ(At(90, -310), "000");
-  EXPECT_EQ(At(110, -290), "000") << "the picture keeps its aspect";
+  EXPECT_EQ(At(-10, -290), "F00");
+  EXPECT_EQ(At(10, -290), "000");
+  EXPECT_EQ(At(-110, -290), "000") << "the picture keeps its aspect";
 }
 
 TEST_F(WidgetPaintingTest, ASpotlightAtScaleZeroCoversEverything) {
