@@ -96,7 +96,7 @@ TEST_F(ScriptTest, ATapFindsWhatAPlayerWouldMean) {
 TEST_F(ScriptTest, AFailureTellsTheLineTheReasonTheScreenAndTheLog) {
   const std::string failure = FailureOf("# A comment\n\nlaunch\ntap Open\ntap Claim all\nexpect Unreached");
   for (const char* part :
-       {"line 5: tap Claim all", "covered by Popup/Dim", R"(["Title", "Claim all",)", "tapped Open"}) {
+       {"line 5: tap Claim all", "covered by Popup/Dim", R"(["Title","Claim all",)", "tapped Open"}) {
     EXPECT_THAT(failure, HasSubstr(part));
   }
 }
