@@ -11,7 +11,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/widgets/FloatingStick.h"
 #include "playtest/Playtest.h"
-#include "scenes/loot/Drops.h"
+#include "scenes/battle/loot/Drops.h"
 #include "services/test_tools/Cheat.h"
 
 namespace quarnix {

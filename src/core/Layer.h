@@ -4,7 +4,7 @@
 
 namespace quarnix {
 
-/// What a collider is. Which layers meet is laid down in scenes/combat/CollisionMatrix.cpp.
+/// What a collider is. Which layers meet is laid down in scenes/battle/combat/CollisionMatrix.cpp.
 enum class Layer : std::uint8_t {
   /// The trigger where the hero is hurt and collects things.
   Player,

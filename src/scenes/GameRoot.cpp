@@ -20,7 +20,7 @@
 #include "progression/user_level/UserLevelUpHandler.h"
 #include "progression/user_level/UserLevelUpNotificationController.h"
 #include "scenes/IconCatalogs.h"
-#include "scenes/run/Themes.h"
+#include "scenes/battle/run/Themes.h"
 #include "scenes/services/SettingsPopups.h"
 #include "scenes/ui/Rewards.h"
 #include "services/analytics/FirebaseEventTracker.h"

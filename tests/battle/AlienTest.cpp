@@ -7,7 +7,7 @@
 #include "core/Tag.h"
 #include "engine/animation/RigRenderer.h"
 #include "engine/physics/Collider.h"
-#include "scenes/combat/BossFrame.h"
+#include "scenes/battle/combat/BossFrame.h"
 #include "support/CombatTest.h"
 
 namespace quarnix {

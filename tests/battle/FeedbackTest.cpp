@@ -5,8 +5,8 @@
 #include "engine/animation/RigRenderer.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
-#include "scenes/combat/BossFrame.h"
-#include "scenes/combat/CombatEffects.h"
+#include "scenes/battle/combat/BossFrame.h"
+#include "scenes/battle/combat/CombatEffects.h"
 #include "support/CombatTest.h"
 
 namespace quarnix {

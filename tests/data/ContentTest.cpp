@@ -4,8 +4,8 @@
 
 #include "battle/arena/ThemeController.h"
 #include "data/config/Tables.h"
-#include "scenes/bosses/Bosses.h"
-#include "scenes/combat/AlienTemplates.h"
+#include "scenes/battle/combat/AlienTemplates.h"
+#include "scenes/skills/bosses/Bosses.h"
 #include "support/DataTest.h"
 
 namespace quarnix {

@@ -4,7 +4,7 @@
 #include "equipment/effects/EffectObjects.h"
 #include "equipment/effects/EquipmentEffectHandler.h"
 #include "equipment/effects/MarsEffects.h"
-#include "scenes/combat/AlienTemplates.h"
+#include "scenes/battle/combat/AlienTemplates.h"
 #include "skills/Skill.h"
 #include "skills/controller/SkillController.h"
 #include "skills/controller/SkillDataController.h"

@@ -2,7 +2,7 @@
 #include "battle/drops/Items.h"
 #include "battle/movement/Movers.h"
 #include "battle/player/SPlayerMovementController.h"
-#include "scenes/combat/AlienTemplates.h"
+#include "scenes/battle/combat/AlienTemplates.h"
 #include "skills/ActiveSkill.h"
 #include "skills/controller/SkillDataController.h"
 #include "skills/level_up/SLevelupMenu.h"

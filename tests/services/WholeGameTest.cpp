@@ -8,7 +8,7 @@
 #include "core/SGameInstance.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Playtest.h"
-#include "scenes/combat/BossFrame.h"
+#include "scenes/battle/combat/BossFrame.h"
 #include "services/test_tools/Cheat.h"
 
 namespace quarnix {

@@ -81,9 +81,10 @@ TEST_F(SkillModelTest, PassivesSetOrGrowTheirNumber) {
 }
 
 TEST_F(SkillModelTest, NoRowCrashesOrHangsASkillAndNeitherDoesALevelAfterTheRun) {
-  for (const std::string_view row : {R"("power":[])", R"("number":[0],"coolDown":[0],"existentTime":[0])",
-                                     R"("number":[40],"coolDown":[0],"projectileSpeed":[0],"rotateSpeed":[-9])",
-                                     R"("number":[9],"coolDown":[0.1],"projectileSpeed":[1e6],"power":[1e30])"}) {
+  for (const std::string_view row :
+       {R"("power":[])", R"("number":[0],"coolDown":[0],"existentTime":[0])",
+        R"("number":[40],"coolDown":[0],"projectileSpeed":[0],"rotateSpeed":[-9])",
+        R"("number":[9],"coolDown":[0.1],"projectileSpeed":[1e6],"power":[1e30])"}) {
     SCOPED_TRACE(row);
     StartOver();
     UseRow(row);

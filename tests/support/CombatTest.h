@@ -12,7 +12,7 @@
 #include "data/save/GameData.h"
 #include "engine/graphics/Camera.h"
 #include "scenes/MainScene.h"
-#include "scenes/combat/AlienTemplates.h"
+#include "scenes/battle/combat/AlienTemplates.h"
 #include "support/EngineTest.h"
 
 namespace quarnix {

@@ -39,7 +39,9 @@ class HomeTest : public EngineTest, public ServiceAccess {
     Frame();
   }
 
-  static bool Shows(std::string_view text) { return std::ranges::count(VisibleLabels(), text, &VisibleLabel::text) > 0; }
+  static bool Shows(std::string_view text) {
+    return std::ranges::count(VisibleLabels(), text, &VisibleLabel::text) > 0;
+  }
 
   HomeScreen home;
 
@@ -56,7 +58,9 @@ class HomeTest : public EngineTest, public ServiceAccess {
     game->equipmentIconManager = BuildEquipmentIconManager();
     game->cheat = std::make_shared<Cheat>();
     game->resourceFlyingController = MakeResourceFlyingController();
-    game->createControllers = [](SGameInstance& root) { root.firebaseEventTracker = std::make_shared<FirebaseEventTracker>(); };
+    game->createControllers = [](SGameInstance& root) {
+      root.firebaseEventTracker = std::make_shared<FirebaseEventTracker>();
+    };
     game->startControllers = [](SGameInstance&) {};
     home = BuildHomeScreen(scene);
   }

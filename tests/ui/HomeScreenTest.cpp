@@ -16,7 +16,8 @@ struct RunStarts : Trackable, IMessageHandle {
 class HomeScreenTest : public HomeTest {
  protected:
   HomeScreenTest() {
-    GetMessageManager().AddSubcriber({YuxoMessageType::OnPlayButtonClicked, YuxoMessageType::OnResumeButtonClicked}, &runs);
+    GetMessageManager().AddSubcriber(
+        {YuxoMessageType::OnPlayButtonClicked, YuxoMessageType::OnResumeButtonClicked}, &runs);
     home.ui->popupEnergy = [](Scene& scene) { return kit::Popup<SPopupMenu>(scene, "Energy").popup; };
   }
 

@@ -7,8 +7,8 @@
 #include "scenes/MainScene.h"
 #include "scenes/equipment/ItemTiles.h"
 #include "scenes/equipment/MergeScreen.h"
-#include "scenes/home/Badges.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/progression/home/Badges.h"
 
 namespace quarnix {
 namespace {

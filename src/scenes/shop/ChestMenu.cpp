@@ -21,11 +21,13 @@ void BuildShowcase(const Ref<SGatchaChestMenu>& menu, kit::Parent stage) {
   const auto showcase = kit::Hidden(kit::Column(holder, kit::kTightGap, {.offset = {0, 330}}));
   menu->showcase = kit::Attach<SAnimAppearance>(showcase);
 
+  // The light comes first, so that it lies behind the words as well as the card.
+  const auto light = kit::Pin(kit::Group(showcase, "Light", kit::Square(kShownCard)), Anchor::Bottom);
+  const auto glow = kit::Glow(light, 1000);
+  const auto rays = kit::Rays(light, 900);
   const auto name = kit::Text(showcase, {}, kit::kTitle);
   const auto rarity = kit::Text(showcase, {}, kit::kHeading, {.margin = {0, 0, 0, kit::kWideGap}});
   const auto halo = kit::Group(showcase, "Halo", kit::Square(kShownCard));
-  const auto glow = kit::Glow(halo, 1000);
-  const auto rays = kit::Rays(halo, 900);
   AddParticleView(halo, {.picture = "effects/star",
                          .burst = 28,
                          .lifetime = {0.6f, 1.1f},
@@ -42,7 +44,7 @@ void BuildShowcase(const Ref<SGatchaChestMenu>& menu, kit::Parent stage) {
     name->SetText(ServiceAccess::DataFactory().GetTierInfo(item.type).name);
     rarity->SetText(Equipment::GetEquipmentRarity(item.tier));
     rarity->SetColor(color);
-    for (const Ref<Image>& light : {glow, rays}) light->SetColor(color.WithAlpha(light->GetColor().a));
+    for (const Ref<Image>& lamp : {glow, rays}) lamp->SetColor(color.WithAlpha(lamp->GetColor().a));
   });
 }
 

@@ -4,7 +4,7 @@
 #include "equipment/tiles/BlueprintTooltip.h"
 #include "scenes/MainScene.h"
 #include "scenes/equipment/ItemTiles.h"
-#include "scenes/home/Badges.h"
+#include "scenes/progression/home/Badges.h"
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/ui/Rewards.h"
 #include "shop/offers/LimitedTimeOfferController.h"

@@ -3,7 +3,7 @@
 #include "core/StateMachine.h"
 #include "engine/widgets/AnimatedViews.h"
 #include "scenes/MainScene.h"
-#include "scenes/home/Badges.h"
+#include "scenes/progression/home/Badges.h"
 #include "scenes/shop/ShopPieces.h"
 #include "shop/piggy_bank/PiggyBankController.h"
 #include "shop/piggy_bank/PiggyBankViews.h"

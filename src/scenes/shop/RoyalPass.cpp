@@ -71,7 +71,7 @@ Ref<ListCell> BuildPassCell(Scene& scene) {
   cell->animator = kit::Attach<Animator>(frame);
   cell->animator->speed = 0;
   cell->animator->AddState("PassCell", {.seconds = 1})
-      .Key({{0, 0.6f}, {0.12f, 1}, {0.88f, 1}, {1, 0.6f}},
+      .Key({{0, 0.92f}, {0.12f, 1}, {0.88f, 1}, {1, 0.92f}},
            {cell, [cell](float scale) {
               for (const SPassCell::Box& box : cell->rewardBox) box.reward->Object().SetLocalScale(scale);
             }});

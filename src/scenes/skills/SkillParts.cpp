@@ -7,12 +7,28 @@ namespace quarnix::skill_parts {
 namespace {
 
 Ref<ParticleSystem> BuildHitSparks(Scene& scene) {
-  const auto sparks = scene.Create("HitSparks").Add<ParticleSystem>(ParticleStyle{
-      .picture = "effects/hit", .burst = 1, .lifetime = 0.16f, .size = {0.55f, 0.75f}, .endScale = 1.7f,
-      .radius = 0.2f, .height = 0.9f, .angle = {0, 360}, .leftBehind = true});
-  sparks->Add({.picture = "effects/streak", .burst = 3, .lifetime = {0.15f, 0.28f}, .size = {0.35f, 0.55f},
-               .endScale = 0.4f, .endColor = kRegularGlow, .height = 0.9f, .speed = {5, 9}, .drag = 7,
-               .pointsForward = true, .additive = true, .leftBehind = true});
+  const auto sparks = scene.Create("HitSparks")
+                          .Add<ParticleSystem>(ParticleStyle{.picture = "effects/hit",
+                                                             .burst = 1,
+                                                             .lifetime = 0.16f,
+                                                             .size = {0.55f, 0.75f},
+                                                             .endScale = 1.7f,
+                                                             .radius = 0.2f,
+                                                             .height = 0.9f,
+                                                             .angle = {0, 360},
+                                                             .leftBehind = true});
+  sparks->Add({.picture = "effects/streak",
+               .burst = 3,
+               .lifetime = {0.15f, 0.28f},
+               .size = {0.35f, 0.55f},
+               .endScale = 0.4f,
+               .endColor = kRegularGlow,
+               .height = 0.9f,
+               .speed = {5, 9},
+               .drag = 7,
+               .pointsForward = true,
+               .additive = true,
+               .leftBehind = true});
   sparks->playOnEnable = false;
   return sparks;
 }
@@ -64,24 +80,54 @@ void AddTrail(SceneObject& object, Color color, float width, float seconds) {
       ->layer = SortingLayer::Effects;
 }
 
-void AddWake(SceneObject& object, const ParticleStyle& style) { object.Add<ParticleSystem>(style)->order = -1; }
+void AddWake(SceneObject& object, const ParticleStyle& style) {
+  object.Add<ParticleSystem>(style)->order = -1;
+}
 
 ParticleStyle Glitter(Color color, float rate) {
-  return {.picture = "effects/spark", .rate = rate, .lifetime = {0.3f, 0.5f}, .size = {0.25f, 0.5f},
-          .endScale = 0.3f, .endColor = color, .radius = 0.35f, .speed = {0.3f, 1.5f}, .additive = true,
+  return {.picture = "effects/spark",
+          .rate = rate,
+          .lifetime = {0.3f, 0.5f},
+          .size = {0.25f, 0.5f},
+          .endScale = 0.3f,
+          .endColor = color,
+          .radius = 0.35f,
+          .speed = {0.3f, 1.5f},
+          .additive = true,
           .leftBehind = true};
 }
 
 Ref<ParticleSystem> AddBlast(SceneObject& object, Picture fireball, float radius, Color glow, int sparks) {
-  const auto blast = object.Add<ParticleSystem>(
-      ParticleStyle{.picture = "effects/ring", .burst = 1, .lifetime = 0.4f, .size = radius * 0.8f,
-                    .endScale = 2.8f, .color = glow, .fadeOut = 0.7f, .flat = true, .additive = true});
+  const auto blast = object.Add<ParticleSystem>(ParticleStyle{.picture = "effects/ring",
+                                                              .burst = 1,
+                                                              .lifetime = 0.4f,
+                                                              .size = radius * 0.8f,
+                                                              .endScale = 2.8f,
+                                                              .color = glow,
+                                                              .fadeOut = 0.7f,
+                                                              .flat = true,
+                                                              .additive = true});
   blast->layer = SortingLayer::Effects;
-  blast->Add({.picture = fireball, .burst = 1, .lifetime = 0.36f, .size = radius * 0.8f, .endScale = 2.2f,
-              .fadeOut = 0.65f, .height = 0.5f, .angle = {0, 360}, .spin = {-60, 60}});
-  blast->Add({.picture = "effects/streak", .burst = sparks, .lifetime = {0.25f, 0.48f}, .size = {0.5f, 0.9f},
-              .endScale = 0.3f, .endColor = glow, .height = 0.5f, .speed = {radius * 4, radius * 8}, .drag = 5,
-              .pointsForward = true, .additive = true});
+  blast->Add({.picture = fireball,
+              .burst = 1,
+              .lifetime = 0.36f,
+              .size = radius * 0.8f,
+              .endScale = 2.2f,
+              .fadeOut = 0.65f,
+              .height = 0.5f,
+              .angle = {0, 360},
+              .spin = {-60, 60}});
+  blast->Add({.picture = "effects/streak",
+              .burst = sparks,
+              .lifetime = {0.25f, 0.48f},
+              .size = {0.5f, 0.9f},
+              .endScale = 0.3f,
+              .endColor = glow,
+              .height = 0.5f,
+              .speed = {radius * 4, radius * 8},
+              .drag = 5,
+              .pointsForward = true,
+              .additive = true});
   return blast;
 }
 

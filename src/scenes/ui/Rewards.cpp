@@ -47,6 +47,13 @@ Ref<SCollectibleItem> BuildMysteryTile(kit::Parent parent, float size) {
   return tile;
 }
 
+Ref<SCollectibleItem> BuildShrunkRewardTile(kit::Parent parent, float size) {
+  const Ref<SCollectibleItem> tile = BuildRewardTile(parent, size);
+  tile->amountText->SetStyle(kit::kHeading.Right());
+  tile->amountText->SetBox({.anchor = Anchor::BottomRight, .margin = {0, 0, size * 0.03f, size * 0.04f}});
+  return tile;
+}
+
 Ref<SEquipmentItem> BuildEquipmentTile(kit::Parent parent, float size) {
   const auto tile = kit::Named(kit::Tile(parent, kit::Tone::Muted, size), "EquipmentTile");
   auto item = kit::Attach<SEquipmentItem>(tile);

@@ -18,6 +18,9 @@ Ref<Item> BuildRewardTile(kit::Parent parent, float size = kit::kMediumTile) {
   return item;
 }
 
+/// For a panel that scales its tiles down: the amount starts out large.
+Ref<SCollectibleItem> BuildShrunkRewardTile(kit::Parent parent, float size);
+
 /// A reward tile that shows a question mark for any item or blueprint.
 Ref<SCollectibleItem> BuildMysteryTile(kit::Parent parent, float size = kit::kMediumTile);
 Ref<SEquipmentItem> BuildEquipmentTile(kit::Parent parent, float size = kit::kMediumTile);

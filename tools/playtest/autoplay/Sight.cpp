@@ -11,6 +11,7 @@
 #include "skills/boss/AttackEffects.h"
 #include "skills/boss/Bombs.h"
 #include "skills/boss/Poison.h"
+#include "skills/controller/SkillDataController.h"
 
 namespace quarnix {
 namespace {
@@ -65,7 +66,9 @@ Sight Eyes::Look() {
   sinceLastLook_ = GetTime().Now() - std::exchange(lastLook_, GetTime().Now());
   before_ = std::exchange(now_, {});
 
-  Sight sight{OnGround(hero), player.playerProperties.speed};
+  const bool hasDagger =
+      ServiceAccess::GameInstance().skillDataController->GetCurrentSkillLevel(SkillType::Dagger) > 0;
+  Sight sight{OnGround(hero), player.playerProperties.speed, OnGround(player.Object().Forward()), !hasDagger};
   SeeEnemies(sight, hero);
   sawBoss_ = sight.boss.has_value();
   SeePrizes(sight, hero);

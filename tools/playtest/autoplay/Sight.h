@@ -28,6 +28,9 @@ struct Sight {
 
   Vec2 hero;
   float heroSpeed;
+  Vec2 facing;
+  /// The hero's weapon does not find its own target.
+  bool mustAim;
   std::vector<Threat> threats;
   /// Ground that is marked in red or that hurts.
   std::vector<Shape> dangerZones;

@@ -16,8 +16,8 @@ constexpr float kTouchCost = 3, kBossTouchCost = 8, kZoneCost = 6, kWallCost = 1
 constexpr float kComfort = 1, kBossComfort = 2, kWallComfort = 2.5f;
 /// Skills reach about this far, so running further only makes the fight longer.
 constexpr float kFightingRange = 4;
-/// Some weapons strike the way that the hero faces.
-constexpr float kWishToAim = 0.4f, kWorthLeavingABoss = 10;
+/// Facing the boss with a weapon that strikes ahead earns this much, and turning to it takes this long.
+constexpr float kAimPoints = 1, kSecondsToTurn = 0.2f;
 
 /// 0 at a comfortable gap, 1 at a touch, and more beyond.
 float Unease(float gap, float comfort) {
@@ -69,29 +69,37 @@ Vec2 Wish(const Sight& sight) {
     return prize.worth / (1 + glm::distance(prize.position, sight.hero));
   };
   const auto best = std::ranges::max_element(sight.prizes, {}, appeal);
-  const float worth = best == sight.prizes.end() ? 0 : best->worth;
-  if (sight.boss && worth < kWorthLeavingABoss) return Normalized(*sight.boss - sight.hero) * kWishToAim;
-  return worth > 0 ? Normalized(best->position - sight.hero) : Vec2(0);
+  return best == sight.prizes.end() || best->worth <= 0 ? Vec2(0) : Normalized(best->position - sight.hero);
+}
+
+float Aim(const Sight& sight, Vec2 facing) {
+  if (!sight.boss || !sight.mustAim) return 0;
+  constexpr float kWidestMiss = 0.85f;
+  return glm::dot(facing, Normalized(*sight.boss - sight.hero)) > kWidestMiss ? kAimPoints : 0;
 }
 
 }  // namespace
 
 Vec2 Steer(const Sight& sight, Vec2 presentLean) {
   const Vec2 wish = Wish(sight);
-  const auto score = [&](Vec2 lean) {
+  const auto score = [&](Vec2 lean, float heldSeconds) {
     float points = glm::dot(lean, wish) + kSteadiness * glm::dot(lean, presentLean);
     for (const auto [seconds, weight] : kForesight)
-      points -= weight * Risk(sight, Walk(sight, lean, seconds), seconds);
+      points -= weight * Risk(sight, Walk(sight, lean, std::min(seconds, heldSeconds)), seconds);
     return points;
   };
 
   Vec2 best(0);
-  float bestScore = score(best) + 2 * kSteadiness;
-  for (int i = 0; i < kDirections; ++i) {
-    const Vec2 lean = OnGround(DirectionOf(360.0f * float(i) / kDirections));
-    if (const float points = score(lean); points > bestScore)
-      std::tie(best, bestScore) = std::pair(lean, points);
-  }
+  const Vec2 facing = presentLean == Vec2(0) ? sight.facing : presentLean;
+  float bestScore = score(best, 0) + 2 * kSteadiness + Aim(sight, facing);
+  const auto consider = [&](Vec2 lean, float heldSeconds) {
+    const float points = score(lean, heldSeconds) + Aim(sight, lean);
+    if (points > bestScore) std::tie(best, bestScore) = std::pair(lean, points);
+  };
+  for (int i = 0; i < kDirections; ++i)
+    consider(OnGround(DirectionOf(360.0f * float(i) / kDirections)),
+             kForesight[std::size(kForesight) - 1].seconds);
+  if (sight.boss && sight.mustAim) consider(Normalized(*sight.boss - sight.hero), kSecondsToTurn);
   return best;
 }
 

@@ -66,6 +66,9 @@ std::string StepsOf(const fs::path& name, const Words& words) {
   return steps;
 }
 
+/// In design pixels, after shrinking to fit and with the scale of all that holds it.
+float SizeOf(Label& label) { return std::round(label.ShownSize() * label.Object().Scale().y); }
+
 std::vector<std::string> AllTours() {
   std::vector<std::string> names;
   for (const auto& file : fs::directory_iterator(GalleryFolder() / "tours"))
@@ -82,7 +85,7 @@ std::vector<std::string> LabelFaults() {
     if (label.covered) continue;
     if (label.overflows) faults.push_back(label.text + ": overflows");
     if (label.offScreen) faults.push_back(label.text + ": cut by the screen's edge");
-    if (const float size = std::round(label.label->ShownSize()); size < kSmallestText)
+    if (const float size = SizeOf(*label.label); size < kSmallestText)
       faults.push_back(fmt::format("{}: only {} px", label.text, size));
   }
   return faults;
