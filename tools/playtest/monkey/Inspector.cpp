@@ -20,6 +20,8 @@ namespace {
 
 std::string SaveBytes(Playtest& game) { return game.Data().Read(SaveFile::kName).value_or(""); }
 
+bool TellsOfFullDisk(std::string_view line) { return line.find(std::strerror(ENOSPC)) != line.npos; }
+
 void RequireSame(std::string_view save, std::string_view copy, std::string_view relation) {
   if (save == copy) return;
   constexpr std::size_t kContext = 80;
@@ -65,8 +67,8 @@ void Inspector::Check() {
 
 void Inspector::CheckAllIsSaved() {
   const Ref<SDataController> data = SDataController::Find();
-  if (!data || CurrentScene().Name() != "Main" || game_.memory.failingStep != MemoryDataFolder::Step::None)
-    return;
+  if (!data || CurrentScene().Name() != "Main") return;
+  if (std::ranges::any_of(std::span(game_.log.lines).subspan(checkedLines_), TellsOfFullDisk)) return;
   RequireSame(SaveToJson(data->GetGameData()), game_.SaveJson(), "is saved as");
 }
 
@@ -84,8 +86,7 @@ void Inspector::CheckSaveFile() {
 void Inspector::CheckLog() {
   for (; checkedLines_ < game_.log.lines.size(); ++checkedLines_) {
     const std::string& line = game_.log.lines[checkedLines_];
-    const bool isDiskFull = line.find(std::strerror(ENOSPC)) != line.npos;
-    if (line.starts_with("Error: ") && !isDiskFull) Fatal("{}", line);
+    if (line.starts_with("Error: ") && !TellsOfFullDisk(line)) Fatal("{}", line);
   }
 }
 
