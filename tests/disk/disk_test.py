@@ -22,6 +22,8 @@ VETERAN = {
     "firstTimeOpen": True,
     "playerData": {"name": "Veteran"},
     "functionLockSateData": {"lockStates": [{"id": DAILY_REWARD, "lockState": AVAILABLE}]},
+    # A login reward that is due is something that the game saves without being touched.
+    "dailyRewardData": {"lastLoginTime": -1, "loginTime": 0, "claimRewardInDay": True},
     "equipments": {"collection": [{"type": 1000, "newlyAdded": False}] * 200},
 }
 
@@ -63,8 +65,8 @@ class DiskTest(unittest.TestCase):
         scrambled = (self.folder / "data.dat").read_bytes()
         return json.loads(bytes(byte ^ key for byte, key in zip(scrambled, itertools.cycle(SAVE_KEY))))
 
-    def start_game(self, zone="UTC"):
-        environment = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "none", "TZ": zone}
+    def start_game(self):
+        environment = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "none"}
         self.log.truncate(0)
         game = subprocess.Popen([GAME, "--data-dir", self.folder], env=environment, stderr=self.log)
         self.addCleanup(game.wait)
@@ -81,18 +83,12 @@ class DiskTest(unittest.TestCase):
 
 
 class SuddenDeath(DiskTest):
-    def zone_on_another_day(self):
-        """A new day is something that the game saves without being touched."""
-        last_day = self.read_save()["dailyRewardData"]["lastLoginTime"]
-        return "WEST+12" if time.gmtime(time.time() + 12 * 3600).tm_yday == last_day else "EAST-12"
-
     def test_the_last_whole_save_always_loads(self):
-        self.write_save()
         drafts_left = 0
         for _ in range(KILLS):
-            zone = self.zone_on_another_day()
+            self.write_save()
             openings = Openings(self.folder)
-            game = self.start_game(zone)
+            game = self.start_game()
             openings.wait_for("data.dat.tmp")
             if random.random() < 0.5:
                 time.sleep(random.uniform(0, 0.002))
@@ -101,8 +97,8 @@ class SuddenDeath(DiskTest):
             drafts_left += (self.folder / "data.dat.tmp").exists()
             self.assertNotIn("Error:", self.logged())
             self.assert_save_is_whole()
-        self.playtest("script", "-", script="launch\nwait-for PLAY\nquit")
-        self.assert_save_is_whole()
+            self.playtest("script", "-", script="launch\nwait-for PLAY\nkill")
+            self.assert_save_is_whole()
         print(f"{drafts_left} of {KILLS} kills fell between the opening of a draft and its renaming")
 
 

@@ -24,6 +24,7 @@
 #include "shop/offers/LimitedTimeOfferController.h"
 #include "shop/piggy_bank/PiggyBankController.h"
 #include "ui/home/SGameStartUI.h"
+#include "ui/popup/SPopupMenu.h"
 #include "ui/popup/SPopupMenuManager.h"
 #include "ui/reward/ResourceFlyingController.h"
 
@@ -164,6 +165,10 @@ void GameStartState::ResumeRun() {
 }
 
 void GameStartState::EnterBattle() {
+  // A popup that opened while the iris closed goes with the home screen, and calls up no other.
+  for (SceneObject* root : GetScene().Roots()) {
+    if (root->IsActive() && root->Get<SPopupMenu>()) root->Destroy();
+  }
   Events().StopAllRealtimeCountdown();
   GameInstance().limitedTimeOfferController->StopCountdown();
   const SceneType shape = GameInstance().sceneType;

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseEventTracker.h"
 #include "ui/SUIMask.h"
@@ -68,6 +69,7 @@ void SGameStartUI::LeaveWith(YuxoMessageType message) {
   constexpr float kIrisSeconds = 1.5f, kMessageDelay = 1.51f;
   if (std::exchange(leaving_, true)) return;
   uiMask->Object().SetActive(true);
+  Widget::Of(uiMask->Object()).blocksTaps = true;
   uiMask->TriggerCloseAnimation(kIrisSeconds);
   GetMessageManager().SendMessageWithDelay({message}, kMessageDelay);
 }
