@@ -150,7 +150,10 @@ TEST_F(ScriptTest, AShotIsAPictureOfTheScreen) {
   const std::optional<Bitmap> picture = game.rasterizer.Decode(ReadWholeFile(file).value());
   ASSERT_TRUE(picture);
   EXPECT_EQ(Vec2(picture->width, picture->height), game.display.Size());
-  EXPECT_GT(std::ranges::count(picture->pixels, Pixel{255, 255, 255, 255}), 0);
+  // Not every driver's blending comes out at pure white.
+  EXPECT_TRUE(std::ranges::any_of(picture->pixels, [](Pixel pixel) {
+    return std::min({pixel.r, pixel.g, pixel.b}) > 240;
+  }));
 }
 
 TEST(Playtest, TheStickStaysHeldThroughATapAndIsTakenAgainOnceTheGameLetsGo) {
