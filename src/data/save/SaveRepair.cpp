@@ -17,7 +17,8 @@ bool IsBetween(Enum value, Enum first, Enum last) {
   return value >= first && value <= last;
 }
 
-void RaiseTo(int& value, int least) { value = std::max(value, least); }
+/// The ceiling is far beyond any play, and leaves room to count on and to multiply.
+void RepairCount(int& count, int least) { count = std::clamp(count, least, 1'000'000); }
 
 template <class List>
 void Lengthen(List& list, std::size_t length, typename List::value_type filler) {
@@ -53,9 +54,9 @@ void RepairRun(GameStateData& run) {
     return !std::ranges::binary_search(kSkillTypes, skill.skillType);
   });
   for (SkillData& skill : run.skillDatas) skill.level = std::clamp(skill.level, 0, kMaxSkillLevel + 1);
-  RaiseTo(run.playerLevel, 1);
-  RaiseTo(run.currentTotalSeconds, 0);
-  RaiseTo(run.dieTime, 0);
+  RepairCount(run.playerLevel, 1);
+  RepairCount(run.currentTotalSeconds, 0);
+  RepairCount(run.dieTime, 0);
 
   PinCollectible(run.reward.collectibles, CollectibleType::Coin, 0);
   PinCollectible(run.reward.collectibles, CollectibleType::UserExp, 1);
@@ -67,16 +68,17 @@ void RepairRun(GameStateData& run) {
 }
 
 void RepairProgress(GameData& data) {
-  RaiseTo(data.playerData.level, 1);
-  RaiseTo(data.lastestUnlockedTrial, 1);
-  RaiseTo(data.talentData.lastestAvailableTalentIndex, -1);
-  RaiseTo(data.talentData.lastestAvailableSpecialIndex, -1);
-  RaiseTo(data.dailyRewardData.loginTime, 0);
+  RepairCount(data.playerData.level, 1);
+  RepairCount(data.lastestUnlockedChapter, 0);
+  RepairCount(data.lastestUnlockedTrial, 1);
+  RepairCount(data.talentData.lastestAvailableTalentIndex, -1);
+  RepairCount(data.talentData.lastestAvailableSpecialIndex, -1);
+  RepairCount(data.dailyRewardData.loginTime, 0);
   ChapterChestData& chests = data.chapterChestData;
   for (int* id : {&chests.lastestClaimedReward, &chests.lastestAvailableReward}) {
     *id = std::clamp(*id, 0, kHighestMilestoneId);
   }
-  for (int& level : data.achievementData.levelReward) RaiseTo(level, 1);
+  for (int& level : data.achievementData.levelReward) RepairCount(level, 1);
   RepairLockStates(data.stateDailyQuest, kDailyQuestCount);
   RepairLockStates(data.stateAchievement, kAchievementCount);
 
@@ -102,8 +104,8 @@ void RepairChallenge(GameData& data) {
   // Today's is -1 until a run locks it.
   data.currentChallengeDifficultToDay =
       std::clamp(data.currentChallengeDifficultToDay, Difficult{-1}, Difficult::HARD);
-  RaiseTo(data.currentBossChallengeDieToDay, 0);
-  RaiseTo(data.currentRewardsToday, 0);
+  RepairCount(data.currentBossChallengeDieToDay, 0);
+  RepairCount(data.currentRewardsToday, 0);
   // With no cards, the day's cards are drawn again.
   auto& cards = data.challengesDaily;
   if (cards.size() != kDailyChallengeCards || !std::ranges::all_of(cards, IsChallengeCard)) cards.clear();
