@@ -55,8 +55,10 @@ void RepairRun(GameStateData& run) {
   });
   for (SkillData& skill : run.skillDatas) skill.level = std::clamp(skill.level, 0, kMaxSkillLevel + 1);
   RepairCount(run.playerLevel, 1);
-  RepairCount(run.currentTotalSeconds, 0);
-  RepairCount(run.dieTime, 0);
+  for (int* count : {&run.currentTotalSeconds, &run.dieTime, &run.totalDefeatedAliens,
+                     &run.totalDefeatedBosses, &run.numberOfRefreshTime, &run.numberOfRefreshAds}) {
+    RepairCount(*count, 0);
+  }
 
   PinCollectible(run.reward.collectibles, CollectibleType::Coin, 0);
   PinCollectible(run.reward.collectibles, CollectibleType::UserExp, 1);
@@ -73,7 +75,14 @@ void RepairProgress(GameData& data) {
   RepairCount(data.lastestUnlockedTrial, 1);
   RepairCount(data.talentData.lastestAvailableTalentIndex, -1);
   RepairCount(data.talentData.lastestAvailableSpecialIndex, -1);
-  RepairCount(data.dailyRewardData.loginTime, 0);
+  OfflineEarningData& offline = data.offlineEarningData;
+  for (int* count : {&data.numberOfPlayTime, &data.numberOfPlayChapter1Time,
+                     &data.playerData.numberOfAdsWatched, &data.talentData.lastestUnlockedTalentIndex,
+                     &data.dailyRewardData.loginTime, &data.dailyRewardData.lastestUnlockedChestDay,
+                     &offline.loginTimeQuickEarn, &offline.numberCompleteOfflineEarn,
+                     &offline.numberOfQuickEarnAds, &offline.numberOfQuickEarnEnergy}) {
+    RepairCount(*count, 0);
+  }
   ChapterChestData& chests = data.chapterChestData;
   for (int* id : {&chests.lastestClaimedReward, &chests.lastestAvailableReward}) {
     *id = std::clamp(*id, 0, kHighestMilestoneId);
@@ -139,6 +148,7 @@ void RepairSave(GameData& data) {
   RepairProgress(data);
   RepairChallenge(data);
   RepairShop(data.shopData);
+  RepairCount(data.passData.levelRoyalPass, 0);
   RepairPassClaims(data.passData.receiveData);
   PiggySize& size = data.piggyBankData.currentPiggySize;
   size = std::clamp(size, PiggySize::M, PiggySize::XXL);
