@@ -79,6 +79,7 @@ class GamePlayState : public State, public IMessageHandle {
 
   void Pause();
   void SpawnResurrectionPopup();
+  void OpenResurrectionOffer();
   void Revive(float health);
   void Defeat();
   void QueuePopup(const Template<SPopupMenu>& prefab);
@@ -93,7 +94,6 @@ class GamePlayState : public State, public IMessageHandle {
   int currentMinutes_ = 0;
   bool hasTouchedStick_ = false;
   bool isBossEventOccur_ = false;
-  bool isResurrectionEventOccur_ = false;
 };
 
 }  // namespace quarnix
