@@ -150,6 +150,24 @@ TEST_F(SkillControllerTest, MenusThatFollowEachOtherHoldTimeAndGiveOnePickEach) 
   EXPECT_EQ(Skills().GetCurrentSkillLevel(Guardian), 0);
 }
 
+TEST_F(SkillControllerTest, APickReachesTheFileWithTheLevelThatItWasFor) {
+  Start();
+  Hero().levelUpHandler.enabled = true;
+  const int coins = Run().CollectingCoins();
+  for (const auto& [offer, card, level] :
+       {std::tuple{Types{Guardian}, "SkillCard1", 2}, std::tuple{Types{}, "GoldCard", 3}}) {
+    OfferOnly(offer);
+    Hero().levelUpHandler.ExpAcquired(1e6f);
+    Wait(0.5);
+    Pick(card);
+    SCOPED_TRACE(card);
+    ExpectSave("/gameStateData/playerLevel", std::to_string(level));
+    ExpectSave("/gameStateData/currentExp", "0");
+  }
+  ExpectSave("/gameStateData/skillDatas/1", R"({"skillType":100,"level":1})");
+  ExpectSave("/gameStateData/reward/collectibles/0/amount", std::to_string(coins + 1000));
+}
+
 TEST_F(SkillControllerTest, ARefreshShowsOtherSkillsButNotAfterThePick) {
   Start();
   Hero().playerProperties.refreshSkill = true;

@@ -141,7 +141,12 @@ void SPlayer::OnExpAcquired(float total) {
 void SPlayer::OnLevelupFinish() {
   ShowLevel(0);
   levelUpHandler.numberOfLevelUp = 0;
+  RecordLevel();
+}
+
+void SPlayer::RecordLevel() {
   gameStateData_->playerLevel = playerProperties.level;
+  gameStateData_->currentExp = levelUpHandler.currentExp;
 }
 
 void SPlayer::OnPlayerTakeDamage() {

@@ -7,6 +7,7 @@
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
+#include "data/SaveBatch.h"
 #include "data/save/GameData.h"
 #include "data/save/GameStateData.h"
 #include "engine/Log.h"
@@ -76,6 +77,9 @@ void SkillController::Handle(const Message& message) {
 }
 
 void SkillController::OnSkillPicked(const Message::Data& pick) {
+  // The pick and the level that it was for reach the file together, so a resumed run never offers it again.
+  const SaveBatch batch;
+  GameInstance().player->RecordLevel();
   if (pick.skill) LevelupSkills(*pick.skill, pick.level.value_or(0));
   if (!levelupMenus_.empty()) {
     levelupMenus_.front()->DestroyWithAnimation();
@@ -83,6 +87,7 @@ void SkillController::OnSkillPicked(const Message::Data& pick) {
   }
   Events().OnRecoverAfterLevelup();
   if (isDoubleLevelUp_) DisplayLevelupMenu();
+  DataController().SaveData();
 }
 
 void SkillController::ResolveGameStateDataIfPossible(const GameStateData& run) {
