@@ -29,7 +29,7 @@ void RestoreRecordedMode() {
   const GameStateData& run = *ServiceAccess::DataController().GetGameStateData();
   game.isChallengeMode = run.isChallengeMode;
   game.buffPlayerManager->challenges = run.challenges;
-  const bool isTrial = run.trialLevel > 0;
+  const bool isTrial = run.trialLevel >= 1 && run.trialLevel <= TrialChapter::kLevels;
   game.trialLevel = isTrial ? run.trialLevel : -1;
   game.trialChapterPlay =
       std::make_shared<TrialChapter>(isTrial ? TrialChapter::OfLevel(run.trialLevel) : TrialChapter());
