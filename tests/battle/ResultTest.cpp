@@ -144,5 +144,37 @@ TEST_F(ReviveTest, TimeStandsAndNothingIsSavedWhileTheOfferShows) {
   Expect("Defeated");
 }
 
+// A hero who is down has died first: the offer decides the run, and a win from the test tools waits for it.
+TEST_F(ReviveTest, TheTestToolsCannotWinWhileTheHeroIsDown) {
+  for (const std::string_view answer : {"Close", "AdRevive"}) {
+    KillIfRunning();
+    Die(0);
+    Events().OnChapterFinishByCheat();
+    Wait(1);
+    ExpectNo("Victory!");
+    Expect("Revive?");
+    if (answer == "AdRevive") {
+      Tap(answer);
+      Wait(6.5);
+      Events().OnChapterFinishByCheat();
+      WaitFor("Victory!");
+    } else {
+      Tap(answer);
+      WaitFor("Defeated");
+    }
+    WaitFor(answer == "AdRevive" ? "Return" : "Go home");
+  }
+}
+
+// The test tools' loss is the death that the offer waits for, and it ends the offer.
+TEST_F(ReviveTest, TheTestToolsLoseWhileTheHeroIsDown) {
+  Die(0);
+  GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
+  Wait(2);
+  ExpectNo("Revive?");
+  Expect("Defeated");
+  WaitFor("Go home");
+}
+
 }  // namespace
 }  // namespace quarnix

@@ -23,6 +23,11 @@ constexpr float kFullHealth = 1, kHealthAfterAds = 0.5f;
 
 bool SResurrectionPopup::ReviveFirstTime() { return Prefs().GetFlag(FIRST_TIME_REVIVE); }
 
+void SResurrectionPopup::OnCreated() {
+  SPopupMenu::OnCreated();
+  GetMessageManager().AddSubcriber({YuxoMessageType::OnPlayerDie}, this);
+}
+
 void SResurrectionPopup::OnFirstFrame() {
   dieTime_ = DataController().GetGameStateData()->dieTime;
   const int currentNumberOfCards = DataController().ResurrectionCard();
@@ -73,6 +78,16 @@ void SResurrectionPopup::Exit() {
   if (!Answer()) return;
   GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
   DestroyWithAnimation();
+}
+
+void SResurrectionPopup::Handle(const Message& message) {
+  // The run has been lost by other means, so there is nothing left to offer.
+  if (message.type != YuxoMessageType::OnPlayerDie || !Answer()) return;
+  if (Object().IsActiveInHierarchy()) {
+    DestroyWithAnimation();
+  } else {
+    Destroy();
+  }
 }
 
 void SResurrectionPopup::UpdateTextValue(float secondsLeft) {

@@ -128,6 +128,8 @@ void GamePlayState::OnBossDie(SNewBoss& boss) {
   ++gameStateData_->totalDefeatedBosses;
 
   if (boss.isLastBoss) {
+    // A hero who went down in the same blow died first, and the revive offer decides.
+    if (!isResurrectionEventOccur_) outcome_ = Outcome::Won;
     player->TriggerVictoryBehaviour();
     DelayCall({this, [this] { Next(); }}, kAfterBoss);
     return;
@@ -166,7 +168,9 @@ void GamePlayState::OnSkillChestAcquired(SkillChestRewardType type) {
 }
 
 void GamePlayState::FinishChapterByCheat() {
-  if (!IsActiveAndEnabled()) return;
+  // A hero who is down died first: the revive offer or the death decides the run.
+  if (!IsActiveAndEnabled() || outcome_ != Outcome::Open || isResurrectionEventOccur_) return;
+  outcome_ = Outcome::Won;
   timeCounter.StopCounting();
   timeCounter.OnCounterEndEvent();
   gameStateData_->currentTotalSeconds = chapterLength_;
@@ -223,6 +227,8 @@ void GamePlayState::Revive(float health) {
 }
 
 void GamePlayState::Defeat() {
+  if (outcome_ != Outcome::Open) return;
+  outcome_ = Outcome::Lost;
   SetTimeRunning(true);
   player->EnableBehaviours(false);
   player->TriggerDeadAnimation();
