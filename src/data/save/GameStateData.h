@@ -10,10 +10,18 @@
 namespace quarnix {
 
 struct SkillData {
+  /// Raises the record to the skill's new level, and notes the levels that the jump passed over.
+  void RaiseTo(int newLevel);
+  /// The levels that the level-ups of the run reached, in order, the last being `level`.
+  std::vector<int> LevelUps() const;
+
   SkillType skillType = SkillType::None;
   int level = 0;
+  /// The levels that a bonus leapt over. A skill that grows a number at each level-up comes back in a resumed
+  /// run by the other levels, so that it grows as often as it did.
+  std::vector<int> skippedLevels;
 
-  QUARNIX_FIELDS(skillType, level)
+  QUARNIX_FIELDS(skillType, level, skippedLevels)
 };
 
 /// The record of one run, from which it can be resumed.
