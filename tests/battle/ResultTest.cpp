@@ -133,13 +133,14 @@ TEST_F(ReviveTest, TheSecondDeathCostsTwoAdsAndGivesHalfTheHealth) {
   EXPECT_EQ(GetTime().Scale(), 1);
 }
 
-TEST_F(ReviveTest, TimeStandsAndNothingIsSavedWhileTheOfferShows) {
+TEST_F(ReviveTest, TimeStandsWhileTheOfferShows) {
   Die(0);
   GetTime().SetScale(1);
   Frames(2);
   EXPECT_EQ(GetTime().Scale(), 0);
   Background();
   Foreground();
+  // The offer leaves the rule for young runs alone: this one is not yet worth resuming.
   EXPECT_FALSE(SGameInstance::IsGameStateDataSaved());
   Wait(6);
   ExpectNo("Defeated");
