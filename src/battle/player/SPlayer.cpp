@@ -76,7 +76,7 @@ void SPlayer::SetupDependencies(std::shared_ptr<GameStateData> run, Ref<SExpGaus
   playerGause = std::move(healthBar);
 
   const GameStateData& saved = *gameStateData_;
-  playerProperties.health = saved.playerHealth == 0 ? playerProperties.maxHealth : saved.playerHealth;
+  playerProperties.health = saved.IsHealthFull() ? playerProperties.maxHealth : saved.playerHealth;
   levelUpHandler.SetCurrentExp(saved.currentExp);
   levelUpHandler.SetCurrentLevel(saved.playerLevel);
 

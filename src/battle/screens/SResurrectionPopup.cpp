@@ -91,7 +91,8 @@ void SResurrectionPopup::Handle(const Message& message) {
 }
 
 void SResurrectionPopup::UpdateTextValue(float secondsLeft) {
-  countdownText->SetText(std::to_string(int(std::ceil(secondsLeft))));
+  // The nearest whole second, so that 0 shows for the last half second as 7 does for the first.
+  countdownText->SetText(std::to_string(std::lround(secondsLeft)));
   OnCountdownProgress(secondsLeft / kCountdownSeconds);
 }
 

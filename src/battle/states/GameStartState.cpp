@@ -152,6 +152,7 @@ void GameStartState::StartNewRun() {
   ++save.numberOfPlayTime;
   save.unstartedRunEnegy = 0;
   save.ResetGameStateData(game.themeController->selectingChapter);
+  RecordRunMode();
   PrepareSkills();
   game.isSavingAvailable = false;
   game.dailyQuestController->Report(DailyQuestType::PlayChapter);
@@ -159,6 +160,7 @@ void GameStartState::StartNewRun() {
 }
 
 void GameStartState::ResumeRun() {
+  RestoreRecordedMode();
   SelectRecordedChapter();
   gameStartUI->Destroy();
   PrepareSkills();
