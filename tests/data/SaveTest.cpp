@@ -39,7 +39,7 @@ TEST_F(SaveTest, TheFileIsScrambledCompactJsonInTheOrderOfTheRecords) {
                          R"("tier":2,"index":0,"newlyAdded":true,"isEquip":false,"isEvolable":false}],)"));
   EXPECT_THAT(json, HasSubstr(R"("isEvolable":false,"amount":0}],"materials":[]},"gameStateData":{)"));
   EXPECT_THAT(json, HasSubstr(R"("lockStates":[{"id":2,"notificationEnable":false,"lockState":1}])"));
-  EXPECT_THAT(json, EndsWith(R"("currentRewardsToday":0,"challengesDaily":[]})"));
+  EXPECT_THAT(json, EndsWith(R"("currentRewardsToday":0,"challengesDaily":[],"unstartedRunEnegy":0})"));
 }
 
 TEST_F(SaveTest, ARestartBringsBackWhatWasSaved) {

@@ -150,6 +150,7 @@ void GameStartState::StartNewRun() {
   GameData& save = DataController().GetGameData();
   gameStartUI->Destroy();
   ++save.numberOfPlayTime;
+  save.unstartedRunEnegy = 0;
   save.ResetGameStateData(game.themeController->selectingChapter);
   RecordRunMode();
   PrepareSkills();
