@@ -62,9 +62,10 @@ TEST_F(ResultTest, ARunPaysOnce) {
   const int coins = DataController().Coin();
   Run().SetCollectingCoins(100);
   Win();
+  EXPECT_EQ(DataController().Coin(), coins + 100);
   const Ref<SGameWinUI> screen = Active<SGameWinUI>().front();
   Tap("TripleCoins");
-  ASSERT_TRUE(WaitUntil([&] { return DataController().Coin() != coins; }, 10));
+  ASSERT_TRUE(WaitUntil([&] { return DataController().Coin() != coins + 100; }, 10));
   screen->ReturnToMain();
   screen->WatchAdsAndGetExtraRewards();
   ASSERT_TRUE(WaitUntil([&] { return !screen; }, 10));

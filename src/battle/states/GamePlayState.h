@@ -81,6 +81,7 @@ class GamePlayState : public State, public IMessageHandle {
 
   void Pause();
   void SpawnResurrectionPopup();
+  void OpenResurrectionOffer();
   void Revive(float health);
   void Defeat();
   void QueuePopup(const Template<SPopupMenu>& prefab);
@@ -96,7 +97,6 @@ class GamePlayState : public State, public IMessageHandle {
   Outcome outcome_ = Outcome::Open;
   bool hasTouchedStick_ = false;
   bool isBossEventOccur_ = false;
-  bool isResurrectionEventOccur_ = false;
 };
 
 }  // namespace quarnix

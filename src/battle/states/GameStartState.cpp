@@ -151,6 +151,7 @@ void GameStartState::StartNewRun() {
   gameStartUI->Destroy();
   ++save.numberOfPlayTime;
   save.ResetGameStateData(game.themeController->selectingChapter);
+  RecordRunMode();
   PrepareSkills();
   game.isSavingAvailable = false;
   game.dailyQuestController->Report(DailyQuestType::PlayChapter);
@@ -158,6 +159,7 @@ void GameStartState::StartNewRun() {
 }
 
 void GameStartState::ResumeRun() {
+  RestoreRecordedMode();
   SelectRecordedChapter();
   gameStartUI->Destroy();
   PrepareSkills();

@@ -83,7 +83,9 @@ void SEnegyAutoFiller::OnEverySecondCount(RealtimeCountdown::Span remaining) {
 }
 
 void SEnegyAutoFiller::OnCountdownEnd() {
+  // Saved at once: the next period starts from now, so a point that waited for another save could be lost.
   DataController().SetEnegy(DataController().Enegy() + 1);
+  DataController().SaveData();
   Stop();
   Events().OnUpdateCollectible();
 }
