@@ -42,6 +42,7 @@ TEST_F(ResultTest, ALossEarnsByItsMinutesAndOpensTheShopFromFiveOn) {
   EXPECT_EQ(Run().UserExp(), int(DataFactory().GetUserLevelExpReward(1)) *
                                  DataFactory().GetRewardPercentageByMinutes(4) / 100);
   Expect("Claim");
+  Expect("Rewards");
 
   Kill();
   StartRun();
@@ -52,6 +53,8 @@ TEST_F(ResultTest, ALossEarnsByItsMinutesAndOpensTheShopFromFiveOn) {
   StartRun();
   LoseAfter(5);
   Expect("Go home");
+  // Nothing was earned, so there is no panel to show it in.
+  ExpectNo("Rewards");
 }
 
 TEST_F(ResultTest, ARunPaysOnce) {
