@@ -42,6 +42,7 @@ TEST_F(ResultTest, ALossEarnsByItsMinutesAndOpensTheShopFromFiveOn) {
   EXPECT_EQ(Run().UserExp(), int(DataFactory().GetUserLevelExpReward(1)) *
                                  DataFactory().GetRewardPercentageByMinutes(4) / 100);
   Expect("Claim");
+  Expect("Rewards");
 
   Kill();
   StartRun();
@@ -52,6 +53,8 @@ TEST_F(ResultTest, ALossEarnsByItsMinutesAndOpensTheShopFromFiveOn) {
   StartRun();
   LoseAfter(5);
   Expect("Go home");
+  // Nothing was earned, so there is no panel to show it in.
+  ExpectNo("Rewards");
 }
 
 TEST_F(ResultTest, ARunPaysOnce) {
@@ -133,13 +136,14 @@ TEST_F(ReviveTest, TheSecondDeathCostsTwoAdsAndGivesHalfTheHealth) {
   EXPECT_EQ(GetTime().Scale(), 1);
 }
 
-TEST_F(ReviveTest, TimeStandsAndNothingIsSavedWhileTheOfferShows) {
+TEST_F(ReviveTest, TimeStandsWhileTheOfferShows) {
   Die(0);
   GetTime().SetScale(1);
   Frames(2);
   EXPECT_EQ(GetTime().Scale(), 0);
   Background();
   Foreground();
+  // The offer leaves the rule for young runs alone: this one is not yet worth resuming.
   EXPECT_FALSE(SGameInstance::IsGameStateDataSaved());
   Wait(6);
   ExpectNo("Defeated");
