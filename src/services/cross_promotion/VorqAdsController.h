@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ enum class CampaignAct { Shown = 1, ReturnedAfterClick = 2 };
 /// the list and the media in the data folder.
 class VorqAdsController : public SceneSingleton<VorqAdsController, BehaviourCore>, public IAdsInterface {
  public:
+  /// The media of the current list are kept within this, and each within the second.
+  static constexpr std::uint64_t kMostMediaBytes = std::uint64_t{64} << 20, kMostFileBytes = 32 << 20;
+
   /// No request is made without a host.
   std::string host;
   std::string zelkAppKey, androidPackageName;
@@ -45,6 +49,8 @@ class VorqAdsController : public SceneSingleton<VorqAdsController, BehaviourCore
   void Report(const AdsElement& element, CampaignAct act);
   /// Opens the campaign's link, if it is an https or market one.
   void OnClickAd(const AdsElement& element) const;
+  /// Empties the element's file, which leaves it unavailable until its campaign changes.
+  void Refuse(const AdsElement& element);
 
  private:
   void OnFirstFrame() override { StartCoroutine(RequestCampaigns()); }
@@ -52,6 +58,9 @@ class VorqAdsController : public SceneSingleton<VorqAdsController, BehaviourCore
   bool IsReady(std::initializer_list<std::string_view> types) const;
   Routine RequestCampaigns();
   void AdoptCampaigns(std::string_view json);
+  /// Removes the files of elements that the new list no longer has.
+  void ForgetDropped(const AdsCampaignCollection& received) const;
+  std::uint64_t MediaBytes() const;
   Routine Download(std::vector<AdsElement> elements);
   Routine PostStatus(std::string body);
 
