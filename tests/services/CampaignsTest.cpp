@@ -285,6 +285,15 @@ TEST_F(CampaignsTest, TheMediaOfDroppedCampaignsGoAndTheRestStayWithinTheirRoom)
   EXPECT_EQ(memory.files.at("b.ogv").size(), kFile);
   EXPECT_EQ(memory.files.at("d.ogv"), "d");
   EXPECT_EQ(memory.files.at("data.dat.damaged1"), "the player's");
+
+  // Refused ones count among the files.
+  std::vector<std::string> many;
+  for (int i = 0; i < VorqAdsController::kMostMediaFiles + 2; ++i)
+    many.push_back(Element("4", fmt::format("{}.png", i)));
+  Receive(Lists(many));
+  Wait(5);
+  EXPECT_EQ(downloads.size(), std::size_t(VorqAdsController::kMostMediaFiles));
+  EXPECT_FALSE(memory.files.contains("b.ogv"));
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 
 namespace quarnix {
 
-/// A picture of one colour as a PNG or JPEG file's bytes.
-inline std::string PictureFile(int width, int height, bool isPng, Pixel colour = {200, 40, 90, 255}) {
-  Bitmap bitmap(width, height, colour);
+/// A picture as a PNG or JPEG file's bytes.
+inline std::string PictureFile(Bitmap bitmap, bool isPng) {
+  const int width = bitmap.width, height = bitmap.height;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), width, height, 32,
                                                             width * 4, SDL_PIXELFORMAT_RGBA32);
-  std::string bytes(std::size_t(width) * std::size_t(height) * 4 + 4096, '\0');
+  std::string bytes(std::size_t(width) * std::size_t(height) * 5 + 4096, '\0');
   SDL_RWops* stream = SDL_RWFromMem(bytes.data(), int(bytes.size()));
   const int failed = isPng ? IMG_SavePNG_RW(surface, stream, 0) : IMG_SaveJPG_RW(surface, stream, 0, 90);
   bytes.resize(std::size_t(SDL_RWtell(stream)));
@@ -22,6 +22,10 @@ inline std::string PictureFile(int width, int height, bool isPng, Pixel colour =
   SDL_FreeSurface(surface);
   if (failed != 0) throw std::runtime_error(SDL_GetError());
   return bytes;
+}
+
+inline std::string PictureFile(int width, int height, bool isPng, Pixel colour = {200, 40, 90, 255}) {
+  return PictureFile(Bitmap(width, height, colour), isPng);
 }
 
 /// The first bytes of a PNG file that states this size. What would follow is left out, as no decoder ought

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/graphics/PictureFile.h"
 #include "engine/math/Random.h"
@@ -183,29 +184,34 @@ void VorqAdsController::ForgetDropped(const AdsCampaignCollection& received) con
   }
 }
 
-std::uint64_t VorqAdsController::MediaBytes() const {
-  if (!campaigns_.result) return 0;
+std::pair<int, std::uint64_t> VorqAdsController::StoredMedia() const {
+  if (!campaigns_.result) return {};
   std::set<std::string_view> names;
   for (const AdsCampaign& campaign : *campaigns_.result) {
     for (const AdsElement& element : campaign.arrImages) {
       if (const auto path = element.GetAdsPath()) names.insert(*path);
     }
   }
-  std::uint64_t bytes = 0;
-  for (const std::string_view name : names) bytes += Folder().SizeOf(name).value_or(0);
-  return bytes;
+  std::pair<int, std::uint64_t> stored;
+  for (const std::string_view name : names) {
+    const auto bytes = Folder().SizeOf(name);
+    stored.first += bytes.has_value();
+    stored.second += bytes.value_or(0);
+  }
+  return stored;
 }
 
 Routine VorqAdsController::Download(std::vector<AdsElement> elements) {
-  std::uint64_t stored = MediaBytes();
+  auto [files, stored] = StoredMedia();
   int leftOut = 0;
   for (const AdsElement& element : elements) {
     const auto path = element.GetAdsPath();
     if (!path) continue;
-    const std::uint64_t replaced = Folder().SizeOf(*path).value_or(0);
-    const std::uint64_t others = stored - std::min(stored, replaced);
+    const auto replaced = Folder().SizeOf(*path);
+    const std::uint64_t others = stored - std::min(stored, replaced.value_or(0));
     const std::uint64_t room = kMostMediaBytes - std::min(kMostMediaBytes, others);
-    if (room == 0) {
+    const int otherFiles = files - replaced.has_value();
+    if (room == 0 || otherFiles >= kMostMediaFiles) {
       ++leftOut;
       continue;
     }
@@ -221,7 +227,9 @@ Routine VorqAdsController::Download(std::vector<AdsElement> elements) {
     } else {
       Refuse(element);
     }
-    stored = others + Folder().SizeOf(*path).value_or(0);
+    const auto bytes = Folder().SizeOf(*path);
+    files = otherFiles + bytes.has_value();
+    stored = others + bytes.value_or(0);
   }
   if (leftOut > 0) Log("{} campaign media are left out, since the others take up all their room", leftOut);
 }

@@ -24,7 +24,8 @@ enum class CampaignAct { Shown = 1, ReturnedAfterClick = 2 };
 /// the list and the media in the data folder.
 class VorqAdsController : public SceneSingleton<VorqAdsController, BehaviourCore>, public IAdsInterface {
  public:
-  /// The media of the current list are kept within this, and each within the second.
+  /// The media of the current list are kept within these, and each within the last.
+  static constexpr int kMostMediaFiles = 64;
   static constexpr std::uint64_t kMostMediaBytes = std::uint64_t{64} << 20, kMostFileBytes = 32 << 20;
 
   /// No request is made without a host.
@@ -60,7 +61,8 @@ class VorqAdsController : public SceneSingleton<VorqAdsController, BehaviourCore
   void AdoptCampaigns(std::string_view json);
   /// Removes the files of elements that the new list no longer has.
   void ForgetDropped(const AdsCampaignCollection& received) const;
-  std::uint64_t MediaBytes() const;
+  /// The files of the current list, refused ones too, and their bytes.
+  std::pair<int, std::uint64_t> StoredMedia() const;
   Routine Download(std::vector<AdsElement> elements);
   Routine PostStatus(std::string body);
 
