@@ -2,9 +2,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <condition_variable>
 #include <cstring>
-#include <thread>
+#include <mutex>
 
 #include "host/audio/SdlSoundOutput.h"
 #include "host/audio/SoundFolder.h"
@@ -83,11 +83,36 @@ TEST(SoundsTest, MusicIsLongEvenAndLoopsWithoutASeam) {
   }
 }
 
+/// Hears what the mixer makes, one buffer at a time, for no longer than the output lives.
+class Ear {
+ public:
+  Ear() { Mix_SetPostMix(&Listen, this); }
+  ~Ear() { Mix_SetPostMix(nullptr, nullptr); }
+
+  /// The loudest sample of the next `count` buffers. The mixer makes none while a command is under way, so
+  /// these are mixed after every command given before the call.
+  float Peak(std::size_t count) {
+    std::unique_lock lock(mutex_);
+    const std::size_t first = peaks_.size();
+    heard_.wait(lock, [&] { return peaks_.size() >= first + count; });
+    return *std::max_element(peaks_.begin() + std::ptrdiff_t(first), peaks_.end());
+  }
+
+ private:
+  static void Listen(void* listener, Uint8* stream, int bytes) {
+    Ear& ear = *static_cast<Ear*>(listener);
+    const float peak = quarnix::Peak({reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)});
+    const std::scoped_lock lock(ear.mutex_);
+    ear.peaks_.push_back(peak);
+    ear.heard_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable heard_;
+  std::vector<float> peaks_;
+};
+
 TEST(SdlSoundOutputTest, EveryChannelAtFullVolumeDoesNotClip) {
-  struct Ear {
-    std::atomic<float> peak = 0;
-    std::atomic<int> buffers = 0;
-  } ear;
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const auto output = OpenSoundOutput();
   ASSERT_TRUE(output->Seconds("explosion"));
@@ -95,29 +120,26 @@ TEST(SdlSoundOutputTest, EveryChannelAtFullVolumeDoesNotClip) {
   for (int channel = 0; channel < SoundOutput::kChannels; ++channel)
     output->Play(channel, "explosion", 1, true);
 
-  const auto listen = [](void* listener, Uint8* stream, int bytes) {
-    Ear& ear = *static_cast<Ear*>(listener);
-    ear.peak = std::max<float>(ear.peak,
-                               Peak({reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)}));
-    ++ear.buffers;
-  };
-  Mix_SetPostMix(listen, &ear);
-  while (ear.buffers < 8) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  Mix_SetPostMix(nullptr, nullptr);
-
-  EXPECT_GT(ear.peak, 0.9f);
-  EXPECT_LT(ear.peak, 1);
+  const float peak = Ear().Peak(8);
+  EXPECT_GT(peak, 0.9f);
+  EXPECT_LT(peak, 1);
 }
 
-TEST(SdlSoundOutputTest, ASoundStartedDuringAPauseWaitsForItsEnd) {
+TEST(SdlSoundOutputTest, NothingIsHeardDuringAPauseHoweverEarlyItBegins) {
+  // SDL's clock starts again with the device, as it does in a fresh process.
+  SDL_Quit();
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const auto output = OpenSoundOutput();
-  output->SetPaused(true);
   output->Play(0, "explosion", 1, true);
-  EXPECT_TRUE(Mix_Paused(0));
+  output->SetPaused(true);
+  output->Play(1, "explosion", 1, true);
+  Ear ear;
+  EXPECT_EQ(ear.Peak(4), 0);
+
   output->SetPaused(false);
-  EXPECT_FALSE(Mix_Paused(0));
+  EXPECT_GT(ear.Peak(4), 0.1f);
   EXPECT_TRUE(Mix_Playing(0));
+  EXPECT_TRUE(Mix_Playing(1));
 }
 
 TEST(SdlSoundOutputTest, NoDeviceMeansSilence) {

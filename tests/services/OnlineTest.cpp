@@ -136,8 +136,7 @@ TEST_F(OnlineTest, AGiftCodeEndsInExactlyOneCallback) {
 }
 
 TEST_F(OnlineTest, TheGameSurvivesEveryKindOfBadServer) {
-  httplib::Server gone;
-  ExpectSurvival(Listening(gone).Url(""));
+  ExpectSurvival(RefusingPort().Url(""));
 
   Answer([](Response& response) { response.status = 500; });
   ExpectSurvival(Url());

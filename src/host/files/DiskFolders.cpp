@@ -63,6 +63,8 @@ void DiskDataFolder::Rename(std::string_view from, std::string_view to) {
   std::error_code error;
   fs::rename(PathOf(from), PathOf(to), error);
   if (error) throw FileError(fmt::format("cannot replace {}: {}", PathOf(to).string(), error.message()));
+  // The new name is in the folder, which reaches the disk on its own time unless it is synced.
+  File(root_, O_RDONLY | O_DIRECTORY).Sync();
 }
 
 void DiskDataFolder::Remove(std::string_view name) noexcept {
