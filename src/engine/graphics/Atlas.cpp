@@ -43,6 +43,18 @@ void Atlas::BeginFrame(Vec2 screenSize) {
                        storedPixels_ > 2 * firstFramePixels_;
   if (piledUp || lowestScale != lowestScale_) Clear();
   lowestScale_ = lowestScale;
+  ReleaseExpired();
+}
+
+void Atlas::ReleaseExpired() {
+  std::erase_if(ownedTextures_, [this](const OwnedTexture& owned) {
+    if (!owned.lifetime.expired()) return false;
+    display_.DestroyTexture(owned.texture);
+    std::erase(looseTextures_, owned.texture);
+    storedPixels_ -= owned.pixels;
+    loosePixels_ -= owned.pixels;
+    return true;
+  });
 }
 
 void Atlas::Clear() {
@@ -50,6 +62,7 @@ void Atlas::Clear() {
   for (const TextureId texture : looseTextures_) display_.DestroyTexture(texture);
   pages_.clear();
   looseTextures_.clear();
+  ownedTextures_.clear();
   shelves_.clear();
   letters_.clear();
   white_ = {};
@@ -97,7 +110,7 @@ const Raster& Atlas::OfBitmap(PictureData& picture, Finish finish) {
   if (raster.epoch != epoch_) {
     Bitmap finished = picture.bitmap;
     ApplyFinish(finished, finish);
-    raster = {StoreAlone(finished), {-picture.pivot, picture.size - picture.pivot}, epoch_};
+    raster = {StoreAlone(finished, picture.lifetime), {-picture.pivot, picture.size - picture.pivot}, epoch_};
   }
   return raster;
 }
@@ -136,11 +149,12 @@ AtlasRegion Atlas::Store(const Bitmap& bitmap) {
   return {shelf.page, {corner / float(kPageSize), (corner + size) / float(kPageSize)}};
 }
 
-AtlasRegion Atlas::StoreAlone(const Bitmap& bitmap) {
+AtlasRegion Atlas::StoreAlone(const Bitmap& bitmap, const std::shared_ptr<const bool>& lifetime) {
   const TextureId texture = looseTextures_.emplace_back(display_.CreateTexture(bitmap.width, bitmap.height));
   display_.UpdateTexture(texture, 0, 0, bitmap);
   storedPixels_ += bitmap.pixels.size();
   loosePixels_ += bitmap.pixels.size();
+  if (lifetime) ownedTextures_.push_back({lifetime, texture, bitmap.pixels.size()});
   return {texture, {{0, 0}, {1, 1}}};
 }
 

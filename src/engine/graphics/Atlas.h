@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -35,8 +36,8 @@ class Atlas {
   Atlas& operator=(const Atlas&) = delete;
   ~Atlas() { Clear(); }
 
-  /// Starts afresh when the screen's size has changed or too much has piled up. Rasters stay valid
-  /// until the next call.
+  /// Starts afresh when the screen's size has changed or too much has piled up, and lets go of the textures
+  /// of pixels that have gone. Rasters stay valid until the next call.
   void BeginFrame(Vec2 screenSize);
 
   /// The level that is sharp at `scale` screen pixels to one of the picture's.
@@ -57,6 +58,13 @@ class Atlas {
  private:
   static constexpr float kAllowedBlur = 1.15f;
 
+  /// A texture of pixels that may go before the atlas is cleared.
+  struct OwnedTexture {
+    std::weak_ptr<const bool> lifetime;
+    TextureId texture;
+    std::size_t pixels;
+  };
+
   /// A row of a page that is filled from the left.
   struct Shelf {
     TextureId page;
@@ -67,7 +75,8 @@ class Atlas {
   void RasterizeDrawing(const PictureData& picture, int level, Finish finish, Raster& raster);
   const Raster& OfBitmap(PictureData& picture, Finish finish);
   AtlasRegion Store(const Bitmap& bitmap);
-  AtlasRegion StoreAlone(const Bitmap& bitmap);
+  AtlasRegion StoreAlone(const Bitmap& bitmap, const std::shared_ptr<const bool>& lifetime = nullptr);
+  void ReleaseExpired();
   Shelf& ShelfFor(int width, int height);
 
   Display& display_;
@@ -75,6 +84,7 @@ class Atlas {
   float lowestScale_ = 0;
   std::uint32_t epoch_ = 1;
   std::vector<TextureId> pages_, looseTextures_;
+  std::vector<OwnedTexture> ownedTextures_;
   std::vector<Shelf> shelves_;
   int pageBottom_ = 0;
   std::size_t storedPixels_ = 0, loosePixels_ = 0, firstFramePixels_ = 0;
