@@ -429,13 +429,18 @@ class Sweep {
   void CheckResumedRun(json& faults) {
     game_.Tap("Resume");
     std::optional<Resumption> resumption;
+    bool wasInBattle = false, hasEnded = false;
     const auto restored = [&] {
       if (resumption = runs_.TakeResumption(); resumption) return true;
+      hasEnded = wasInBattle && !IsInBattle();
+      wasInBattle = wasInBattle || IsInBattle();
       if (IsInBattle() && CurrentScene().Find<FloatingStick>()) game_.HoldStick({0, 0});
-      return false;
+      return hasEnded;
     };
-    if (!game_.WaitUntil(restored, kRestoreSeconds)) {
-      faults.push_back({{"fault", "the resumed run did not start"}, {"screen", ScreenTexts()}});
+    if (!game_.WaitUntil(restored, kRestoreSeconds) || hasEnded) {
+      const char* fault =
+          hasEnded ? "the resumed run ended before it began" : "the resumed run did not start";
+      faults.push_back({{"fault", fault}, {"screen", ScreenTexts()}});
       return;
     }
     const bool offersRevive =
