@@ -14,13 +14,15 @@ namespace quarnix {
 namespace {
 
 constexpr float kIntroMusicVolume = 0.7f;
+constexpr Color kIntroSurround{0.35f, 0.35f, 0.4f, 1};
 
 Ref<SIntroLoading> BuildIntro(SceneObject& state) {
   const auto loader = state.Add<SIntroLoading>();
   const auto screen = AddCanvas(state.AddChild("IntroScreen"));
   loader->intro = screen->Object().AddChild("IntroVideo").Add<VideoPlayer>();
   loader->intro->asset = "video/intro.ogv";
-  loader->intro->mode = Image::Mode::Covering;
+  // The whole picture shows on any screen, as the interfaces do, over a dim copy that fills the rest.
+  loader->intro->surround = kIntroSurround;
   AddSound(loader->intro->Object(), "music_intro", kIntroMusicVolume)->group = AudioGroup::Music;
 
   const auto skip = kit::Button(screen, "Skip", kit::Tone::Neutral, kit::ButtonSize::Small);

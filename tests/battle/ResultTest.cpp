@@ -1,6 +1,8 @@
 #include "battle/arena/ThemeController.h"
 #include "battle/screens/ResultScreens.h"
+#include "battle/screens/SResurrectionPopup.h"
 #include "data/SDataFactory.h"
+#include "engine/widgets/Label.h"
 #include "progression/locks/FunctionLockController.h"
 #include "support/RunTest.h"
 
@@ -40,6 +42,7 @@ TEST_F(ResultTest, ALossEarnsByItsMinutesAndOpensTheShopFromFiveOn) {
   EXPECT_EQ(Run().UserExp(), int(DataFactory().GetUserLevelExpReward(1)) *
                                  DataFactory().GetRewardPercentageByMinutes(4) / 100);
   Expect("Claim");
+  Expect("Rewards");
 
   Kill();
   StartRun();
@@ -50,6 +53,8 @@ TEST_F(ResultTest, ALossEarnsByItsMinutesAndOpensTheShopFromFiveOn) {
   StartRun();
   LoseAfter(5);
   Expect("Go home");
+  // Nothing was earned, so there is no panel to show it in.
+  ExpectNo("Rewards");
 }
 
 TEST_F(ResultTest, ARunPaysOnce) {
@@ -57,9 +62,10 @@ TEST_F(ResultTest, ARunPaysOnce) {
   const int coins = DataController().Coin();
   Run().SetCollectingCoins(100);
   Win();
+  EXPECT_EQ(DataController().Coin(), coins + 100);
   const Ref<SGameWinUI> screen = Active<SGameWinUI>().front();
   Tap("TripleCoins");
-  ASSERT_TRUE(WaitUntil([&] { return DataController().Coin() != coins; }, 10));
+  ASSERT_TRUE(WaitUntil([&] { return DataController().Coin() != coins + 100; }, 10));
   screen->ReturnToMain();
   screen->WatchAdsAndGetExtraRewards();
   ASSERT_TRUE(WaitUntil([&] { return !screen; }, 10));
@@ -130,18 +136,72 @@ TEST_F(ReviveTest, TheSecondDeathCostsTwoAdsAndGivesHalfTheHealth) {
   EXPECT_EQ(GetTime().Scale(), 1);
 }
 
-TEST_F(ReviveTest, TimeStandsAndNothingIsSavedWhileTheOfferShows) {
+TEST_F(ReviveTest, TimeStandsWhileTheOfferShows) {
   Die(0);
   GetTime().SetScale(1);
   Frames(2);
   EXPECT_EQ(GetTime().Scale(), 0);
   Background();
   Foreground();
+  // The offer leaves the rule for young runs alone: this one is not yet worth resuming.
   EXPECT_FALSE(SGameInstance::IsGameStateDataSaved());
   Wait(6);
   ExpectNo("Defeated");
   Wait(2.5);
   Expect("Defeated");
+}
+
+// Every second is on the dial for a while, the last one too, and then the run is lost.
+TEST_F(ReviveTest, TheCountdownShowsEachSecondDownToZero) {
+  Die(0);
+  const Ref<SResurrectionPopup> offer = Active<SResurrectionPopup>().front();
+  std::vector<std::pair<std::string, int>> shown;  // each text and for how many frames
+  while (offer) {
+    const std::string& text = offer->countdownText->Text();
+    if (shown.empty() || shown.back().first != text) shown.emplace_back(text, 0);
+    ++shown.back().second;
+    Frame();
+  }
+  std::vector<std::string> texts;
+  for (const auto& [text, frames] : shown) {
+    texts.push_back(text);
+    // The first half second of the 7 went by before the offer was found.
+    EXPECT_TRUE(text == "7" || frames >= 0.4 / kFrameSeconds) << text << " for " << frames << " frames";
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"7", "6", "5", "4", "3", "2", "1", "0"}));
+  WaitFor("Defeated");
+}
+
+// A hero who is down has died first: the offer decides the run, and a win from the test tools waits for it.
+TEST_F(ReviveTest, TheTestToolsCannotWinWhileTheHeroIsDown) {
+  for (const std::string_view answer : {"Close", "AdRevive"}) {
+    KillIfRunning();
+    Die(0);
+    Events().OnChapterFinishByCheat();
+    Wait(1);
+    ExpectNo("Victory!");
+    Expect("Revive?");
+    if (answer == "AdRevive") {
+      Tap(answer);
+      Wait(6.5);
+      Events().OnChapterFinishByCheat();
+      WaitFor("Victory!");
+    } else {
+      Tap(answer);
+      WaitFor("Defeated");
+    }
+    WaitFor(answer == "AdRevive" ? "Return" : "Go home");
+  }
+}
+
+// The test tools' loss is the death that the offer waits for, and it ends the offer.
+TEST_F(ReviveTest, TheTestToolsLoseWhileTheHeroIsDown) {
+  Die(0);
+  GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
+  Wait(2);
+  ExpectNo("Revive?");
+  Expect("Defeated");
+  WaitFor("Go home");
 }
 
 }  // namespace

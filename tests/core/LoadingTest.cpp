@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/boot/LoadingStates.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Slider.h"
@@ -53,6 +54,26 @@ TEST(LoadingTest, SkippingClosesTheIrisFirstAndReportsOnce) {
   ASSERT_TRUE(game.WaitUntil(IsInMain, 0.5));
   EXPECT_EQ(TutorialSteps(game), kIntroSteps);
   EXPECT_FALSE(game.sound.GainOf("music_intro"));
+}
+
+// From 9:20 to 3:4 the whole of the intro shows, at the size and in the middle that the interfaces have.
+TEST(LoadingTest, TheIntroIsFramedAsTheInterfacesAre) {
+  const auto paintedAt = [](Vec2 screen, const std::vector<Vec2>& points) {
+    Playtest game(1, {.screenWidth = int(screen.x), .screenHeight = int(screen.y)});
+    game.Launch();
+    game.Wait(6);
+    GetGraphics().Paint();
+    std::vector<Pixel> pixels;
+    const Vec2 margin = (screen - Vec2(1080, 1920)) / 2.0f;
+    for (const Vec2 point : points)
+      pixels.push_back(game.display.Pixels().At(int(point.x + margin.x), int(point.y + margin.y)));
+    return pixels;
+  };
+  // Near the four edges of the design, the aliens at the sides among them.
+  const std::vector<Vec2> points{{3, 1200}, {1076, 1200}, {540, 3}, {540, 1700}, {1076, 1300}};
+  const std::vector<Pixel> tall = paintedAt({1080, 1920}, points);
+  for (const Vec2 screen : {Vec2(1080, 2400), Vec2(1440, 1920)})
+    EXPECT_EQ(paintedAt(screen, points), tall) << screen.x;
 }
 
 TEST(LoadingTest, AnIntroThatEndsEarlyWaitsOnlyForTheLoad) {

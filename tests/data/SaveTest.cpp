@@ -37,9 +37,11 @@ TEST_F(SaveTest, TheFileIsScrambledCompactJsonInTheOrderOfTheRecords) {
   EXPECT_THAT(json,
               StartsWith(R"({"equipments":{"equiping":[],"collection":[{"category":3,"type":3012,"level":5,)"
                          R"("tier":2,"index":0,"newlyAdded":true,"isEquip":false,"isEvolable":false}],)"));
-  EXPECT_THAT(json, HasSubstr(R"("isEvolable":false,"amount":0}],"materials":[]},"gameStateData":{)"));
+  EXPECT_THAT(
+      json,
+      HasSubstr(R"("isEvolable":false,"amount":0}],"materials":[],"unknownItems":[]},"gameStateData":{)"));
   EXPECT_THAT(json, HasSubstr(R"("lockStates":[{"id":2,"notificationEnable":false,"lockState":1}])"));
-  EXPECT_THAT(json, EndsWith(R"("currentRewardsToday":0,"challengesDaily":[]})"));
+  EXPECT_THAT(json, EndsWith(R"("currentRewardsToday":0,"challengesDaily":[],"unstartedRunEnegy":0})"));
 }
 
 TEST_F(SaveTest, ARestartBringsBackWhatWasSaved) {
@@ -100,8 +102,6 @@ TEST_F(SaveTest, EachDamagedSaveIsKeptUnderANameOfItsOwn) {
                                     R"({"lastestUnlockedChapter":)",
                                     R"({"lastestUnlockedChapter":"two"})",
                                     R"({"playerData":{"level":3000000000}})",
-                                    R"({"equipments":{"collection":[{"type":42}]}})",
-                                    R"({"equipments":{"equiping":[null]}})",
                                     R"({"gameStateData":{"reward":{"blueprints":[{"category":0}]}}})"};
   int number = 0;
   for (const std::string_view json : cases) {
@@ -147,6 +147,35 @@ TEST_F(SaveTest, EquipmentIsRepaired) {
   EXPECT_EQ(owned.Blueprint(EquipmentCategory::Shoes).category, EquipmentCategory::Shoes);
   EXPECT_EQ(owned.Materials().size(), 12u);
   EXPECT_EQ(owned.GetListOfAllMaterialInstances().size(), 2u);
+}
+
+TEST_F(SaveTest, AnItemOfAnUnknownKindIsLeftOutAndKeptInTheFile) {
+  LaunchOn(R"({"lastestUnlockedChapter":5,"collectibles":[{"id":1,"amount":777}],
+      "equipments":{"equiping":[{"type":42,"isEquip":true},{"type":1000,"isEquip":true}],
+      "collection":[{"type":9999,"tier":4},{"type":2001}]},
+      "gameStateData":{"reward":{"equipments":[{"type":1000},{"type":43}]}}})");
+  EXPECT_FALSE(memory.Exists("data.dat.damaged-1"));
+  EXPECT_EQ(Save().lastestUnlockedChapter, 5);
+  EXPECT_EQ(DataController().Coin(), 777);
+  const EquipmentCollection& owned = Save().equipments;
+  ASSERT_EQ(owned.equiping.size(), 1u);
+  EXPECT_EQ(owned.equiping[0]->type, EquipmentType{1000});
+  ASSERT_EQ(owned.collection.size(), 1u);
+  EXPECT_EQ(owned.collection[0]->type, EquipmentType{2001});
+  ASSERT_EQ(Save().gameStateData->reward.equipments.size(), 1u);
+  EXPECT_EQ(log.Count("unknown kind"), 3);
+
+  DataController().SaveData();
+  const std::string json = Utils::XOROperator(*memory.Read("data.dat"), settings.saveKey);
+  EXPECT_THAT(json, HasSubstr(R"("unknownItems":[{"category":0,"type":42,)"));
+  EXPECT_THAT(json, HasSubstr(R"(,{"category":0,"type":9999,"level":1,"tier":4,)"));
+
+  // A version that knows the kind takes the item back into the bag.
+  LaunchOn(R"({"equipments":{"unknownItems":[{"type":1000,"tier":3,"isEquip":true},{"type":42}]}})");
+  ASSERT_EQ(Save().equipments.collection.size(), 1u);
+  EXPECT_EQ(Save().equipments.collection[0]->tier, 3);
+  EXPECT_FALSE(Save().equipments.collection[0]->isEquip);
+  EXPECT_EQ(Save().equipments.collection[0]->category, EquipmentCategory::Weapon);
 }
 
 TEST_F(SaveTest, ShortListsAndWildIndexesAreRepaired) {

@@ -129,5 +129,17 @@ TEST_F(EquipmentRulesTest, MarksLookAtEveryItemAndTheBadgeOnlyAtLaterOnes) {
   EXPECT_TRUE(Save().redDotNotificationData.GetCondition(ConditionType::MergeAvailable));
 }
 
+TEST_F(EquipmentRulesTest, TheBadgeLightsOnlyForAMergeThatTheMergeScreenOffers) {
+  const auto lit = [] { return Save().redDotNotificationData.GetCondition(ConditionType::MergeAvailable); };
+  // Materials stand in for ingredients, but are never what evolves.
+  Owned().Material(EquipmentCategory::Weapon, kEpicTier).amount = 2;
+  MergeEquipmentAvailableChecker().LightBadgeIfAvailable();
+  EXPECT_FALSE(lit());
+
+  Gain(Type::StiflingDagger, kEpicTier);
+  MergeEquipmentAvailableChecker().LightBadgeIfAvailable();
+  EXPECT_TRUE(lit());
+}
+
 }  // namespace
 }  // namespace quarnix

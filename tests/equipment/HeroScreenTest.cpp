@@ -1,3 +1,4 @@
+#include "engine/widgets/Image.h"
 #include "equipment/effects/EffectObjects.h"
 #include "equipment/item_popup/DowngradeEquipmentMenu.h"
 #include "equipment/item_popup/PopUpEquipment.h"
@@ -148,6 +149,22 @@ TEST_F(HeroScreenTest, AnEvolutionOfThreeAfterOneOfTwoShowsAllThree) {
   for (const auto& tile : Active<SIngredientEquipment>()) {
     EXPECT_EQ(tile->canvasGroup->Alpha(), 1);
     EXPECT_GT(tile->Object().LocalScale().x, 0.6f);
+  }
+}
+
+TEST_F(HeroScreenTest, AWornMergeTileShowsItsBadgeItsStepAndItsTag) {
+  const auto worn = std::make_shared<Equipment>(Kind::StiflingDagger, 1, 9);
+  worn->isEquip = true;
+  Owned().equiping.push_back(worn);
+  Press({"HeroTab", "MergeButton"});
+  const auto tiles = Active<SEquipmentMerge>();
+  const auto tile = std::ranges::find_if(tiles, [&](const auto& each) { return each->equipment == worn; });
+  ASSERT_NE(tile, tiles.end());
+  Widget* const marks[] = {&*(*tile)->bgCategory, &*(*tile)->subTierImage, &*(*tile)->equipedTag};
+  for (const Widget* mark : marks) EXPECT_TRUE(mark->Object().IsActiveInHierarchy());
+  for (int a = 0; a < 3; ++a) {
+    for (int b = a + 1; b < 3; ++b)
+      EXPECT_FALSE(marks[a]->ScreenRect().Overlaps(marks[b]->ScreenRect())) << a << b;
   }
 }
 

@@ -61,8 +61,8 @@ TEST_F(CurlHttpClientTest, EveryKindOfTroubleEndsAsAnErrorWithoutABody) {
     });
   });
   const Listening host(server);
-  httplib::Server gone;
-  const std::string refused = Listening(gone).Url("/");
+  const RefusingPort refusing;
+  const std::string refused = refusing.Url("/");
 
   for (const std::string& url :
        {host.Url("/broken"), host.Url("/loop"), host.Url("/file"), host.Url("/garbage"), host.Url("/cut"),

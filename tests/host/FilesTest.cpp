@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -11,6 +13,18 @@ namespace quarnix {
 namespace {
 
 using namespace std::string_literals;
+
+/// The files and folders that this program has synced, by inode, oldest first.
+std::vector<ino_t>& Synced() {
+  static std::vector<ino_t> synced;
+  return synced;
+}
+
+ino_t InodeOf(const std::filesystem::path& path) {
+  struct stat status = {};
+  EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+  return status.st_ino;
+}
 
 TEST(DiskDataFolder, FilesAndTheDeviceIdOutlastALaunchAndOnlyOneCopyGetsIn) {
   const TemporaryFolder temporary;
@@ -29,6 +43,15 @@ TEST(DiskDataFolder, FilesAndTheDeviceIdOutlastALaunchAndOnlyOneCopyGetsIn) {
   EXPECT_EQ(again.Read("data.dat"), bytes);
   EXPECT_EQ(DescribeThisDevice(again, "1").id, id);
   EXPECT_EQ(id.size(), 32u);
+}
+
+TEST(DiskDataFolder, AReplacedFileReachesTheDiskAndThenSoDoesItsName) {
+  const TemporaryFolder temporary;
+  DiskDataFolder folder(temporary.Path());
+  folder.Replace("data.dat", "old");
+  Synced().clear();
+  folder.Replace("data.dat", "new");
+  EXPECT_EQ(Synced(), (std::vector{InodeOf(temporary.Path() / "data.dat"), InodeOf(temporary.Path())}));
 }
 
 TEST(DiskDataFolder, NoNameLeadsOutOfTheFolder) {
@@ -75,3 +98,12 @@ TEST(AnalyticsFile, DropsTheOldestReportsToStayInBoundsAcrossLaunches) {
 
 }  // namespace
 }  // namespace quarnix
+
+// Every sync of this program comes through here, so that a test sees what is sent to the disk and in what
+// order.
+extern "C" int fsync(int descriptor) {
+  static const auto sync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  struct stat status = {};
+  if (fstat(descriptor, &status) == 0) quarnix::Synced().push_back(status.st_ino);
+  return sync(descriptor);
+}

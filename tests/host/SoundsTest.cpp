@@ -2,9 +2,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <condition_variable>
 #include <cstring>
-#include <thread>
+#include <mutex>
 
 #include "host/audio/SdlSoundOutput.h"
 #include "host/audio/SoundFolder.h"
@@ -83,41 +83,68 @@ TEST(SoundsTest, MusicIsLongEvenAndLoopsWithoutASeam) {
   }
 }
 
+/// Hears what the mixer makes, for no longer than the output lives.
+class Ear {
+ public:
+  Ear() { Mix_SetPostMix(&Listen, this); }
+  ~Ear() { Mix_SetPostMix(nullptr, nullptr); }
+
+  /// The loudest sample of the next buffers that hold at least `seconds` of sound. The mixer makes none while
+  /// a command is under way, so these are mixed after every command given before the call.
+  float Peak(double seconds) {
+    std::unique_lock lock(mutex_);
+    const std::size_t first = heard_.size(), start = frames_;
+    arrived_.wait(lock, [&] { return double(frames_ - start) >= seconds * kRate; });
+    return *std::max_element(heard_.begin() + std::ptrdiff_t(first), heard_.end());
+  }
+
+ private:
+  static void Listen(void* listener, Uint8* stream, int bytes) {
+    Ear& ear = *static_cast<Ear*>(listener);
+    const std::span samples(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float));
+    const std::scoped_lock lock(ear.mutex_);
+    ear.heard_.push_back(quarnix::Peak(samples));
+    ear.frames_ += samples.size() / 2;
+    ear.arrived_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  /// The peak of each buffer.
+  std::vector<float> heard_;
+  std::size_t frames_ = 0;
+};
+
 TEST(SdlSoundOutputTest, EveryChannelAtFullVolumeDoesNotClip) {
-  struct Ear {
-    std::atomic<float> peak = 0;
-    std::atomic<int> buffers = 0;
-  } ear;
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const auto output = OpenSoundOutput();
-  ASSERT_TRUE(output->Seconds("explosion"));
+  const std::optional<float> seconds = output->Seconds("explosion");
+  ASSERT_TRUE(seconds);
   EXPECT_FALSE(output->Seconds("yodel"));
   for (int channel = 0; channel < SoundOutput::kChannels; ++channel)
     output->Play(channel, "explosion", 1, true);
 
-  const auto listen = [](void* listener, Uint8* stream, int bytes) {
-    Ear& ear = *static_cast<Ear*>(listener);
-    ear.peak = std::max<float>(ear.peak,
-                               Peak({reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)}));
-    ++ear.buffers;
-  };
-  Mix_SetPostMix(listen, &ear);
-  while (ear.buffers < 8) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  Mix_SetPostMix(nullptr, nullptr);
-
-  EXPECT_GT(ear.peak, 0.9f);
-  EXPECT_LT(ear.peak, 1);
+  // A whole loop holds the loudest moment, however late the ear comes in.
+  const float peak = Ear().Peak(*seconds);
+  EXPECT_GT(peak, 0.9f);
+  EXPECT_LT(peak, 1);
 }
 
-TEST(SdlSoundOutputTest, ASoundStartedDuringAPauseWaitsForItsEnd) {
+TEST(SdlSoundOutputTest, NothingIsHeardDuringAPauseHoweverEarlyItBegins) {
+  // SDL's clock starts again with the device, as it does in a fresh process.
+  SDL_Quit();
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const auto output = OpenSoundOutput();
-  output->SetPaused(true);
   output->Play(0, "explosion", 1, true);
-  EXPECT_TRUE(Mix_Paused(0));
+  output->SetPaused(true);
+  output->Play(1, "explosion", 1, true);
+  Ear ear;
+  EXPECT_EQ(ear.Peak(0.1), 0);
+
   output->SetPaused(false);
-  EXPECT_FALSE(Mix_Paused(0));
+  EXPECT_GT(ear.Peak(0.1), 0.1f);
   EXPECT_TRUE(Mix_Playing(0));
+  EXPECT_TRUE(Mix_Playing(1));
 }
 
 TEST(SdlSoundOutputTest, NoDeviceMeansSilence) {

@@ -32,7 +32,7 @@ TEST(MonkeyTest, FindsEachKindOfFault) {
          Data().GetGameData().equipments.collection.push_back(std::make_shared<Equipment>());
          Data().SaveData();
        },
-       "no kind of item"},
+       "reads back as"},
       {[] {
          for (SceneObject* root : CurrentScene().Roots()) {
            if (Widget* widget = root->Get<Widget>()) widget->takesTaps = false;

@@ -77,11 +77,13 @@ TEST_F(HomeRulesTest, EachConditionLightsAndClearsTheDotOfItsButton) {
   using enum ConditionType;
   OpenHome();
   EXPECT_FALSE(HasDot("ShopTab")) << "The free gems wait, but the tab is locked.";
+  EXPECT_FALSE(HasDot("TalentTab")) << "The coins buy a talent, but the tab is locked.";
   for (int function = 0; function <= ToInt(FunctionType::LimitedOffer); ++function)
     Save().functionLockSateData.GetFunctionState(FunctionType(function)) = {FunctionType(function), false,
                                                                             LockState::Available};
   game.Quit();
   OpenHome();
+  EXPECT_TRUE(HasDot("TalentTab"));
 
   const std::pair<ConditionType, const char*> kDots[] = {{DailyShopGem, "ShopTab"},
                                                          {CoinShop, "ShopTab"},

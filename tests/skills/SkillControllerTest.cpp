@@ -1,5 +1,6 @@
 #include "skills/controller/SkillController.h"
 
+#include "battle/drops/SMagnet.h"
 #include "battle/stats/BuffPlayerManager.h"
 #include "services/test_tools/Cheat.h"
 #include "skills/Skill.h"
@@ -89,7 +90,9 @@ TEST_F(SkillControllerTest, TheEvolvedWhiteDroneTakesInTheBlackOneForGood) {
   Events().OnSkillChestAcquired(WhiteDrone, 0);
   Events().OnSkillChestAcquired(BlackDrone, 0);
   EXPECT_EQ(Skills().GetSkill(BlackDrone), nullptr);
-  ExpectSave("/gameStateData/skillDatas", R"([{"skillType":121,"level":1},{"skillType":103,"level":6}])");
+  ExpectSave(
+      "/gameStateData/skillDatas",
+      R"([{"skillType":121,"level":1,"skippedLevels":[]},{"skillType":103,"level":6,"skippedLevels":[1,2,3,4]}])");
   for (int i = 0; i < 50; ++i) ASSERT_EQ(std::ranges::count(Offer(), BlackDrone), 0);
 }
 
@@ -148,6 +151,66 @@ TEST_F(SkillControllerTest, MenusThatFollowEachOtherHoldTimeAndGiveOnePickEach) 
   EXPECT_EQ(GetTime().Scale(), 1);
   EXPECT_EQ(Skills().GetCurrentSkillLevel(Dagger), 4);
   EXPECT_EQ(Skills().GetCurrentSkillLevel(Guardian), 0);
+}
+
+TEST_F(SkillControllerTest, AMenuThatWaitsForItsPickComesBackInAResumedRun) {
+  Start();
+  OfferOnly({Guardian});
+  Buffs().doubleSkillLevelUp = true;
+  LevelUp();
+  Pick();
+  Expect("Choose a skill");
+  Kill();
+
+  LaunchIntoMain();
+  OfferOnly({Guardian});
+  EnterBattle(YuxoMessageType::OnResumeButtonClicked);
+  Wait(0.5);
+  Pick();
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Guardian), 2);
+  ExpectNo("Choose a skill");
+  ExpectSave("/gameStateData/isLevelUpEventOccur", "false");
+}
+
+TEST_F(SkillControllerTest, APickReachesTheFileWithTheLevelThatItWasFor) {
+  Start();
+  Hero().levelUpHandler.enabled = true;
+  const int coins = Run().CollectingCoins();
+  for (const auto& [offer, card, level] :
+       {std::tuple{Types{Guardian}, "SkillCard1", 2}, std::tuple{Types{}, "GoldCard", 3}}) {
+    OfferOnly(offer);
+    Hero().levelUpHandler.ExpAcquired(1e6f);
+    Wait(0.5);
+    Pick(card);
+    SCOPED_TRACE(card);
+    ExpectSave("/gameStateData/playerLevel", std::to_string(level));
+    ExpectSave("/gameStateData/currentExp", "0");
+  }
+  ExpectSave("/gameStateData/skillDatas/1", R"({"skillType":100,"level":1,"skippedLevels":[]})");
+  ExpectSave("/gameStateData/reward/collectibles/0/amount", std::to_string(coins + 1000));
+}
+
+TEST_F(SkillControllerTest, AResumedRunGrowsItsSkillsAsOftenAsTheRunDid) {
+  const auto grown = [] {
+    const PlayerProperties& stats = Hero().playerProperties;
+    return std::vector{stats.armor, stats.maxHealth, stats.speed, Hero().magnet->Radius(), stats.damage};
+  };
+  Start();
+  // One level at a time; a bonus from 1 to 3 and then one level; a new skill that a bonus took straight to 2.
+  const std::vector<std::pair<SkillType, std::vector<int>>> paths{
+      {Armor, {0, 0, 0, 0, 0}}, {MaxHealth, {0, 3, 0}}, {Wing, {2}}, {Magent, {0, 0}}, {Damage, {2, 4}}};
+  for (const auto& [type, path] : paths) {
+    for (const int level : path) Controller().LevelupSkills(type, level);
+  }
+  const std::vector<float> left = grown();
+  ExpectSave("/gameStateData/skillDatas/2", R"({"skillType":212,"level":4,"skippedLevels":[2]})");
+
+  Kill();
+  LaunchIntoMain();
+  EnterBattle(YuxoMessageType::OnResumeButtonClicked);
+  const std::vector<float> resumed = grown();
+  for (std::size_t i = 0; i < left.size(); ++i) EXPECT_FLOAT_EQ(resumed[i], left[i]) << "number " << i;
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Armor), 5);
 }
 
 TEST_F(SkillControllerTest, ARefreshShowsOtherSkillsButNotAfterThePick) {

@@ -76,7 +76,7 @@ void SPlayer::SetupDependencies(std::shared_ptr<GameStateData> run, Ref<SExpGaus
   playerGause = std::move(healthBar);
 
   const GameStateData& saved = *gameStateData_;
-  playerProperties.health = saved.playerHealth == 0 ? playerProperties.maxHealth : saved.playerHealth;
+  playerProperties.health = saved.IsHealthFull() ? playerProperties.maxHealth : saved.playerHealth;
   levelUpHandler.SetCurrentExp(saved.currentExp);
   levelUpHandler.SetCurrentLevel(saved.playerLevel);
 
@@ -141,7 +141,12 @@ void SPlayer::OnExpAcquired(float total) {
 void SPlayer::OnLevelupFinish() {
   ShowLevel(0);
   levelUpHandler.numberOfLevelUp = 0;
+  RecordLevel();
+}
+
+void SPlayer::RecordLevel() {
   gameStateData_->playerLevel = playerProperties.level;
+  gameStateData_->currentExp = levelUpHandler.currentExp;
 }
 
 void SPlayer::OnPlayerTakeDamage() {

@@ -39,6 +39,8 @@ class SPlayer : public BehaviourCore {
   void TriggerTempotaryImmortal();
   void EnableOutline(bool enable);
   void ActiveVisibleZone(bool active);
+  /// Writes the level and the experience gathered towards the next into the run's record.
+  void RecordLevel();
 
   /// Whether the player has ever died on this device.
   static bool FirstTimeDie();

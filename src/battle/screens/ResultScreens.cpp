@@ -21,7 +21,11 @@ constexpr float kDuckSeconds = 0.7f, kJingleVolume = 0.5f;
 }  // namespace
 
 void SGameWinUI::OnCreated() {
-  rewardContainer->SetRewards(DataController().GetGameStateData()->reward.ToDisplayableRewards());
+  RewardList rewards = DataController().GetGameStateData()->reward.ToDisplayableRewards();
+  const bool showsNothing =
+      std::ranges::none_of(rewards, [](const auto& reward) { return reward->Amount() != 0; });
+  if (showsNothing && rewardPlace) rewardPlace->SetActive(false);
+  rewardContainer->SetRewards(std::move(rewards));
   HideAnimAppearances(appearedObjects);
 }
 
@@ -51,6 +55,9 @@ void SGameWinUI::PlaySoundState() {
 
 Routine SGameWinUI::DisplayObjects(Appearances appearances) {
   for (const Ref<SAnimAppearance>& appearance : appearances) {
+    // What has left the screen is not waited for.
+    if (const SceneObject* place = appearance->Object().Parent(); place && !place->IsActiveInHierarchy())
+      continue;
     appearance->Display();
     co_yield kObjectDelay;
   }

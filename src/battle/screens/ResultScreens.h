@@ -23,6 +23,8 @@ class SGameWinUI : public SGameUI {
 
   Ref<Button> noThank, adsButton;
   Ref<SCollectibleAppearance> rewardContainer;
+  /// What holds the reward strip. It leaves the screen when the run has brought nothing to show.
+  Ref<SceneObject> rewardPlace;
   Appearances appearedObjects;
   std::vector<AudioClip> gameStateAudios;
 

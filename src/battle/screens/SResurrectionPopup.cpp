@@ -23,6 +23,11 @@ constexpr float kFullHealth = 1, kHealthAfterAds = 0.5f;
 
 bool SResurrectionPopup::ReviveFirstTime() { return Prefs().GetFlag(FIRST_TIME_REVIVE); }
 
+void SResurrectionPopup::OnCreated() {
+  SPopupMenu::OnCreated();
+  GetMessageManager().AddSubcriber({YuxoMessageType::OnPlayerDie}, this);
+}
+
 void SResurrectionPopup::OnFirstFrame() {
   dieTime_ = DataController().GetGameStateData()->dieTime;
   const int currentNumberOfCards = DataController().ResurrectionCard();
@@ -75,8 +80,19 @@ void SResurrectionPopup::Exit() {
   DestroyWithAnimation();
 }
 
+void SResurrectionPopup::Handle(const Message& message) {
+  // The run has been lost by other means, so there is nothing left to offer.
+  if (message.type != YuxoMessageType::OnPlayerDie || !Answer()) return;
+  if (Object().IsActiveInHierarchy()) {
+    DestroyWithAnimation();
+  } else {
+    Destroy();
+  }
+}
+
 void SResurrectionPopup::UpdateTextValue(float secondsLeft) {
-  countdownText->SetText(std::to_string(int(std::ceil(secondsLeft))));
+  // The nearest whole second, so that 0 shows for the last half second as 7 does for the first.
+  countdownText->SetText(std::to_string(std::lround(secondsLeft)));
   OnCountdownProgress(secondsLeft / kCountdownSeconds);
 }
 

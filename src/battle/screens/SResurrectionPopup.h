@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MessageManager.h"
 #include "ui/popup/SPopupMenu.h"
 
 namespace quarnix {
@@ -9,7 +10,7 @@ class Label;
 
 /// Offers another life for seven seconds. The first revive ever is free; after that the n-th of a run costs n
 /// cards or n ads.
-class SResurrectionPopup : public SPopupMenu {
+class SResurrectionPopup : public SPopupMenu, public IMessageHandle {
  public:
   static constexpr int kCountdownSeconds = 7;
 
@@ -28,8 +29,10 @@ class SResurrectionPopup : public SPopupMenu {
   void ReviveByAds();
   /// Gives the run up.
   void Exit();
+  void Handle(const Message& message) override;
 
  private:
+  void OnCreated() override;
   void OnFirstFrame() override;
   void OnAfterFrame() override;
   void OnOpenAnimationEnd() override;

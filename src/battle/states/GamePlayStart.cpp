@@ -55,10 +55,12 @@ void GamePlayState::OnFirstFrame() {
   player->ActiveVisibleZone(true);
   if (!SGameInstance::StartWithTrial())
     game.firebaseEventTracker->TrackStartChapter(game.themeController->selectingChapter);
-  game.numberOfBossDie = 0;
+  // A resumed run goes on counting from the bosses that it has already beaten.
+  game.numberOfBossDie = gameStateData_->totalDefeatedBosses;
   player->playerProperties.BuffPlayer();
   // Talents and modifiers may have raised the maximum since the bar was set up.
   player->ShowHealth();
+  if (gameStateData_->isResurrectionEventOccur) OpenResurrectionOffer();
 }
 
 void GamePlayState::ShowBattleScreen() {

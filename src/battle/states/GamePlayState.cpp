@@ -128,6 +128,8 @@ void GamePlayState::OnBossDie(SNewBoss& boss) {
   ++gameStateData_->totalDefeatedBosses;
 
   if (boss.isLastBoss) {
+    // A hero who went down in the same blow died first, and the revive offer decides.
+    if (!gameStateData_->isResurrectionEventOccur) outcome_ = Outcome::Won;
     player->TriggerVictoryBehaviour();
     DelayCall({this, [this] { Next(); }}, kAfterBoss);
     return;
@@ -166,7 +168,9 @@ void GamePlayState::OnSkillChestAcquired(SkillChestRewardType type) {
 }
 
 void GamePlayState::FinishChapterByCheat() {
-  if (!IsActiveAndEnabled()) return;
+  // A hero who is down died first: the revive offer or the death decides the run.
+  if (!IsActiveAndEnabled() || outcome_ != Outcome::Open || gameStateData_->isResurrectionEventOccur) return;
+  outcome_ = Outcome::Won;
   timeCounter.StopCounting();
   timeCounter.OnCounterEndEvent();
   gameStateData_->currentTotalSeconds = chapterLength_;
@@ -203,26 +207,33 @@ void GamePlayState::Pause() {
 
 void GamePlayState::SpawnResurrectionPopup() {
   ++gameStateData_->dieTime;
+  // The record keeps the open offer, so that a run saved now comes back to it rather than dead.
+  gameStateData_->isResurrectionEventOccur = true;
+  OpenResurrectionOffer();
+}
+
+void GamePlayState::OpenResurrectionOffer() {
   SetTimeRunning(false);
   QueuePopup(resurrectionPopup);
   player->EnableBehaviours(false);
-  GameInstance().isSavingAvailable = false;
-  isResurrectionEventOccur_ = true;
 }
 
 void GamePlayState::Revive(float health) {
   player->damageReceiver.dieFlag = false;
   // What the last blow took beyond zero does not count against the new life.
   player->playerProperties.health = std::max(player->playerProperties.health, 0.0f);
+  gameStateData_->isResurrectionEventOccur = false;
   player->recovery.Recover(health);
   player->EnableBehaviours(true);
   player->TriggerTempotaryImmortal();
-  SetTimeRunning(true);
+  // A resumed run that came back to its offer still waits for the first touch.
+  SetTimeRunning(hasTouchedStick_);
   GameInstance().isSavingAvailable = true;
-  isResurrectionEventOccur_ = false;
 }
 
 void GamePlayState::Defeat() {
+  if (outcome_ != Outcome::Open) return;
+  outcome_ = Outcome::Lost;
   SetTimeRunning(true);
   player->EnableBehaviours(false);
   player->TriggerDeadAnimation();
@@ -241,7 +252,7 @@ void GamePlayState::QueuePopup(const Template<SPopupMenu>& prefab) {
 void GamePlayState::SetTimeRunning(bool running) { BehaviourUtility::SetTimeScale(*this, running ? 1 : 0); }
 
 void GamePlayState::OnBackground() {
-  if (!GameInstance().isSavingAvailable || isResurrectionEventOccur_) return;
+  if (!GameInstance().isSavingAvailable) return;
   GameStateData& run = *gameStateData_;
   if (isBossEventOccur_) {
     // One second back, so that the resumed run meets the boss's step again.

@@ -50,6 +50,8 @@ class GamePlayState : public State, public IMessageHandle {
   struct TimelinePlace {
     int totalSeconds, timelineIndex;
   };
+  /// A run is won or lost once: the first of the two holds.
+  enum class Outcome { Open, Won, Lost };
 
   void OnCreated() override;
   void OnFirstFrame() override;
@@ -79,6 +81,7 @@ class GamePlayState : public State, public IMessageHandle {
 
   void Pause();
   void SpawnResurrectionPopup();
+  void OpenResurrectionOffer();
   void Revive(float health);
   void Defeat();
   void QueuePopup(const Template<SPopupMenu>& prefab);
@@ -91,9 +94,9 @@ class GamePlayState : public State, public IMessageHandle {
   /// In seconds.
   int chapterLength_ = 0;
   int currentMinutes_ = 0;
+  Outcome outcome_ = Outcome::Open;
   bool hasTouchedStick_ = false;
   bool isBossEventOccur_ = false;
-  bool isResurrectionEventOccur_ = false;
 };
 
 }  // namespace quarnix

@@ -150,7 +150,9 @@ void GameStartState::StartNewRun() {
   GameData& save = DataController().GetGameData();
   gameStartUI->Destroy();
   ++save.numberOfPlayTime;
+  save.unstartedRunEnegy = 0;
   save.ResetGameStateData(game.themeController->selectingChapter);
+  RecordRunMode();
   PrepareSkills();
   game.isSavingAvailable = false;
   game.dailyQuestController->Report(DailyQuestType::PlayChapter);
@@ -158,6 +160,7 @@ void GameStartState::StartNewRun() {
 }
 
 void GameStartState::ResumeRun() {
+  RestoreRecordedMode();
   SelectRecordedChapter();
   gameStartUI->Destroy();
   PrepareSkills();

@@ -9,6 +9,7 @@
 #include "data/SDataFactory.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/challenge/SDailyChallenge.h"
 #include "progression/chapter_chest/ChapterChestController.h"
@@ -72,6 +73,7 @@ void GameWinState::OnFirstFrame() {
   game.firebaseEventTracker->TrackWin();
   game.chapterChestController->TrackFinishChapter();
   CheckAndUnlockHero();
+  StoreReward();
 }
 
 void GameWinState::UpdateAchievementDefeat() {
@@ -131,28 +133,33 @@ void GameWinState::ShowResult(const Template<SGameWinUI>& screen) {
 }
 
 void GameWinState::GetRewardAndLoadScene() {
-  if (std::exchange(isPaid_, true)) return;
+  if (std::exchange(isLeaving_, true)) return;
   TrackCoinReceiveIfPossible(Run().reward);
-  StoreReward();
-
-  GetAdsController().OfferInterstitial(TrackingDefinition::END_CHAPTER_SOURCE);
   if (GameInstance().isChallengeMode)
     Run().currentChapter = DataController().GetGameData().lastestUnlockedChapter;
+  DataController().SaveData();
+
+  GetAdsController().OfferInterstitial(TrackingDefinition::END_CHAPTER_SOURCE);
   LeaveBattle();
 }
 
 void GameWinState::OnAdsButtonClicked() {
-  if (!isPaid_) GetAdsController().ShowVideoReward({this, &GameWinState::OnAdsRewardEarned});
+  if (!isLeaving_) GetAdsController().ShowVideoReward({this, &GameWinState::OnAdsRewardEarned});
 }
 
 void GameWinState::OnAdsRewardEarned() {
-  if (std::exchange(isPaid_, true)) return;
+  if (std::exchange(isLeaving_, true)) return;
   const FirebaseEventTracker& tracker = *GameInstance().firebaseEventTracker;
-  Run().SetCollectingCoins(Run().CollectingCoins() * kAdCoinMultiple);
+  // The run's coins are stored already, so only what the ad adds to them is stored now.
+  const int extraCoins = Run().CollectingCoins() * (kAdCoinMultiple - 1);
+  Run().SetCollectingCoins(Run().CollectingCoins() + extraCoins);
   GetAdsController().OnWatchAdsCompleted(AdsType::ChapterFinish);
   tracker.UpdateAdsUserProperty();
   GameInstance().dailyQuestController->CheckDailyQuest(DailyQuestType::WatchVideoAds);
-  StoreReward();
+  const Reward extra{{{CollectibleType::Coin, extraCoins}}, {}, {}};
+  GameInstance().collectibleRewardResolver->ResolveRewards(extra.ToDisplayableRewards());
+  UpdateAchievementEarnCoin(extraCoins);
+  DataController().SaveData();
   tracker.TrackAdsReward(TrackingDefinition::BATTLE);
 
   gameEndUIInstance_->StartRewardAnimation(CollectibleType::Coin, Run().CollectingCoins());
@@ -164,8 +171,10 @@ void GameWinState::StoreReward() {
   if (Run().UserExp() != 0) SaveCurrentUserExpAndLevel();
   GameInstance().collectibleRewardResolver->ResolveRewards(Run().reward.ToDisplayableRewards());
   GameInstance().userLevelUpHandler->UpdateUserLevel();
-  DataController().SaveData();
   UpdateAchievementEarnCoin(Run().CollectingCoins());
+  // The run is no longer offered for resuming before its reward is in the save, so it can be won only once.
+  Prefs().Flush();
+  DataController().SaveData();
 }
 
 void GameWinState::TrackCoinReceiveIfPossible(const Reward& reward) {
@@ -202,6 +211,7 @@ void GameLoseState::OnFirstFrame() {
   FillPiggyBank(SurvivalMinutes(), false);
   ResourceFlyingController::SetEffectEnable(true);
   TutorialController::SetLoseGame(true);
+  StoreReward();
 }
 
 int GameLoseState::EarnedExpPercentage() const {

@@ -9,7 +9,8 @@ class SGameWinUI;
 struct GameStateData;
 struct Reward;
 
-/// Settles a won run, shows its result, and pays it out once when the player leaves.
+/// Settles a won run and stores its reward in one save as the result shows, so that nothing is lost or paid
+/// twice however the game ends; the triple-coins ad adds to it once.
 class GameWinState : public State {
  public:
   Template<SGameWinUI> gameWinUI;
@@ -24,6 +25,8 @@ class GameWinState : public State {
   void ShowResult(const Template<SGameWinUI>& screen);
   static void CheckAndUnlockHero();
   static void UpdateAchievementDefeat();
+  /// Stores the run's reward, with everything that the result has settled, in one save.
+  void StoreReward();
 
   static GameStateData& Run();
 
@@ -34,14 +37,13 @@ class GameWinState : public State {
   void GetRewardAndLoadScene();
   void OnAdsButtonClicked();
   void OnAdsRewardEarned();
-  void StoreReward();
   static void TrackCoinReceiveIfPossible(const Reward& reward);
   static void UpdateAchievementEarnCoin(int amount);
   void SaveCurrentUserExpAndLevel() const;
   static void LeaveBattle();
 
   Ref<SGameWinUI> gameEndUIInstance_;
-  bool isPaid_ = false;
+  bool isLeaving_ = false;
 };
 
 /// Settles a lost run, which earns by the minutes that it lasted.

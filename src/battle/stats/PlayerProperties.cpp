@@ -80,7 +80,7 @@ void PlayerProperties::UpdateAndCalculateTalentData() {
 void PlayerProperties::BuffPlayer() {
   const BuffPlayerManager& buffs = *GameInstance().buffPlayerManager;
   maxHealth *= buffs.buffHealth;
-  if (DataController().GetGameStateData()->playerHealth == 0) health = maxHealth;
+  if (DataController().GetGameStateData()->IsHealthFull()) health = maxHealth;
   damage *= buffs.buffDamage;
   speed *= buffs.buffSpeed;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/json/DataError.h"
+#include "engine/Log.h"
 
 namespace quarnix {
 namespace {
@@ -83,11 +84,25 @@ EquipmentCollection::MaterialList EquipmentCollection::GetListOfAllMaterialInsta
 }
 
 void EquipmentCollection::Repair() {
+  EquipmentList setAside = std::exchange(unknownItems, {});
+  const auto setAsideIfUnknown = [this](const std::shared_ptr<Equipment>& item) {
+    if (IsKnownKind(*item)) return false;
+    Log("An item of the unknown kind {} is left out of the game", ToInt(item->type));
+    unknownItems.push_back(item);
+    return true;
+  };
+
   std::set<EquipmentCategory> worn;
   for (const auto& item : std::exchange(equiping, {})) {
+    if (setAsideIfUnknown(item)) continue;
     RepairItem(*item);
     item->isEquip = worn.insert(item->category).second;
     (item->isEquip ? equiping : collection).push_back(item);
+  }
+  std::erase_if(collection, setAsideIfUnknown);
+  // Those that this version has come to know go back into the bag.
+  for (const auto& item : setAside) {
+    if (!setAsideIfUnknown(item)) collection.push_back(item);
   }
   for (const auto& item : collection) {
     RepairItem(*item);
@@ -97,8 +112,10 @@ void EquipmentCollection::Repair() {
   if (!materials.empty()) RepairCounters(materials, InstantiateMaterialList());
 }
 
+bool IsKnownKind(const Equipment& item) { return std::ranges::binary_search(kEquipmentTypes, item.type); }
+
 void RepairItem(Equipment& item) {
-  if (!std::ranges::binary_search(kEquipmentTypes, item.type)) {
+  if (!IsKnownKind(item)) {
     throw DataError("type", std::to_string(ToInt(item.type)) + " is no kind of item");
   }
   item.category = CategoryOf(item.type);

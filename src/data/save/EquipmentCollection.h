@@ -30,7 +30,7 @@ class EquipmentCollection {
   MaterialList GetListOfAllMaterialInstances();
 
   /// Mends what is plain to mend in a collection that was read from a file, and throws a `DataError` for the
-  /// rest.
+  /// rest. Items of a kind that the tables do not know are set aside.
   void Repair();
 
   /// The worn items, at most one of each category.
@@ -40,13 +40,19 @@ class EquipmentCollection {
   /// One counter for each category, in order.
   std::vector<std::shared_ptr<EquipmentBlueprint>> blueprints;
 
-  QUARNIX_FIELDS(equiping, collection, blueprints, materials)
+  QUARNIX_FIELDS(equiping, collection, blueprints, materials, unknownItems)
 
  private:
   static MaterialList InstantiateMaterialList();
 
   MaterialList materials;
+  /// Items of kinds that this version does not know, from a later one or an edited file. The game never sees
+  /// them, and the file keeps them until a version that knows them puts them back into the bag.
+  EquipmentList unknownItems;
 };
+
+/// Whether the tables know the item's kind.
+bool IsKnownKind(const Equipment& item);
 
 /// Sets an item's category from its type and lifts its level and tier to 1. An unknown type throws a
 /// `DataError`.

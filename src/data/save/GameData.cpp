@@ -45,6 +45,20 @@ void GameData::ResetGameStateData(int chapter) {
   gameStateData->currentChapter = chapter;
 }
 
+void SkillData::RaiseTo(int newLevel) {
+  for (int passed = level + 1; passed < newLevel; ++passed) skippedLevels.push_back(passed);
+  level = newLevel;
+}
+
+std::vector<int> SkillData::LevelUps() const {
+  std::vector<int> levels;
+  for (int reached = 1; reached < level; ++reached) {
+    if (std::ranges::find(skippedLevels, reached) == skippedLevels.end()) levels.push_back(reached);
+  }
+  levels.push_back(level);
+  return levels;
+}
+
 SkillData* GameStateData::GetSkillData(SkillType skillType) {
   const auto found = std::ranges::find(skillDatas, skillType, &SkillData::skillType);
   return found != skillDatas.end() ? &*found : nullptr;

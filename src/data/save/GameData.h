@@ -67,6 +67,9 @@ struct GameData {
   /// The challenge's boss chests paid today.
   int currentRewardsToday = 0;
   std::vector<TypeChallenge> challengesDaily;
+  /// The energy that the play button took for a run that has not started yet. Should the game end before the
+  /// run starts, the next home screen gives it back.
+  int unstartedRunEnegy = 0;
 
   QUARNIX_FIELDS(equipments, gameStateData, gatchaChestData, collectibles, playerData, talentData, passData,
                  piggyBankData, functionLockSateData, shopData, chapterChestData, redDotNotificationData,
@@ -75,7 +78,7 @@ struct GameData {
                  firstTimeOpen, loseFirstTime, rateUsPopupEnable, firstimeBonusSkill, winChapter1,
                  numberOfPlayTime, numberOfPlayChapter1Time, currentChallengeDifficult,
                  currentChallengeDifficultToDay, currentBossChallengeDieToDay, currentRewardsToday,
-                 challengesDaily)
+                 challengesDaily, unstartedRunEnegy)
 };
 
 }  // namespace quarnix

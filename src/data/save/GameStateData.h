@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/config/BattleTypes.h"
 #include "data/config/SkillType.h"
 #include "data/json/Fields.h"
 #include "data/reward/Reward.h"
@@ -9,10 +10,18 @@
 namespace quarnix {
 
 struct SkillData {
+  /// Raises the record to the skill's new level, and notes the levels that the jump passed over.
+  void RaiseTo(int newLevel);
+  /// The levels that the level-ups of the run reached, in order, the last being `level`.
+  std::vector<int> LevelUps() const;
+
   SkillType skillType = SkillType::None;
   int level = 0;
+  /// The levels that a bonus leapt over. A skill that grows a number at each level-up comes back in a resumed
+  /// run by the other levels, so that it grows as often as it did.
+  std::vector<int> skippedLevels;
 
-  QUARNIX_FIELDS(skillType, level)
+  QUARNIX_FIELDS(skillType, level, skippedLevels)
 };
 
 /// The record of one run, from which it can be resumed.
@@ -21,6 +30,8 @@ struct GameStateData {
   void SetCollectingCoins(int coins) { reward.collectibles[0].amount = coins; }
   int UserExp() const { return reward.collectibles[1].amount; }
   void SetUserExp(int exp) { reward.collectibles[1].amount = exp; }
+  /// A health of 0 stands for full health, unless the hero lies dead awaiting a revive.
+  bool IsHealthFull() const { return playerHealth == 0 && !isResurrectionEventOccur; }
 
   /// Null when the run has no such skill. The pointer holds until `skillDatas` next changes.
   SkillData* GetSkillData(SkillType skillType);
@@ -46,6 +57,7 @@ struct GameStateData {
   /// Refreshes of the level-up offer, and the ads watched towards the next one.
   int numberOfRefreshTime = 0;
   int numberOfRefreshAds = 0;
+  /// A level-up menu was waiting for its pick, and the resumed run opens one.
   bool isLevelUpEventOccur = false;
   bool isCoinChestCollected = false;
   bool isResumeFromLastPlay = false;
@@ -53,11 +65,19 @@ struct GameStateData {
   int dieTime = 0;
   /// The timeline events that a resumed run must replay.
   std::vector<int> savedEvents;
+  /// What kind of run it is, for a resumed run to go on as: a challenge with its cards in force, or a trial
+  /// of this level (-1 for none).
+  bool isChallengeMode = false;
+  std::vector<TypeChallenge> challenges;
+  int trialLevel = -1;
+  /// The last death waits for the answer to its revive offer, so a resumed run asks again.
+  bool isResurrectionEventOccur = false;
 
   QUARNIX_FIELDS(skillDatas, reward, playerLevel, currentExp, playerHealth, totalDefeatedAliens,
                  totalDefeatedBosses, currentChapter, currentTotalSeconds, currentTimelineIndex,
                  currentTimelineIndex3, numberOfAliensSpawned, numberOfRefreshTime, numberOfRefreshAds,
-                 isLevelUpEventOccur, isCoinChestCollected, isResumeFromLastPlay, dieTime, savedEvents)
+                 isLevelUpEventOccur, isCoinChestCollected, isResumeFromLastPlay, dieTime, savedEvents,
+                 isChallengeMode, challenges, trialLevel, isResurrectionEventOccur)
 };
 
 }  // namespace quarnix

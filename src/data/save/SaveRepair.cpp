@@ -4,6 +4,7 @@
 
 #include "data/json/DataError.h"
 #include "data/save/GameData.h"
+#include "engine/Log.h"
 
 namespace quarnix {
 namespace {
@@ -62,6 +63,11 @@ void RepairRun(GameStateData& run) {
 
   PinCollectible(run.reward.collectibles, CollectibleType::Coin, 0);
   PinCollectible(run.reward.collectibles, CollectibleType::UserExp, 1);
+  std::erase_if(run.reward.equipments, [](const auto& item) {
+    if (IsKnownKind(*item)) return false;
+    Log("The run's reward loses an item of the unknown kind {}", ToInt(item->type));
+    return true;
+  });
   for (const auto& item : run.reward.equipments) RepairItem(*item);
   for (const auto& blueprint : run.reward.blueprints) {
     if (!HasCategory(*blueprint))

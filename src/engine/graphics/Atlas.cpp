@@ -52,11 +52,23 @@ void Atlas::BeginFrame(Vec2 screenSize, bool onTime) {
                        storedPixels_ > 2 * firstFramePixels_;
   if (piledUp || lowestScale != lowestScale_) Clear();
   lowestScale_ = lowestScale;
+  ReleaseExpired();
   if (!onTime) queue_.Finish();
   TakeInFinished();
   // Making a page takes a while, so the next one is made ahead, after a frame with little to do.
   if (!std::exchange(stored_, false) && onTime && sparePages_.size() < kSparePages)
     sparePages_.push_back(display_.CreateTexture(kPageSize, kPageSize));
+}
+
+void Atlas::ReleaseExpired() {
+  std::erase_if(ownedTextures_, [this](const OwnedTexture& owned) {
+    if (!owned.lifetime.expired()) return false;
+    display_.DestroyTexture(owned.texture);
+    std::erase(looseTextures_, owned.texture);
+    storedPixels_ -= owned.pixels;
+    loosePixels_ -= owned.pixels;
+    return true;
+  });
 }
 
 void Atlas::TakeInFinished() {
@@ -116,6 +128,7 @@ void Atlas::Clear() {
   for (const TextureId texture : looseTextures_) display_.DestroyTexture(texture);
   pages_.clear();
   looseTextures_.clear();
+  ownedTextures_.clear();
   shelves_.clear();
   letters_.clear();
   white_ = {};
@@ -214,7 +227,7 @@ const Raster& Atlas::OfBitmap(PictureData& picture, Finish finish) {
   if (raster.epoch != epoch_) {
     Bitmap finished = picture.bitmap;
     ApplyFinish(finished, finish);
-    raster = {StoreAlone(finished), {-picture.pivot, picture.size - picture.pivot}, epoch_};
+    raster = {StoreAlone(finished, picture.lifetime), {-picture.pivot, picture.size - picture.pivot}, epoch_};
   }
   return raster;
 }
@@ -279,12 +292,13 @@ AtlasRegion Atlas::Store(const Bitmap& bitmap) {
   return {shelf.page, {corner / float(kPageSize), (corner + size) / float(kPageSize)}};
 }
 
-AtlasRegion Atlas::StoreAlone(const Bitmap& bitmap) {
+AtlasRegion Atlas::StoreAlone(const Bitmap& bitmap, const std::shared_ptr<const bool>& lifetime) {
   stored_ = true;
   const TextureId texture = looseTextures_.emplace_back(display_.CreateTexture(bitmap.width, bitmap.height));
   display_.UpdateTexture(texture, 0, 0, bitmap);
   storedPixels_ += bitmap.pixels.size();
   loosePixels_ += bitmap.pixels.size();
+  if (lifetime) ownedTextures_.push_back({lifetime, texture, bitmap.pixels.size()});
   return {texture, {{0, 0}, {1, 1}}};
 }
 

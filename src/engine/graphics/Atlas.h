@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -42,9 +43,9 @@ class Atlas {
   Atlas& operator=(const Atlas&) = delete;
   ~Atlas();
 
-  /// Starts afresh when the screen's size has changed or too much has piled up, and takes in what the
-  /// threads have finished. Rasters stay valid until the next call. Only a frame `onTime` leaves drawings
-  /// to the threads.
+  /// Starts afresh when the screen's size has changed or too much has piled up, lets go of the textures of
+  /// pixels that have gone and takes in what the threads have finished. Rasters stay valid until the next
+  /// call. Only a frame `onTime` leaves drawings to the threads.
   void BeginFrame(Vec2 screenSize, bool onTime = false);
 
   /// The level that is sharp at `scale` screen pixels to one of the picture's.
@@ -65,6 +66,13 @@ class Atlas {
  private:
   static constexpr float kAllowedBlur = 1.15f;
 
+  /// A texture of pixels that may go before the atlas is cleared.
+  struct OwnedTexture {
+    std::weak_ptr<const bool> lifetime;
+    TextureId texture;
+    std::size_t pixels;
+  };
+
   /// A row of a page that is filled from the left.
   struct Shelf {
     TextureId page;
@@ -84,7 +92,8 @@ class Atlas {
   void TakeInFinished();
   const Raster& OfBitmap(PictureData& picture, Finish finish);
   AtlasRegion Store(const Bitmap& bitmap);
-  AtlasRegion StoreAlone(const Bitmap& bitmap);
+  AtlasRegion StoreAlone(const Bitmap& bitmap, const std::shared_ptr<const bool>& lifetime = nullptr);
+  void ReleaseExpired();
   Shelf& ShelfFor(int width, int height);
 
   Display& display_;
@@ -100,6 +109,7 @@ class Atlas {
   float lowestScale_ = 0;
   std::uint32_t epoch_ = 1;
   std::vector<TextureId> pages_, looseTextures_, sparePages_;
+  std::vector<OwnedTexture> ownedTextures_;
   /// Whether anything went to the display since the frame began.
   bool stored_ = false;
   std::vector<Shelf> shelves_;

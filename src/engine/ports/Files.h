@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,15 +33,18 @@ class DataFolder {
 
   /// False for a name that is not plain.
   virtual bool Exists(std::string_view name) const = 0;
+  /// In bytes. Nothing when there is no such file, or the name is not plain.
+  virtual std::optional<std::uint64_t> SizeOf(std::string_view name) const = 0;
   /// Empty when there is no such file.
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
 
-  /// Leaves either the old file or the new one, whole, at whatever moment the process dies.
+  /// Leaves either the old file or the new one, whole, at whatever moment the process dies or the power
+  /// fails, and the new one once it returns.
   void Replace(std::string_view name, std::string_view bytes);
 
   /// The first step of Replace. It returns once the bytes are on the disk; a failure may leave some behind.
   virtual void WriteAndSync(std::string_view name, std::string_view bytes) = 0;
-  /// Takes the place of any file called `to` in one step.
+  /// Takes the place of any file called `to` in one step. It returns once the new name is on the disk.
   virtual void Rename(std::string_view from, std::string_view to) = 0;
   /// Never fails: a file that cannot be removed stays.
   virtual void Remove(std::string_view name) noexcept = 0;

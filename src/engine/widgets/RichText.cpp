@@ -73,8 +73,14 @@ void RichText::Parse(std::string_view marked) {
 void RichText::Break(Font& font, float width, std::vector<Line>& lines) const {
   lines.assign(1, {});
   const std::string_view text = plain_;
+  const auto wordEnd = [text](size_t from) { return std::min(text.find_first_of(" \n", from), text.size()); };
   for (size_t begin = 0; begin <= text.size();) {
-    const size_t end = std::min(text.find_first_of(" \n", begin), text.size());
+    size_t end = wordEnd(begin);
+    // A number stays with the word after it, as "0.1 s." or "12 hours" does.
+    while (end > begin && end < text.size() && text[end] == ' ' &&
+           std::isdigit(static_cast<unsigned char>(text[end - 1]))) {
+      end = wordEnd(end + 1);
+    }
     Line& line = lines.back();
     const float widened = line.width + font.Width(text.substr(line.end, end - line.end), 1);
     if (widened > width && line.end > line.begin && end > begin) {

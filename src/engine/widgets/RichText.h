@@ -30,7 +30,8 @@ class RichText {
   const std::string& Plain() const { return plain_; }
   const std::vector<Run>& Runs() const { return runs_; }
 
-  /// Breaks at line feeds, and at spaces to stay within `width`. A longer word keeps a line to itself.
+  /// Breaks at line feeds, and at spaces to stay within `width`, but not after a number. A longer word keeps
+  /// a line to itself.
   void Break(Font& font, float width, std::vector<Line>& lines) const;
 
  private:

@@ -34,6 +34,14 @@ void VideoPlayer::Paint(DrawList& list, const Appearance& appearance) {
     SetPicture(frame_.GetPicture());
     shownFrame_ = due;
   }
+  if (surround && mode == Mode::Natural) {
+    const Color own = GetColor();
+    mode = Mode::Covering;
+    SetColor(*surround);
+    Image::Paint(list, appearance);
+    mode = Mode::Natural;
+    SetColor(own);
+  }
   Image::Paint(list, appearance);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/graphics/PixelPicture.h"
 #include "engine/ports/VideoDecoder.h"
@@ -15,6 +16,9 @@ class VideoPlayer : public Image {
   std::string asset;
   /// Also raised, a frame later, for a video that cannot be played.
   Event<> onEnd;
+  /// When set, a frame shown whole in the natural mode lies on a copy of itself in this tint that covers the
+  /// rest of the rectangle.
+  std::optional<Color> surround;
 
   explicit VideoPlayer(const Box& box = kFillParent) : Image({}, box) {}
 

@@ -17,6 +17,8 @@ void MergeEquipmentAvailableChecker::ResetList(bool shortByLevel) {
 
 bool MergeEquipmentAvailableChecker::CheckMergeAvailable(size_t startFromIndex) const {
   for (size_t place = startFromIndex; place < listMergeEquipment_.size(); ++place) {
+    // A material stands in for an ingredient, but the merge screen never offers one to evolve.
+    if (!IsListedForMerge(*listMergeEquipment_[place])) continue;
     const auto rest = std::span(listMergeEquipment_).subspan(place);
     if (!Recipe(*rest.front()).FindIngredients(rest).empty()) return true;
   }

@@ -10,7 +10,8 @@ class MergeEquipmentAvailableChecker : ServiceAccess {
  public:
   /// Takes the owned items and the single materials as its candidates.
   void ResetList(bool shortByLevel);
-  /// Whether some candidate from that place on finds its ingredients among those after it.
+  /// Whether some candidate from that place on, of those that the merge screen offers to evolve, finds its
+  /// ingredients among those after it.
   bool CheckMergeAvailable(size_t startFromIndex = 0) const;
   void ResetAllEvolableMark();
   /// Marks each candidate that finds its ingredients among all the others.

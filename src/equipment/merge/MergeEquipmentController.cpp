@@ -59,7 +59,7 @@ void MergeEquipmentController::Sort(SortType order) {
 
 void MergeEquipmentController::SetUpMergeEquipment() {
   EquipmentList shown = listMergeEquipment_;
-  std::erase_if(shown, [](const auto& item) { return item->tier >= kGodTier; });
+  std::erase_if(shown, [](const auto& item) { return !IsListedForMerge(*item); });
   ShowTiles(shown);
   SetIndexMergeEquipment(shown.size());
 }

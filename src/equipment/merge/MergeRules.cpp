@@ -68,6 +68,10 @@ EquipmentList OwnedItems() {
   return items;
 }
 
+bool IsListedForMerge(const Equipment& item) {
+  return item.ID() == Equipment::kEquipmentID && item.tier < kGodTier;
+}
+
 std::shared_ptr<Equipment> Evolve(const std::shared_ptr<Equipment>& main, const EquipmentList& ingredients) {
   std::shared_ptr<Equipment> evolved = main->Clone();
   evolved->level = Consume(*main, ingredients);

@@ -29,6 +29,10 @@ class Recipe {
 /// The worn items, and then those in the bag.
 EquipmentList OwnedItems();
 
+/// Whether the merge screen lets the player choose the item to evolve: an item that is owned, not a material,
+/// and below God tier.
+bool IsListedForMerge(const Equipment& item);
+
 /// Uses up the item and the ingredients, and puts a new item into the bag: a tier higher, at the highest
 /// level among them.
 std::shared_ptr<Equipment> Evolve(const std::shared_ptr<Equipment>& main, const EquipmentList& ingredients);

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "host/Owned.h"
@@ -51,8 +53,10 @@ class SdlSoundOutput final : public SoundOutput {
     // A fade that is still running would put its own volume back.
     Mix_HaltChannel(channel);
     SetGain(channel, gain);
-    Mix_PlayChannel(channel, ChunkOf(sound), loop ? -1 : 0);
-    if (paused_) Mix_Pause(channel);
+    // Starting a channel unpauses it, and the mixer may take a buffer from it before it could be paused
+    // again, so a sound that comes during a pause waits for its end before it starts.
+    waiting_[channel] = {ChunkOf(sound), loop ? -1 : 0};
+    if (!paused_) StartWaiting(channel);
   }
 
   void SetGain(int channel, float gain) override {
@@ -60,19 +64,33 @@ class SdlSoundOutput final : public SoundOutput {
   }
 
   void Stop(int channel) override {
+    waiting_[channel] = {};
     // A channel at volume 0 refuses to fade.
     if (Mix_FadeOutChannel(channel, kStopMilliseconds) == 0) Mix_HaltChannel(channel);
   }
 
   void SetPaused(bool paused) override {
     paused_ = paused;
-    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (paused) {
+      // The mixer marks a paused channel with SDL's count of milliseconds, and a mark of 0 reads as playing,
+      // so a pause in the first millisecond after the device opens, or as the count wraps, would not hold.
+      while (SDL_GetTicks() == 0) SDL_Delay(1);
+      Mix_Pause(-1);
+      return;
+    }
+    Mix_Resume(-1);
+    for (int channel = 0; channel < kChannels; ++channel) StartWaiting(channel);
   }
 
  private:
   static void Limit(int /*channel*/, void* stream, int bytes, void* limiter) {
     static_cast<Limiter*>(limiter)->Process(
         {static_cast<float*>(stream), std::size_t(bytes) / sizeof(float)});
+  }
+
+  void StartWaiting(int channel) {
+    if (const Start start = std::exchange(waiting_[channel], {}); start.chunk)
+      Mix_PlayChannel(channel, start.chunk, start.loops);
   }
 
   Mix_Chunk* ChunkOf(std::string_view sound) {
@@ -85,6 +103,11 @@ class SdlSoundOutput final : public SoundOutput {
   SoundFolder sounds_;
   Limiter limiter_;
   std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> chunks_;
+  struct Start {
+    Mix_Chunk* chunk = nullptr;
+    int loops = 0;
+  };
+  std::array<Start, kChannels> waiting_{};
   bool paused_ = false;
 };
 

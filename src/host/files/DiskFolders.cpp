@@ -48,6 +48,13 @@ bool DiskDataFolder::Exists(std::string_view name) const {
   return IsPlainName(name) && fs::exists(PathOf(name), error);
 }
 
+std::optional<std::uint64_t> DiskDataFolder::SizeOf(std::string_view name) const {
+  std::error_code error;
+  if (!IsPlainName(name)) return std::nullopt;
+  const std::uintmax_t size = fs::file_size(PathOf(name), error);
+  return error ? std::nullopt : std::optional<std::uint64_t>(size);
+}
+
 std::optional<std::string> DiskDataFolder::Read(std::string_view name) const {
   return ReadWholeFile(PathOf(name));
 }
@@ -56,6 +63,8 @@ void DiskDataFolder::Rename(std::string_view from, std::string_view to) {
   std::error_code error;
   fs::rename(PathOf(from), PathOf(to), error);
   if (error) throw FileError(fmt::format("cannot replace {}: {}", PathOf(to).string(), error.message()));
+  // The new name is in the folder, which reaches the disk on its own time unless it is synced.
+  File(root_, O_RDONLY | O_DIRECTORY).Sync();
 }
 
 void DiskDataFolder::Remove(std::string_view name) noexcept {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/graphics/PictureFile.h"
 #include "engine/graphics/Retouch.h"
 #include "host/graphics/SdlHandle.h"
 
@@ -94,13 +95,16 @@ std::optional<Bitmap> SdlRasterizer::RasterizeSvg(std::string_view svg) {
 }
 
 std::optional<Bitmap> SdlRasterizer::Decode(std::string_view bytes) {
-  // The bytes may come from the network, so no other decoder gets to see them.
+  // The bytes may come from the network, so no other decoder gets to see them, and none gets to see a
+  // picture larger than can be drawn, since its pixels alone could fill the memory.
+  const auto extent = ReadPictureExtent(bytes);
+  if (!extent || std::max(extent->width, extent->height) > kLongestDecodedSide) return std::nullopt;
   const SdlStream stream = StreamOf(bytes);
   if (!stream) return std::nullopt;
   const SdlSurface surface(IMG_isPNG(stream.get())   ? IMG_LoadPNG_RW(stream.get())
                            : IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get())
                                                      : nullptr);
-  if (surface && std::max(surface->w, surface->h) > kLongestDecodedSide) return std::nullopt;
+  if (!surface || surface->w != extent->width || surface->h != extent->height) return std::nullopt;
   return ToBitmap(surface);
 }
 

@@ -4,6 +4,7 @@
 #include "core/GameEvent.h"
 #include "core/Utils.h"
 #include "data/SDataController.h"
+#include "data/save/GameData.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Label.h"
 #include "services/notifications/SNotificationController.h"
@@ -18,6 +19,16 @@ constexpr auto kEnegyFillWaitingTime = 10min;
 
 int MissingEnergy() {
   return std::max(Constant::ENEGY_CAPACITY - ServiceAccess::DataController().Enegy(), 0);
+}
+
+/// The game ended between the play button and the start of its run, which therefore costs nothing.
+bool PayBackUnstartedRun() {
+  SDataController& data = ServiceAccess::DataController();
+  const int paid = std::exchange(data.GetGameData().unstartedRunEnegy, 0);
+  if (paid <= 0) return false;
+  data.SetEnegy(data.Enegy() + paid);
+  data.SaveData();
+  return true;
 }
 
 }  // namespace
@@ -42,7 +53,10 @@ void SEnegyAutoFiller::SetStartTime(LocalTime start) {
 }
 
 void SEnegyAutoFiller::CatchUpOnce() {
-  if (!std::exchange(hasCaughtUp_, true) && Prefs().HasKey(KEY)) CatchUp();
+  if (std::exchange(hasCaughtUp_, true)) return;
+  const bool isPaidBack = PayBackUnstartedRun();
+  if (Prefs().HasKey(KEY)) CatchUp();
+  if (isPaidBack) Events().OnUpdateCollectible();
 }
 
 void SEnegyAutoFiller::CatchUp() {
@@ -83,7 +97,9 @@ void SEnegyAutoFiller::OnEverySecondCount(RealtimeCountdown::Span remaining) {
 }
 
 void SEnegyAutoFiller::OnCountdownEnd() {
+  // Saved at once: the next period starts from now, so a point that waited for another save could be lost.
   DataController().SetEnegy(DataController().Enegy() + 1);
+  DataController().SaveData();
   Stop();
   Events().OnUpdateCollectible();
 }

@@ -15,7 +15,13 @@ bool IsFunctionAvailable(FunctionType type) {
 }
 
 void FunctionLockController::Init() {
-  functionLockSateData_ = &DataController().GetGameData().functionLockSateData;
+  GameData& save = DataController().GetGameData();
+  functionLockSateData_ = &save.functionLockSateData;
+  // The shop tutorial was cut short between its two chests, and left items in a locked bag. The home screen
+  // announces the hero as the tutorial would have.
+  if (save.tutorialData.GetTutorialOfType(TutorialType::GatchaChestEpic) &&
+      !IsFunctionAvailable(FunctionType::Hero))
+    Unlock(FunctionType::Hero);
 }
 
 void FunctionLockController::UnlockTalent() { Unlock(FunctionType::Talent); }

@@ -9,6 +9,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "progression/achievements/AchievementController.h"
+#include "progression/locks/FunctionLockController.h"
 #include "progression/talents/STalentTooltip.h"
 #include "services/analytics/FirebaseEventTracker.h"
 
@@ -136,7 +137,8 @@ void STalentRedNotifier::OnCreated() {
 void STalentRedNotifier::CheckConditions() {
   if (!Object().IsActiveInHierarchy()) return;
   const bool canBuy = CanBuyNext(false) || CanBuyNext(true);
-  targetImage->SetVisible(canBuy);
+  // A locked tab asks for nothing. The home screen is built again once it opens.
+  targetImage->SetVisible(canBuy && IsFunctionAvailable(FunctionType::Talent));
   DataController().GetGameData().redDotNotificationData.SetCondition(ConditionType::Talent, canBuy);
 }
 

@@ -66,7 +66,7 @@ void TalentSpecialHandler::EnhanceEquipment() {
   hero.baseDamage *= damageGain;
   hero.damage *= damageGain;
   hero.maxHealth *= enhanced.maxHealth / plain.maxHealth;
-  if (DataController().GetGameStateData()->playerHealth == 0) hero.health = hero.maxHealth;
+  if (DataController().GetGameStateData()->IsHealthFull()) hero.health = hero.maxHealth;
 }
 
 void TalentSpecialHandler::TriggerAddtionalSkillAcquiranceIfPossible() {

@@ -62,7 +62,8 @@ Ref<Tile> BuildMergeTile(Scene& scene, std::string_view name) {
   MakeTappable(tile);
   tile->checkedMark = kit::Hidden(kit::Icon(tile, "icons/check", kit::kMediumIcon));
   tile->lockMark = kit::Hidden(kit::Icon(tile, "icons/lock", kit::kSmallIcon));
-  tile->equipedTag = kit::Pin(kit::Chip(tile, "Worn", Tone::Confirm), Anchor::TopLeft, -kit::kTightGap);
+  // Between the category badge above and the step mark below, so that all three show.
+  tile->equipedTag = kit::Pin(kit::Chip(tile, "Worn", Tone::Confirm), Anchor::Left, {-kit::kTightGap, 0});
   return tile;
 }
 

@@ -26,8 +26,10 @@ LimitedTimeOfferData& LimitedTimeOfferController::Data() { return shop::Data().l
 
 void LimitedTimeOfferController::Init() {
   realtimeCountdown_.OnEverySecondCount = {this, &LimitedTimeOfferController::OnEverySecondCount};
-  realtimeCountdown_.OnCountdownEnd = {this, &LimitedTimeOfferController::OnCountdownEnd};
+  realtimeCountdown_.OnCountdownEnd = {this, &LimitedTimeOfferController::OnTimeUp};
   CheckAndRemovePurchasedIds();
+  // A save may name a pack that was granted already.
+  if (std::ranges::find(availableIds_, Data().currentOfferId) == availableIds_.end()) ChangeOfferId();
   if (IsFunctionAvailable(FunctionType::LimitedOffer)) ++App().Shared<OfferLoads>().instantiateTime;
 }
 
@@ -37,6 +39,10 @@ bool LimitedTimeOfferController::FunctionAvailable() const {
 
 bool LimitedTimeOfferController::IsLive() const {
   return FunctionAvailable() && Data().currentOffetState == OfferState::Cooldown;
+}
+
+bool LimitedTimeOfferController::IsLive(std::string_view productId) const {
+  return IsLive() && Data().currentOfferId == productId && !shop::Data().HasPurchased(productId);
 }
 
 void LimitedTimeOfferController::CheckAndStartCountdownIfPossible() {
@@ -58,11 +64,17 @@ void LimitedTimeOfferController::OnEverySecondCount(RealtimeCountdown::Span rema
   for (const auto& displayer : displayers_) displayer->DisplayTime(remainingTimeString_);
 }
 
+void LimitedTimeOfferController::OnTimeUp() {
+  OnCountdownEnd();
+  onTimeUp();
+}
+
 void LimitedTimeOfferController::OnCountdownEnd() {
   Data().currentOffetState = OfferState::WaitToReopen;
   Data().lastDay = shop::Today();
-  ChangeOfferId();
+  // Before the turn, or the turn could land on the pack that was just granted.
   CheckAndRemovePurchasedIds();
+  ChangeOfferId();
   Events().OnLimitedTimeOfferUpdate();
   DataController().SaveData();
 }
@@ -70,6 +82,7 @@ void LimitedTimeOfferController::OnCountdownEnd() {
 void LimitedTimeOfferController::ChangeOfferId() {
   if (availableIds_.empty()) return;
   auto next = std::ranges::find(availableIds_, Data().currentOfferId);
+  // A pack that has left the rotation hands over to the first one left.
   if (next != availableIds_.end()) ++next;
   Data().currentOfferId = next == availableIds_.end() ? availableIds_.front() : *next;
 }
@@ -100,6 +113,7 @@ void LimitedTimeOfferController::QueuePopup() {
   const Ref<SLimitedTimeOfferPopup> popup = Instantiate(limitedTimeOfferPopup, {.inactive = true});
   popup->OnOfferPurchased.Add(this, &LimitedTimeOfferController::StopCountdown);
   popup->OnOfferPurchased.Add(this, &LimitedTimeOfferController::OnCountdownEnd);
+  onTimeUp.Add(popup, &SLimitedTimeOfferPopup::OnOfferTimeUp);
   popup->SetOfferPack(Data().currentOfferId);
   PopupMenuManager().AddPopupToQueue(popup);
 }

@@ -31,6 +31,11 @@ class LimitedTimeOfferController : public ClassInstanceCore {
   /// Whether the function is open and there is a pack left to offer.
   bool FunctionAvailable() const;
   bool IsLive() const;
+  /// Whether this very pack is on offer now, and not granted yet.
+  bool IsLive(std::string_view productId) const;
+
+  /// When an offer's time runs out, not when its pack is granted.
+  Event<> onTimeUp;
 
   /// It is told the time at once and then every second, for as long as it exists.
   void AddCountdownDisplayer(const Ref<ICountdownDisplayer>& displayer);
@@ -42,6 +47,7 @@ class LimitedTimeOfferController : public ClassInstanceCore {
 
  private:
   void OnEverySecondCount(RealtimeCountdown::Span remaining);
+  void OnTimeUp();
   void OnCountdownEnd();
   void ChangeOfferId();
   void CheckAndRemovePurchasedIds();

@@ -74,7 +74,17 @@ void SLimitedTimeOfferPopup::DisplayTime(std::string_view remainingTime) {
   countdownText->SetText(fmt::format("End in: {}", remainingTime));
 }
 
+void SLimitedTimeOfferPopup::OnOfferTimeUp() {
+  if (Object().IsActive()) return DestroyWithAnimation();
+  // Still waiting for its turn.
+  Destroy();
+}
+
 void SLimitedTimeOfferPopup::PurchaseProduct(std::string_view productId) {
+  if (!Offers().IsLive(productId)) {
+    Log("The pack {} is not on offer any more", productId);
+    return DestroyWithAnimation();
+  }
   const SaveBatch batch;
   shop::Grant(*rewardDisplayer, DataFactory().GetPurchasedRewardsByID(productId).ToDisplayableRewards());
   shop::Tracker().TrackIAP(productId);

@@ -49,7 +49,10 @@ class SLimitedTimeOfferPopup : public SProductPopup, public ICountdownDisplayer 
   Ref<SBlueprintTooltip> tooltip;
 
   void SetOfferPack(std::string_view productId);
+  /// Grants the pack, unless it is not on offer any more.
   void PurchaseProduct(std::string_view productId);
+  /// The pack is not on offer any more, so the popup goes.
+  void OnOfferTimeUp();
   void DisplayTime(std::string_view remainingTime) override;
   void DestroyWithAnimation() override;
   /// A tap anywhere on the popup.

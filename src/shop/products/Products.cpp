@@ -21,9 +21,13 @@ bool SProductButton::IsPurchased() const { return shop::Data().HasPurchased(prod
 
 void SProductButton::RequestPurchase() {
   if (!DataFactory().HasProduct(productId)) return LogError("The product table has no product {}", productId);
-  const Ref<SPurchaseConfirmation> confirmation = Instantiate(confirmationPrefab, {.inactive = true});
-  confirmation->onConfirmed = {this, [this] { onPurchased(productId); }};
-  confirmation->Display();
+  confirmation_ = Instantiate(confirmationPrefab, {.inactive = true});
+  confirmation_->onConfirmed = {this, [this] { onPurchased(productId); }};
+  confirmation_->Display();
+}
+
+void SProductButton::OnDisabled() {
+  if (confirmation_) confirmation_->Destroy();
 }
 
 void SGemPack::OnCreated() {

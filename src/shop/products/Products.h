@@ -31,6 +31,13 @@ class SProductButton : public BehaviourCore {
 
   bool IsPurchased() const;
   void RequestPurchase();
+
+ protected:
+  /// A confirmation does not outlive the button that asked for it.
+  void OnDisabled() override;
+
+ private:
+  Ref<SPurchaseConfirmation> confirmation_;
 };
 
 /// A pack of gems, with a mark while its first-time bonus is still to be had.

@@ -1,12 +1,14 @@
 #include "skills/controller/SkillController.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "battle/player/SPlayer.h"
 #include "battle/stats/BuffPlayerManager.h"
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
+#include "data/SaveBatch.h"
 #include "data/save/GameData.h"
 #include "data/save/GameStateData.h"
 #include "engine/Log.h"
@@ -76,6 +78,9 @@ void SkillController::Handle(const Message& message) {
 }
 
 void SkillController::OnSkillPicked(const Message::Data& pick) {
+  // The pick and the level that it was for reach the file together, so a resumed run never offers it again.
+  const SaveBatch batch;
+  GameInstance().player->RecordLevel();
   if (pick.skill) LevelupSkills(*pick.skill, pick.level.value_or(0));
   if (!levelupMenus_.empty()) {
     levelupMenus_.front()->DestroyWithAnimation();
@@ -83,15 +88,26 @@ void SkillController::OnSkillPicked(const Message::Data& pick) {
   }
   Events().OnRecoverAfterLevelup();
   if (isDoubleLevelUp_) DisplayLevelupMenu();
+  // A menu that still waits for its pick comes back in a resumed run.
+  DataController().GetGameStateData()->isLevelUpEventOccur = !levelupMenus_.empty();
+  DataController().SaveData();
 }
 
 void SkillController::ResolveGameStateDataIfPossible(const GameStateData& run) {
   if (std::exchange(isDataResolved_, true)) return;
   // A copy, since a drone that evolves again takes its partner off the record.
   const std::vector<SkillData> saved = run.skillDatas;
-  for (const SkillData& skill : saved) AddNewSkill(skill.skillType, skill.level, false);
+  for (const SkillData& skill : saved) RestoreSkill(skill);
   if (saved.empty()) AcquireDefaultSkill();
   if (run.isLevelUpEventOccur) DisplayLevelupMenu();
+}
+
+void SkillController::RestoreSkill(const SkillData& saved) {
+  const std::vector<int> levels = saved.LevelUps();
+  AddNewSkill(saved.skillType, levels.front(), false);
+  Skill* skill = Skills().GetSkill(saved.skillType);
+  if (!skill) return;
+  for (const int level : levels | std::views::drop(1)) skill->LevelUp(level);
 }
 
 void SkillController::DisplayLevelupMenu() {
@@ -131,7 +147,7 @@ void SkillController::LevelupSkills(SkillType skillType, int upToLevel) {
   Raise(*skill, upToLevel);
   tracker.TrackUpgradeSkill(NameOf(skillType));
   if (SkillData* record = DataController().GetGameStateData()->GetSkillData(skillType)) {
-    record->level = skill->level;
+    record->RaiseTo(skill->level);
   }
   DataController().SaveData();
 }
@@ -145,7 +161,9 @@ void SkillController::AddNewSkill(SkillType skillType, int level, bool updateToS
   Raise(*skill, level);
   skill->StartSkillCoroutine();
   if (updateToSaveData) {
-    DataController().GetGameStateData()->skillDatas.push_back({skillType, skill->level});
+    std::vector<SkillData>& records = DataController().GetGameStateData()->skillDatas;
+    records.push_back({skillType});
+    records.back().RaiseTo(skill->level);
     DataController().SaveData();
   }
   Skills().AddNewEquipedSkill(skill);

@@ -11,6 +11,7 @@
 namespace quarnix {
 
 struct GameStateData;
+struct SkillData;
 
 /// Grows the hero's skills during a run: it opens the level-up menus, grants what is picked or won, and keeps
 /// the run's record in step.
@@ -34,6 +35,8 @@ class SkillController : public ClassInstanceCore, public IMessageHandle, public 
 
  private:
   void OnSkillPicked(const Message::Data& pick);
+  /// By the level-ups that the run took, since some skills grow their number at every one.
+  void RestoreSkill(const SkillData& saved);
   void AcquireDefaultSkill();
   void RandomSkillEvolution();
 

@@ -6,6 +6,7 @@
 #include "core/StateMachine.h"
 #include "core/sound/SSoundController.h"
 #include "data/SDataController.h"
+#include "data/save/GameData.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
@@ -56,6 +57,9 @@ void SGameStartUI::StartPlaying() {
   SGameInstance::SetStartWithTrial(false);
   GetAdsController().OfferInterstitial(TrackingDefinition::START_CHAPTER_SOURCE);
   TriggerTransitionAndPLay();
+  // The run starts only when the iris has closed: until then the price is kept as owed to the player.
+  data.GetGameData().unstartedRunEnegy = cost;
+  data.SaveData();
 }
 
 void SGameStartUI::TriggerTransitionAndPLay() {

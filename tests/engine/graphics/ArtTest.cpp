@@ -165,6 +165,22 @@ TEST_F(ArtTest, LetsGoOfPicturesThatHaveGoneOutOfUse) {
   }
 }
 
+TEST_F(ArtTest, PixelsTakeTheirTexturesWithThemWhenTheyGoOrChangeSize) {
+  auto pixels = std::make_unique<PixelPicture>();
+  pixels->Edit(16, 16);
+  draw = [&](DrawList& list) {
+    if (pixels) list.Draw(pixels->GetPicture(), Affine::Of({100, 100}, 0, Vec2(1)));
+  };
+  graphics.Paint();
+  const int shown = counter.alive;
+  pixels->Edit(32, 32);
+  graphics.Paint();
+  EXPECT_EQ(counter.alive, shown);
+  pixels.reset();
+  graphics.Paint();
+  EXPECT_EQ(counter.alive, shown - 1);
+}
+
 TEST_F(ArtTest, ShowsChangingPixelsAndDecodesWhatItWrote) {
   PixelPicture video;
   EXPECT_FALSE(video.GetPicture());
@@ -179,14 +195,20 @@ TEST_F(ArtTest, ShowsChangingPixelsAndDecodesWhatItWrote) {
   const TemporaryFolder folder;
   display.SavePng(folder.Path() / "frame.png");
   const std::string png = *DiskAssetFolder(folder.Path()).Find("frame.png");
-  sprite->picture = Picture::Decode(png);
+  const std::int64_t pixels = std::int64_t(display.Size().x * display.Size().y);
+  PixelPicture decoded;
+  ASSERT_TRUE(decoded.Decode(png, pixels));
+  sprite->picture = decoded.GetPicture();
   sprite->Object().SetPosition({1, 0, 0});
   Paint();
   EXPECT_EQ(sprite->picture.Size(), display.Size());
   EXPECT_EQ(At(96, 0), "00F");
-  EXPECT_FALSE(Picture::Decode(png.substr(0, 100)));
-  EXPECT_FALSE(Picture::Decode(""));
-  EXPECT_FALSE(Picture::Decode(assets.Read("art/pickups/coin.svg")));
+  for (const std::string& refused :
+       {png.substr(0, 100), std::string(), assets.Read("art/pickups/coin.svg")}) {
+    EXPECT_FALSE(decoded.Decode(refused, pixels));
+    EXPECT_FALSE(decoded.GetPicture());
+  }
+  EXPECT_FALSE(decoded.Decode(png, pixels - 1));
 }
 
 }  // namespace

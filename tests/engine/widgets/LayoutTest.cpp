@@ -115,6 +115,30 @@ TEST_F(LayoutTest, ALongTextShrinksAndSaysWhenEvenThatFails) {
   EXPECT_TRUE(VisibleLabels().at(0).overflows);
 }
 
+TEST_F(LayoutTest, ANumberIsNotPartedFromTheWordAfterIt) {
+  struct Case {
+    std::string_view text, firstLine;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Cooldown -0.1 s.", "Cooldown -0.1", {"Cooldown", "-0.1 s."}},
+      {"Back every 10 minutes", "Back every 10", {"Back every", "10 minutes"}},
+      {"Bolts +1. Damage", "Bolts +1.", {"Bolts +1.", "Damage"}},
+      {"1 2 3 wwwwwwwwwwwwwwwwwwww", "1", {"1 2 3 wwwwwwwwwwwwwwwwwwww"}},
+  };
+  Font& font = Font::Current();
+  for (const auto& [text, firstLine, expected] : cases) {
+    RichText rich;
+    rich.Parse(text);
+    std::vector<RichText::Line> lines;
+    rich.Break(font, font.Width(firstLine, 1) * 1.01f, lines);
+    std::vector<std::string> broken;
+    for (const RichText::Line& line : lines)
+      broken.push_back(rich.Plain().substr(line.begin, line.end - line.begin));
+    EXPECT_EQ(broken, expected) << text;
+  }
+}
+
 TEST(RichTextTest, ColourTagsAreTakenOutAndEverythingElseStays) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"<color=#25FF00>Attack:</color> +5", "Attack: +5"},

@@ -67,7 +67,9 @@ ResultParts FrameResult(const Ref<SGameWinUI>& screen, const Mood& mood) {
   const auto counts = kit::Row(column, kit::kGap, {.size = {kFill, 176}});
   const auto time = AddCount<SSurvivalTimeAppearance>(counts, "Survived", "icons/clock");
   const auto kills = AddCount<SKillCountAppearance>(counts, "Aliens defeated", "icons/skull");
-  const auto rewards = AddRewards(*screen, Band(column, 568));
+  const auto place = Band(column, 568);
+  screen->rewardPlace = place->Object();
+  const auto rewards = AddRewards(*screen, place);
   return {{kit::Attach<SAnimAppearance>(heading), chapter, time, kills, rewards, screen->rewardContainer},
           Band(column, 320)};
 }

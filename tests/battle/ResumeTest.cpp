@@ -1,0 +1,121 @@
+#include "battle/stats/BuffPlayerManager.h"
+#include "battle/stats/TrialChapter.h"
+#include "data/SDataFactory.h"
+#include "support/RunTest.h"
+
+namespace quarnix {
+namespace {
+
+/// Runs that the game was killed in, and that the next launch resumes.
+class ResumeTest : public RunTest {
+ protected:
+  /// Launches, lets `prepare` put the root into a mode as the home screen would, and starts the run.
+  void StartRunIn(std::string_view save, void (*prepare)()) {
+    SetEmptyTimeline();
+    PatchSave(save);
+    LaunchIntoMain();
+    prepare();
+    EnterBattle(YuxoMessageType::OnPlayButtonClicked);
+  }
+  /// The run is saved as it goes to the background, and the game dies there.
+  void KillInBackground() {
+    GameInstance().isSavingAvailable = true;
+    Background();
+    Kill();
+  }
+  void Resume(const RunOptions& options = {}) {
+    LaunchIntoMain();
+    ASSERT_TRUE(SGameInstance::IsGameStateDataSaved());
+    EnterBattle(YuxoMessageType::OnResumeButtonClicked, options);
+  }
+  void Lose() {
+    GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
+    Wait(4);
+  }
+};
+
+TEST_F(ResumeTest, AResumedTrialIsHardenedAndPaysItsPrizeOnce) {
+  StartRunIn(R"({"firstTimeOpen":true,"lastestUnlockedTrial":2})", [] {
+    SGameInstance::SetStartWithTrial(true);
+    GameInstance().trialLevel = 2;
+    GameInstance().trialChapterPlay = std::make_shared<TrialChapter>(TrialChapter::OfLevel(2));
+  });
+  KillInBackground();
+  Resume();
+
+  EXPECT_EQ(GameInstance().trialLevel, 2);
+  EXPECT_EQ(GameInstance().trialChapterPlay->healthPercent, TrialChapter::OfLevel(2).healthPercent);
+  EXPECT_TRUE(SGameInstance::StartWithTrial());
+  const int achievementsBefore = Save().achievementData.currentNumberProgressAchievement[0];
+  Events().OnChapterFinishByCheat();
+  Wait(3);
+  EXPECT_EQ(Save().lastestUnlockedTrial, 3);
+  EXPECT_EQ(Run().reward.collectibles.size(), 2 + DataFactory().GetTrialRewards(2).size());
+  EXPECT_EQ(Save().achievementData.currentNumberProgressAchievement[0], achievementsBefore);
+}
+
+TEST_F(ResumeTest, AResumedChallengeKeepsItsCardsAndPaysTheDaysChestsOnce) {
+  StartRunIn(
+      R"({"firstTimeOpen":true,"lastestUnlockedChapter":5,"currentChallengeDifficult":1,"currentRewardsToday":1})",
+      [] {
+        GameInstance().isChallengeMode = true;
+        GameInstance().buffPlayerManager->challenges = {TypeChallenge::BUFF_EXP,
+                                                        TypeChallenge::NO_CHEST_WITH_BOSS};
+      });
+  // Two bosses fell before the game was killed.
+  Run().totalDefeatedBosses = 2;
+  Run().SetCollectingCoins(77);
+  KillInBackground();
+  Resume();
+
+  EXPECT_TRUE(GameInstance().isChallengeMode);
+  EXPECT_FLOAT_EQ(GameInstance().buffPlayerManager->buffExp, 1.2f);
+  EXPECT_FALSE(GameInstance().buffPlayerManager->isReceiveChestWhenBossDie);
+  Lose();
+  std::vector<Collectible> expected{{CollectibleType::Coin, 0}, {CollectibleType::UserExp, 0}};
+  for (Collectible prize : DataFactory().GetChallengeRewards(Difficult::NORMAl, 2)) {
+    if (prize.id == CollectibleType::Coin) prize.amount += prize.amount / 3000 * 5 * 400;
+    expected.push_back(prize);
+  }
+  EXPECT_EQ(Run().reward.collectibles, expected);
+  EXPECT_EQ(Save().currentRewardsToday, 2);
+  Expect("Daily Challenge");
+}
+
+TEST_F(ResumeTest, ARunKilledDuringTheReviveOfferComesBackToIt) {
+  // Whether or not the run had been saved for resuming before the hero fell.
+  for (const bool savedBefore : {true, false}) {
+    KillIfRunning();
+    SetPreference("FirstTimeRevive", 1);
+    StartRunIn(R"({"firstTimeOpen":true})", [] {});
+    if (savedBefore) {
+      GameInstance().isSavingAvailable = true;
+      Background();
+      Foreground();
+    }
+    DataController().SetResurrectionCard(1);
+    Hero().playerProperties.health = 0;
+    Run().playerHealth = 0;
+    GetMessageManager().SendMessage({YuxoMessageType::OnPlayerRunOutOfHealth});
+    WaitFor("Revive?");
+    KillInBackground();
+
+    Resume({.armed = false});
+    WaitFor("Revive?");
+    Wait(0.5);
+    EXPECT_EQ(Run().dieTime, 1);
+    EXPECT_EQ(Hero().playerProperties.health, 0);
+    Tap("CardRevive");
+    Wait(1);
+    EXPECT_EQ(Hero().playerProperties.health, Hero().playerProperties.maxHealth);
+    EXPECT_FALSE(Run().isResurrectionEventOccur);
+    // The resumed run waits for its first touch, as it would have without the offer.
+    EXPECT_EQ(GetTime().Scale(), 0);
+    Events().OnJoystickTouched();
+    Frame();
+    EXPECT_EQ(GetTime().Scale(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace quarnix
