@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/graphics/ArtLibrary.h"
+#include <chrono>
+#include <thread>
+
 #include "engine/math/Random.h"
 #include "fakes/PictureFiles.h"
-#include "fakes/VirtualMachine.h"
+#include "host/graphics/SdlRasterizer.h"
+#include "host/graphics/ThreadedPictureDecoder.h"
 
 namespace quarnix {
 namespace {
@@ -19,24 +22,56 @@ std::string NoisyPicture(int width, int height, bool isPng) {
   return PictureFile(std::move(bitmap), isPng);
 }
 
-/// A campaign's picture at the largest size that its view takes: an icon, or the screen.
+/// A campaign's picture at the largest size that its view takes: an icon, or the screen. This is the work of
+/// the decoder's thread.
 void DecodeCampaignPicture(benchmark::State& state) {
   const int width = int(state.range(0)), height = int(state.range(1));
   const std::string file = NoisyPicture(width, height, state.range(2) != 0);
-  VirtualMachine machine;
-  machine.Launch();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(ArtLibrary::Current().Decode(file, std::int64_t(width) * height));
-  }
+  SdlRasterizer rasterizer;
+  for (auto _ : state) benchmark::DoNotOptimize(rasterizer.Decode(file));
   state.counters["fileBytes"] = double(file.size());
 }
-BENCHMARK(DecodeCampaignPicture)
-    ->ArgNames({"width", "height", "png"})
-    ->Args({1024, 1024, 1})
-    ->Args({1024, 1024, 0})
-    ->Args({1080, 1920, 1})
-    ->Args({1080, 1920, 0})
-    ->Unit(benchmark::kMillisecond);
+
+/// What the same picture costs the frames: the call that asks for it and the poll that brings it back. The
+/// polls in between, which find nothing, are left out, as they come a frame apart in the game.
+void CampaignPictureOnTheFrame(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const int width = int(state.range(0)), height = int(state.range(1));
+  const std::string file = NoisyPicture(width, height, state.range(2) != 0);
+  SdlRasterizer rasterizer;
+  ThreadedPictureDecoder decoder(rasterizer);
+  for (auto _ : state) {
+    // As the view reads it from its file, before it asks.
+    std::string bytes = file;
+    Clock::time_point start = Clock::now();
+    const auto reply = decoder.Decode(std::move(bytes));
+    const Clock::duration asking = Clock::now() - start;
+    Clock::duration bringing{};
+    while (!reply->done) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      start = Clock::now();
+      decoder.Poll();
+      bringing = Clock::now() - start;
+    }
+    if (!reply->bitmap) state.SkipWithError("the picture did not decode");
+    state.SetIterationTime(std::chrono::duration<double>(asking + bringing).count());
+  }
+}
+
+void CampaignPictures(benchmark::internal::Benchmark* bench) {
+  bench->ArgNames({"width", "height", "png"});
+  for (const auto& args :
+       {std::vector<std::int64_t>{1024, 1024, 1}, {1024, 1024, 0}, {1080, 1920, 1}, {1080, 1920, 0}}) {
+    bench->Args(args);
+  }
+}
+BENCHMARK(DecodeCampaignPicture)->Apply(CampaignPictures)->Unit(benchmark::kMillisecond);
+// Only the frame's share is counted, but each round waits for a whole decode, so a few rounds are enough.
+BENCHMARK(CampaignPictureOnTheFrame)
+    ->Apply(CampaignPictures)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quarnix

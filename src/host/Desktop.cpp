@@ -54,6 +54,7 @@ Ports Desktop::GetPorts() {
   ports.input = &input_;
   ports.display = &display_;
   ports.rasterizer = &rasterizer_;
+  ports.pictures = &pictures_;
   ports.sound = sound_.get();
   ports.video = &video_;
   ports.http = &http_;

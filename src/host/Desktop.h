@@ -11,6 +11,7 @@
 #include "host/files/DiskFolders.h"
 #include "host/graphics/SdlDisplay.h"
 #include "host/graphics/SdlRasterizer.h"
+#include "host/graphics/ThreadedPictureDecoder.h"
 #include "host/services/AnalyticsFile.h"
 #include "host/services/CurlHttpClient.h"
 #include "host/services/DesktopNotifier.h"
@@ -57,6 +58,7 @@ class Desktop {
   DeviceInfo device_;
   SystemClock clock_;
   SdlRasterizer rasterizer_;
+  ThreadedPictureDecoder pictures_{rasterizer_};
   Window window_;
   WindowDisplay display_;
   InputQueue input_;

@@ -161,13 +161,36 @@ TEST_F(CampaignsTest, AVideoPaysAfterItsCountdownEvenIfItDoesNotDecode) {
 TEST_F(CampaignsTest, AnInterstitialOpensNoLinkOfAnotherKind) {
   Receive(List(Element("4", "a.png"), "1", "file:///etc/passwd"));
   GetAdsController().ShowInterstitial();
-  Frame();
+  Frames(2);
   Expect("5");
   Tap("CampaignMedia");
   EXPECT_THAT(urlOpener.opened, ElementsAre());
   Wait(5);
   Tap("CloseAd");
   ExpectNo("Ad");
+}
+
+TEST_F(CampaignsTest, APictureIsDecodedAfterTheFrameThatAsksForItEvenIfItsViewHasGone) {
+  Receive(List(Element("4", "a.png")));
+  const auto showsMedia = [] {
+    return std::ranges::count_if(Screen::Buttons(), [](const std::string& button) {
+      return button.find("CampaignMedia") != std::string::npos;
+    });
+  };
+  for (const bool isViewKept : {true, false}) {
+    const std::int64_t decoded = decodes.totalPixels;
+    const int asked = pictures.asked;
+    GetAdsController().ShowInterstitial();
+    if (!isViewKept) App().LoadScene("Services");
+    Frame();
+    EXPECT_EQ(pictures.asked, asked + 1);
+    EXPECT_EQ(decodes.totalPixels, decoded);
+    EXPECT_EQ(showsMedia(), 0);
+    Frame();
+    EXPECT_EQ(decodes.totalPixels, decoded + 1);
+    EXPECT_EQ(showsMedia(), isViewKept ? 1 : 0);
+    ReloadScene();
+  }
 }
 
 TEST_F(CampaignsTest, TheIconAppearsOnlyWithAPictureThatDecodes) {

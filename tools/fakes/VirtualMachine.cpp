@@ -40,6 +40,7 @@ Ports VirtualMachine::GetPorts() {
   ports.input = &input;
   ports.display = &display;
   ports.rasterizer = &decodes;
+  ports.pictures = &pictures;
   ports.sound = &sound;
   ports.video = &video;
   ports.http = &http;

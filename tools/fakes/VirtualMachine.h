@@ -11,6 +11,7 @@
 #include "fakes/DecodeMeter.h"
 #include "fakes/FakeAdNetwork.h"
 #include "fakes/FakeFiles.h"
+#include "fakes/FakePictureDecoder.h"
 #include "fakes/FakeServices.h"
 #include "fakes/FakeSoundOutput.h"
 #include "fakes/VirtualClock.h"
@@ -80,6 +81,8 @@ class VirtualMachine {
   SdlRasterizer rasterizer;
   /// The application's way to `rasterizer`.
   DecodeMeter decodes{rasterizer};
+  /// Through `decodes`.
+  FakePictureDecoder pictures{decodes};
   OffscreenDisplay display;
   TheoraDecoder video;
   FakeSoundOutput sound;

@@ -2,10 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/graphics/PictureFile.h"
 #include "engine/graphics/SvgDocument.h"
 #include "engine/ports/Files.h"
-#include "engine/ports/Rasterizer.h"
 
 namespace quarnix {
 namespace {
@@ -47,12 +45,6 @@ Picture ArtLibrary::Load(std::string_view name) {
 
 bool ArtLibrary::Has(std::string_view name) const {
   return byName_.contains(name) || assets_.Find(PathOf(name));
-}
-
-std::optional<Bitmap> ArtLibrary::Decode(std::string_view bytes, std::int64_t mostPixels) {
-  const auto extent = ReadPictureExtent(bytes);
-  if (!extent || extent->Pixels() > mostPixels) return std::nullopt;
-  return rasterizer_.Decode(bytes);
 }
 
 Picture ArtLibrary::CutOut(Picture figure, const SvgDocument& document, const SvgElement& group) {

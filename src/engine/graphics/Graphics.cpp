@@ -28,7 +28,7 @@ Graphics::Graphics(const AssetFolder& assets, Display& display, Rasterizer& rast
                    std::function<void(DrawList&)> drawInterface)
     : display_(display),
       drawInterface_(std::move(drawInterface)),
-      art_(assets, rasterizer),
+      art_(assets),
       rigs_(assets, art_),
       font_(rasterizer),
       atlas_(display, rasterizer) {}

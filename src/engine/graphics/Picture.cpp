@@ -1,7 +1,12 @@
 #include "engine/graphics/Picture.h"
 
+#include <utility>
+
 #include "engine/graphics/ArtLibrary.h"
+#include "engine/graphics/PictureFile.h"
 #include "engine/graphics/PixelPicture.h"
+#include "engine/ports/PictureDecoder.h"
+#include "engine/scene/Application.h"
 
 namespace quarnix {
 
@@ -18,15 +23,27 @@ PixelPicture::PixelPicture() : data_(std::make_unique<PictureData>()) {}
 PixelPicture::~PixelPicture() = default;
 
 Bitmap& PixelPicture::Edit(int width, int height) {
+  decoding_.reset();
   if (data_->bitmap.width != width || data_->bitmap.height != height) Resize(Bitmap(width, height));
   data_->bitmapChanged = true;
   return data_->bitmap;
 }
 
-bool PixelPicture::Decode(std::string_view bytes, std::int64_t mostPixels) {
-  auto bitmap = ArtLibrary::Current().Decode(bytes, mostPixels);
-  Resize(bitmap ? std::move(*bitmap) : Bitmap());
-  return bitmap.has_value();
+bool PixelPicture::Decode(std::string bytes, std::int64_t mostPixels) {
+  decoding_.reset();
+  Resize(Bitmap());
+  const auto extent = ReadPictureExtent(bytes);
+  if (!extent || extent->Pixels() > mostPixels) return false;
+  decoding_ = App().GetPorts().pictures->Decode(std::move(bytes));
+  return true;
+}
+
+bool PixelPicture::Arrived() {
+  if (decoding_ && !decoding_->done) return false;
+  if (const auto decoded = std::exchange(decoding_, nullptr); decoded && decoded->bitmap) {
+    Resize(std::move(*decoded->bitmap));
+  }
+  return true;
 }
 
 void PixelPicture::Resize(Bitmap bitmap) {

@@ -15,6 +15,7 @@ class InputSource;
 class LogSink;
 class NativeAdNetwork;
 class Notifier;
+class PictureDecoder;
 class Rasterizer;
 class RemoteConfig;
 class SoundOutput;
@@ -34,6 +35,7 @@ struct Ports {
   InputSource* input = nullptr;
   Display* display = nullptr;
   Rasterizer* rasterizer = nullptr;
+  PictureDecoder* pictures = nullptr;
   SoundOutput* sound = nullptr;
   VideoDecoder* video = nullptr;
   HttpClient* http = nullptr;

@@ -14,7 +14,7 @@ struct GlyphBitmap {
 };
 
 /// Turns drawings, compressed pictures and letters into pixels. Drawings and letters may be asked for from
-/// several threads at once.
+/// several threads at once, and pictures from one thread at a time, which need not be the main one.
 class Rasterizer {
  public:
   virtual ~Rasterizer() = default;

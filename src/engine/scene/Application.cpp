@@ -11,6 +11,7 @@
 #include "engine/ports/Clock.h"
 #include "engine/ports/Http.h"
 #include "engine/ports/LogSink.h"
+#include "engine/ports/PictureDecoder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/Preferences.h"
@@ -101,6 +102,7 @@ void Application::Frame() {
 
   while (const std::optional<InputEvent> input = ports_.input->Next()) systems.widgets.Handle(*input);
   ports_.http->Poll();
+  ports_.pictures->Poll();
   ports_.ads->Advance(std::min(float(seconds), Time::kLongestFrame));
   if (systems.held) {
     if (ports_.display->ShowsEveryFrame()) systems.graphics.Paint(true);

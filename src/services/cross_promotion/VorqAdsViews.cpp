@@ -44,13 +44,18 @@ std::string VorqAdsView::ReadMedia() const {
   return {};
 }
 
-bool VorqAdsView::ShowPicture(Image& image) {
-  const std::string bytes = ReadMedia();
-  const bool decoded = picture_.Decode(bytes, MostPicturePixels(adsData_.type));
-  if (!decoded && !bytes.empty()) VorqAdsController::Instance()->Refuse(adsData_);
-  image.SetPicture(picture_.GetPicture());
-  image.SetVisible(decoded);
-  return decoded;
+Routine VorqAdsView::ShowPicture(Ref<Image> image) {
+  image->SetVisible(false);
+  std::string bytes = ReadMedia();
+  const bool isRead = !bytes.empty();
+  if (picture_.Decode(std::move(bytes), MostPicturePixels(adsData_.type))) {
+    while (!picture_.Arrived()) co_yield NextFrame();
+  }
+  const bool shown = bool(picture_.GetPicture());
+  if (!shown && isRead) VorqAdsController::Instance()->Refuse(adsData_);
+  image->SetPicture(picture_.GetPicture());
+  image->SetVisible(shown);
+  OnPictureShown(shown);
 }
 
 void VorqAdsView::OnForeground() {
@@ -77,7 +82,7 @@ Routine VorqFullScreenAds::CountDown() {
 }
 
 void VorqInterstitialAds::OnFirstFrame() {
-  ShowPicture(*adsImage);
+  StartCoroutine(ShowPicture(adsImage));
   StartCoroutine(CountDown());
 }
 
@@ -98,12 +103,15 @@ void VorqVideoAds::OnFirstFrame() {
 }
 
 void VorqAdsIcon::ShowIcon() {
-  VorqAdsController& campaigns = *VorqAdsController::Instance();
-  if (auto element = campaigns.PickElement({AdsElement::kIcon})) {
-    Init(std::move(*element));
-    if (ShowPicture(*adsImage)) return campaigns.Report(adsData_, CampaignAct::Shown);
-  }
-  Object().SetActive(false);
+  auto element = VorqAdsController::Instance()->PickElement({AdsElement::kIcon});
+  if (!element) return Object().SetActive(false);
+  Init(std::move(*element));
+  StartCoroutine(ShowPicture(adsImage));
+}
+
+void VorqAdsIcon::OnPictureShown(bool shown) {
+  if (!shown) return Object().SetActive(false);
+  VorqAdsController::Instance()->Report(adsData_, CampaignAct::Shown);
 }
 
 }  // namespace quarnix

@@ -28,9 +28,11 @@ class VorqAdsView : public BehaviourCore {
  protected:
   /// Empty when the file is gone or cannot be read.
   std::string ReadMedia() const;
-  /// Hides the image, and gives false, when the media file holds no picture that the view may show. Such a
-  /// file is refused for good.
-  bool ShowPicture(Image& image);
+  /// Hides the image until the media file's picture is decoded, which is never on the frame, then shows it.
+  /// A file that holds no picture that the view may show is refused for good, and the image stays hidden.
+  Routine ShowPicture(Ref<Image> image);
+  /// Once the picture is shown, or is known to be one that cannot be.
+  virtual void OnPictureShown(bool /*shown*/) {}
 
   AdsElement adsData_;
 
@@ -110,6 +112,7 @@ class VorqAdsIcon : public VorqAdsView {
  private:
   void OnFirstFrame() override { DelayCall({this, &VorqAdsIcon::ShowIcon}, RealSeconds(delay)); }
   void ShowIcon();
+  void OnPictureShown(bool shown) override;
 };
 
 }  // namespace quarnix

@@ -196,19 +196,38 @@ TEST_F(ArtTest, ShowsChangingPixelsAndDecodesWhatItWrote) {
   display.SavePng(folder.Path() / "frame.png");
   const std::string png = *DiskAssetFolder(folder.Path()).Find("frame.png");
   const std::int64_t pixels = std::int64_t(display.Size().x * display.Size().y);
+  // Nothing is decoded before the next frame starts.
   PixelPicture decoded;
   ASSERT_TRUE(decoded.Decode(png, pixels));
+  EXPECT_FALSE(decoded.Arrived());
+  EXPECT_EQ(decodes.totalPixels, 0);
+  Frame();
+  EXPECT_EQ(decodes.totalPixels, pixels);
+  ASSERT_TRUE(decoded.Arrived());
   sprite->picture = decoded.GetPicture();
   sprite->Object().SetPosition({1, 0, 0});
   Paint();
   EXPECT_EQ(sprite->picture.Size(), display.Size());
   EXPECT_EQ(At(96, 0), "00F");
-  for (const std::string& refused :
-       {png.substr(0, 100), std::string(), assets.Read("art/pickups/coin.svg")}) {
-    EXPECT_FALSE(decoded.Decode(refused, pixels));
-    EXPECT_FALSE(decoded.GetPicture());
+
+  // What its header refuses is not even sent; what fails to decode arrives as nothing.
+  const struct {
+    std::string bytes;
+    std::int64_t mostPixels;
+    bool isSent;
+  } failures[] = {{png.substr(0, 100), pixels, true},
+                  {"", pixels, false},
+                  {assets.Read("art/pickups/coin.svg"), pixels, false},
+                  {png, pixels - 1, false}};
+  for (const auto& [bytes, mostPixels, isSent] : failures) {
+    const int asked = pictures.asked;
+    EXPECT_EQ(decoded.Decode(bytes, mostPixels), isSent) << bytes.size();
+    EXPECT_EQ(pictures.asked, asked + int(isSent)) << bytes.size();
+    EXPECT_FALSE(decoded.GetPicture()) << bytes.size();
+    Frame();
+    EXPECT_TRUE(decoded.Arrived()) << bytes.size();
+    EXPECT_FALSE(decoded.GetPicture()) << bytes.size();
   }
-  EXPECT_FALSE(decoded.Decode(png, pixels - 1));
 }
 
 }  // namespace
