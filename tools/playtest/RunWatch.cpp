@@ -73,6 +73,12 @@ std::vector<std::string> CompareResumed(const Resumption& resumption, bool offer
   const RunSnapshot& resumed = resumption.resumed;
   const bool diedBeforeSave =
       resumption.saved.health < 0 || (resumption.saved.health == 0 && resumption.saved.maxHealth);
+  // A revive that was paid for may be in the save before the health that it brings.
+  if (diedBeforeSave && resumed.health > 0) {
+    Resumption revived = resumption;
+    revived.saved.health = resumed.health;
+    if (CompareResumed(revived, offersRevive).empty()) return {};
+  }
   const bool comesBackAlive = !diedBeforeSave || !offersRevive;
   std::vector<std::string> differences;
   if (comesBackAlive && resumed.health <= 0)
