@@ -83,44 +83,49 @@ TEST(SoundsTest, MusicIsLongEvenAndLoopsWithoutASeam) {
   }
 }
 
-/// Hears what the mixer makes, one buffer at a time, for no longer than the output lives.
+/// Hears what the mixer makes, for no longer than the output lives.
 class Ear {
  public:
   Ear() { Mix_SetPostMix(&Listen, this); }
   ~Ear() { Mix_SetPostMix(nullptr, nullptr); }
 
-  /// The loudest sample of the next `count` buffers. The mixer makes none while a command is under way, so
-  /// these are mixed after every command given before the call.
-  float Peak(std::size_t count) {
+  /// The loudest sample of the next buffers that hold at least `seconds` of sound. The mixer makes none while
+  /// a command is under way, so these are mixed after every command given before the call.
+  float Peak(double seconds) {
     std::unique_lock lock(mutex_);
-    const std::size_t first = peaks_.size();
-    heard_.wait(lock, [&] { return peaks_.size() >= first + count; });
-    return *std::max_element(peaks_.begin() + std::ptrdiff_t(first), peaks_.end());
+    const std::size_t first = heard_.size(), start = frames_;
+    arrived_.wait(lock, [&] { return double(frames_ - start) >= seconds * kRate; });
+    return *std::max_element(heard_.begin() + std::ptrdiff_t(first), heard_.end());
   }
 
  private:
   static void Listen(void* listener, Uint8* stream, int bytes) {
     Ear& ear = *static_cast<Ear*>(listener);
-    const float peak = quarnix::Peak({reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)});
+    const std::span samples(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float));
     const std::scoped_lock lock(ear.mutex_);
-    ear.peaks_.push_back(peak);
-    ear.heard_.notify_all();
+    ear.heard_.push_back(quarnix::Peak(samples));
+    ear.frames_ += samples.size() / 2;
+    ear.arrived_.notify_all();
   }
 
   std::mutex mutex_;
-  std::condition_variable heard_;
-  std::vector<float> peaks_;
+  std::condition_variable arrived_;
+  /// The peak of each buffer.
+  std::vector<float> heard_;
+  std::size_t frames_ = 0;
 };
 
 TEST(SdlSoundOutputTest, EveryChannelAtFullVolumeDoesNotClip) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const auto output = OpenSoundOutput();
-  ASSERT_TRUE(output->Seconds("explosion"));
+  const std::optional<float> seconds = output->Seconds("explosion");
+  ASSERT_TRUE(seconds);
   EXPECT_FALSE(output->Seconds("yodel"));
   for (int channel = 0; channel < SoundOutput::kChannels; ++channel)
     output->Play(channel, "explosion", 1, true);
 
-  const float peak = Ear().Peak(8);
+  // A whole loop holds the loudest moment, however late the ear comes in.
+  const float peak = Ear().Peak(*seconds);
   EXPECT_GT(peak, 0.9f);
   EXPECT_LT(peak, 1);
 }
@@ -134,10 +139,10 @@ TEST(SdlSoundOutputTest, NothingIsHeardDuringAPauseHoweverEarlyItBegins) {
   output->SetPaused(true);
   output->Play(1, "explosion", 1, true);
   Ear ear;
-  EXPECT_EQ(ear.Peak(4), 0);
+  EXPECT_EQ(ear.Peak(0.1), 0);
 
   output->SetPaused(false);
-  EXPECT_GT(ear.Peak(4), 0.1f);
+  EXPECT_GT(ear.Peak(0.1), 0.1f);
   EXPECT_TRUE(Mix_Playing(0));
   EXPECT_TRUE(Mix_Playing(1));
 }

@@ -70,10 +70,18 @@ TEST_F(AdsTest, CountersSurviveNewRowsAndABrokenFileStartsAfresh) {
   EXPECT_EQ(StoredCounters(), R"({"adsCollection":[{"adsName":"new","adsCount":0,"adsTimeStamp":0},)"
                               R"({"adsName":"old","adsCount":3,"adsTimeStamp":5}]})");
 
-  memory.files["ads_data.dat"] = FrameText("{");
-  Start();
-  EXPECT_EQ(log.Count("Error: ads_data.dat"), 1);
-  EXPECT_EQ(FromJson<AdsDataCollection>(StoredCounters()).Find("old")->adsCount, 0);
+  // A file far larger than any that the game writes is not read.
+  const std::string huge =
+      R"({"adsCollection":[{"adsName":"old","adsCount":3,"adsTimeStamp":5},{"adsName":")" +
+      std::string(5 << 20, 'x') + R"("}]})";
+  for (const std::string& broken : {FrameText("{"), FrameText(huge)}) {
+    memory.files["ads_data.dat"] = broken;
+    log.lines.clear();
+    Start();
+    EXPECT_EQ(log.Count("Error: ads_data.dat"), 1);
+    EXPECT_EQ(FromJson<AdsDataCollection>(StoredCounters()).Find("old")->adsCount, 0);
+    EXPECT_LT(memory.files.at("ads_data.dat").size(), 1000u);
+  }
 }
 
 TEST_F(AdsTest, AQuotaHoldsUntilEighteenHoursAfterTheLastView) {

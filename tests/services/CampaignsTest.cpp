@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "data/save/FramedText.h"
 #include "engine/ports/Files.h"
 #include "engine/widgets/Canvas.h"
+#include "fakes/PictureFiles.h"
 #include "scenes/services/CampaignViews.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsController.h"
@@ -31,6 +33,16 @@ std::string List(std::string_view elements, std::string_view time = "1",
       elements, time);
 }
 
+/// Campaigns "c0", "c1" and so on, each with one element.
+std::string Lists(const std::vector<std::string>& elements) {
+  std::string campaigns;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    campaigns += fmt::format(R"({}{{"id":"c{}","pknId":"p","targetUrl":"","arrImages":[{}],"time":1}})",
+                             i == 0 ? "" : ",", i, elements[i]);
+  }
+  return fmt::format(R"({{"code":0,"result":[{}]}})", campaigns);
+}
+
 std::string Status(int act, int type) {
   return fmt::format(R"({{"appId":"quarnix","deviceId":"playtest","campId":"c","os":2,"act":{},"type":{}}})",
                      act, type);
@@ -41,11 +53,23 @@ class CampaignsTest : public ServicesTest {
   CampaignsTest() {
     settings.campaignHost = "https://host";
     ads.mood = FakeAdNetwork::Mood::Unavailable;
-    http.server = [this](const HttpRequest& request) {
+    http.server = host = [this](const HttpRequest& request) {
       if (request.url.starts_with("https://media/")) downloads.push_back(request.url.substr(14));
       if (request.jsonBody) reports.push_back(*request.jsonBody);
-      return FakeHttpClient::Ok(request.url == "https://host/api/camp/get?appId=quarnix&os=2" ? list : media);
+      if (request.url == "https://host/api/camp/get?appId=quarnix&os=2") return FakeHttpClient::Ok(list);
+      const auto named = mediaByName.find(request.url.substr(std::min<std::size_t>(14, request.url.size())));
+      return FakeHttpClient::Ok(named == mediaByName.end() ? media : named->second);
     };
+  }
+
+  /// The home screen's icons, as a new scene has them.
+  void ShowHome() {
+    Instantiate<Canvas>([](Scene& scene) {
+      const auto canvas = AddCanvas(scene.Create("Home"));
+      BuildAdIcons(canvas);
+      return canvas;
+    });
+    Wait(10.5);
   }
 
   void Receive(std::string json) {
@@ -62,6 +86,8 @@ class CampaignsTest : public ServicesTest {
   }
 
   std::string list, media = kOnePixelPng;
+  std::map<std::string, std::string, std::less<>> mediaByName;
+  FakeHttpClient::Server host;
   std::vector<std::string> downloads, reports;
 };
 
@@ -148,12 +174,7 @@ TEST_F(CampaignsTest, TheIconAppearsOnlyWithAPictureThatDecodes) {
   for (const bool decodes : {false, true}) {
     media = decodes ? kOnePixelPng : "garbage";
     Receive(List(Element("1", "icon.png"), decodes ? "1" : "2"));
-    Instantiate<Canvas>([](Scene& scene) {
-      const auto canvas = AddCanvas(scene.Create("Home"));
-      BuildAdIcons(canvas);
-      return canvas;
-    });
-    Wait(10.5);
+    ShowHome();
     EXPECT_EQ(Screen::Buttons().size(), decodes ? 1u : 0u);
   }
   EXPECT_THAT(reports, ElementsAre(Status(1, 1)));
@@ -177,6 +198,102 @@ TEST_F(CampaignsTest, AFullScreenViewHoldsTheGameUntilItIsClosedOrItsSceneGoes) 
     Wait(1);
     EXPECT_GT(GetTime().Now(), shown + 0.9);
   }
+}
+
+TEST_F(CampaignsTest, APictureLargerThanItsViewNeedsIsRefusedUndecodedAndNotFetchedAgain) {
+  const struct {
+    const char* type;
+    std::string picture;
+  } cases[] = {
+      {"1", PngHeader(30000, 30000)},        {"1", PngHeader(16000, 16000)},
+      {"1", PictureFile(1025, 1024, false)}, {"4", PictureFile(1081, 1920, true)},
+      {"5", PngHeader(4096, 4096)},
+  };
+  for (const auto& [type, picture] : cases) {
+    media = picture;
+    Receive(List(Element(type, "big.png")));
+    EXPECT_THAT(downloads, ElementsAre("big.png")) << type;
+    EXPECT_TRUE(memory.files.at("big.png").empty()) << type;
+    Receive(list);
+    EXPECT_THAT(downloads, ElementsAre()) << type;
+    EXPECT_FALSE(VorqAdsController::Instance()->IsInterstitialAdsReady());
+
+    // As one stored before it was refused would be, with the host gone.
+    memory.files["big.png"] = picture;
+    http.server = [](const HttpRequest&) { return FakeHttpClient::Refused(); };
+    Start();
+    Wait(5);
+    ShowHome();
+    GetAdsController().ShowInterstitial();
+    Frame();
+    EXPECT_EQ(Screen::Buttons().size(), 0u) << type;
+    EXPECT_TRUE(memory.files.at("big.png").empty()) << type;
+    EXPECT_EQ(decodes.largestPixels, 0) << type;
+    Kill();
+    memory.files.clear();
+    http.server = host;
+  }
+}
+
+TEST_F(CampaignsTest, ElevenHomeScreensHoldOneIconAtATimeAndDecodeNoneLargerThanAnIcon) {
+  constexpr int kIconPixels = 1024 * 1024;
+  std::vector<std::string> elements;
+  for (int i = 0; i < 8; ++i) {
+    const std::string name = fmt::format("icon{}.png", i);
+    mediaByName[name] = PictureFile(1024, 1024, true, {std::uint8_t(i * 30), 0, 0, 255});
+    elements.push_back(Element("1", name));
+    mediaByName["huge" + name] = PngHeader(4096, 4096);
+    elements.push_back(Element("1", "huge" + name));
+  }
+  Receive(Lists(elements));
+  const auto heapInUse = [] {
+    const auto heap = mallinfo2();
+    return std::int64_t(heap.uordblks + heap.hblkhd);
+  };
+  std::int64_t heapAtFirst = 0;
+  for (int screen = 1; screen <= 11; ++screen) {
+    ReloadScene();
+    log.lines.clear();
+    ShowHome();
+    ASSERT_EQ(Screen::Buttons().size(), 1u) << screen;
+    if (screen == 2) heapAtFirst = heapInUse();
+  }
+  EXPECT_EQ(decodes.largestPixels, kIconPixels);
+  EXPECT_EQ(decodes.totalPixels, 11 * kIconPixels);
+  // Each icon that stayed would take four bytes a pixel.
+  if (heapAtFirst == 0) GTEST_SKIP() << "this build's allocator does not tell its size";
+  EXPECT_LT(heapInUse() - heapAtFirst, 4 * kIconPixels);
+}
+
+TEST_F(CampaignsTest, TheMediaOfDroppedCampaignsGoAndTheRestStayWithinTheirRoom) {
+  constexpr std::size_t kFile = VorqAdsController::kMostFileBytes;
+  static_assert(VorqAdsController::kMostMediaBytes == 2 * kFile);
+  mediaByName = {{"a.ogv", std::string(kFile + 1, 'a')},
+                 {"b.ogv", std::string(kFile, 'b')},
+                 {"c.ogv", std::string(kFile, 'c')},
+                 {"d.ogv", "d"}};
+  memory.files["data.dat.damaged1"] = "the player's";
+  const auto video = [](std::string_view name) { return Element("6", name); };
+  Receive(
+      Lists({video("a.ogv"), video("b.ogv"), video("c.ogv"), video("d.ogv"), video("data.dat.damaged1")}));
+  EXPECT_THAT(downloads, ElementsAre("a.ogv", "b.ogv", "c.ogv"));
+  for (const char* name : {"a.ogv", "d.ogv"}) EXPECT_FALSE(memory.files.contains(name)) << name;
+
+  Receive(Lists({video("b.ogv"), video("d.ogv")}));
+  EXPECT_THAT(downloads, ElementsAre("d.ogv"));
+  EXPECT_FALSE(memory.files.contains("c.ogv"));
+  EXPECT_EQ(memory.files.at("b.ogv").size(), kFile);
+  EXPECT_EQ(memory.files.at("d.ogv"), "d");
+  EXPECT_EQ(memory.files.at("data.dat.damaged1"), "the player's");
+
+  // Refused ones count among the files.
+  std::vector<std::string> many;
+  for (int i = 0; i < VorqAdsController::kMostMediaFiles + 2; ++i)
+    many.push_back(Element("4", fmt::format("{}.png", i)));
+  Receive(Lists(many));
+  Wait(5);
+  EXPECT_EQ(downloads.size(), std::size_t(VorqAdsController::kMostMediaFiles));
+  EXPECT_FALSE(memory.files.contains("b.ogv"));
 }
 
 }  // namespace

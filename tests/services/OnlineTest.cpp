@@ -128,6 +128,11 @@ TEST_F(OnlineTest, AGiftCodeEndsInExactlyOneCallback) {
     AnswerWith(body);
     EXPECT_EQ(Redeem(), outcome) << body;
   }
+  // No pack needs a megabyte, so such a reply fails unread, with the network's own error.
+  AnswerWith(R"({"code":1,"result":{"message":")" + std::string(1 << 20, 'm') + R"("}})");
+  const std::string outcome = Redeem();
+  EXPECT_TRUE(outcome.starts_with("error ")) << outcome.substr(0, 100);
+  EXPECT_LT(outcome.size(), 200u);
 }
 
 TEST_F(OnlineTest, TheGameSurvivesEveryKindOfBadServer) {

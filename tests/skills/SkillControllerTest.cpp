@@ -153,6 +153,25 @@ TEST_F(SkillControllerTest, MenusThatFollowEachOtherHoldTimeAndGiveOnePickEach) 
   EXPECT_EQ(Skills().GetCurrentSkillLevel(Guardian), 0);
 }
 
+TEST_F(SkillControllerTest, AMenuThatWaitsForItsPickComesBackInAResumedRun) {
+  Start();
+  OfferOnly({Guardian});
+  Buffs().doubleSkillLevelUp = true;
+  LevelUp();
+  Pick();
+  Expect("Choose a skill");
+  Kill();
+
+  LaunchIntoMain();
+  OfferOnly({Guardian});
+  EnterBattle(YuxoMessageType::OnResumeButtonClicked);
+  Wait(0.5);
+  Pick();
+  EXPECT_EQ(Skills().GetCurrentSkillLevel(Guardian), 2);
+  ExpectNo("Choose a skill");
+  ExpectSave("/gameStateData/isLevelUpEventOccur", "false");
+}
+
 TEST_F(SkillControllerTest, APickReachesTheFileWithTheLevelThatItWasFor) {
   Start();
   Hero().levelUpHandler.enabled = true;

@@ -7,6 +7,11 @@
 
 namespace quarnix {
 
+std::optional<std::uint64_t> MemoryDataFolder::SizeOf(std::string_view name) const {
+  const auto file = files.find(name);
+  return file == files.end() ? std::nullopt : std::optional<std::uint64_t>(file->second.size());
+}
+
 std::optional<std::string> MemoryDataFolder::Read(std::string_view name) const {
   Check(Step::Read, name);
   const auto file = files.find(name);

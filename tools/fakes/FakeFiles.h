@@ -19,6 +19,7 @@ class MemoryDataFolder final : public DataFolder {
   int writes = 0;
 
   bool Exists(std::string_view name) const override { return files.contains(name); }
+  std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   std::optional<std::string> Read(std::string_view name) const override;
   void WriteAndSync(std::string_view name, std::string_view bytes) override;
   void Rename(std::string_view from, std::string_view to) override;
@@ -36,6 +37,7 @@ class SeverableDataFolder final : public DataFolder {
   void Sever() { severed_ = true; }
 
   bool Exists(std::string_view name) const override { return folder_.Exists(name); }
+  std::optional<std::uint64_t> SizeOf(std::string_view name) const override { return folder_.SizeOf(name); }
   std::optional<std::string> Read(std::string_view name) const override { return folder_.Read(name); }
   void WriteAndSync(std::string_view name, std::string_view bytes) override {
     if (!severed_) folder_.WriteAndSync(name, bytes);

@@ -12,7 +12,8 @@
 
 namespace quarnix {
 
-/// Answers each request at the next poll, from a function instead of a network.
+/// Answers each request at the next poll, from a function instead of a network. A body that is larger than
+/// the request allows fails, as it does over the network.
 class FakeHttpClient final : public HttpClient {
  public:
   using Server = std::function<HttpReply(const HttpRequest&)>;
@@ -30,7 +31,11 @@ class FakeHttpClient final : public HttpClient {
     return open_.emplace_back(std::move(request), std::make_shared<HttpReply>()).second;
   }
   void Poll() override {
-    for (auto& [request, reply] : open_) *reply = server(request);
+    for (auto& [request, reply] : open_) {
+      *reply = server(request);
+      if (reply->body.size() > request.maxReplyBytes)
+        *reply = {.done = true, .error = "The reply is too large"};
+    }
     std::erase_if(open_, [](const auto& exchange) { return exchange.second->done; });
   }
   bool IsNetworkReachable() const override { return reachable; }

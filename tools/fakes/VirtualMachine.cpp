@@ -39,7 +39,7 @@ Ports VirtualMachine::GetPorts() {
   ports.log = &log;
   ports.input = &input;
   ports.display = &display;
-  ports.rasterizer = &rasterizer;
+  ports.rasterizer = &decodes;
   ports.sound = &sound;
   ports.video = &video;
   ports.http = &http;

@@ -8,6 +8,7 @@
 #include "engine/ports/Ports.h"
 #include "engine/ports/Settings.h"
 #include "engine/scene/SceneCatalog.h"
+#include "fakes/DecodeMeter.h"
 #include "fakes/FakeAdNetwork.h"
 #include "fakes/FakeFiles.h"
 #include "fakes/FakeServices.h"
@@ -77,6 +78,8 @@ class VirtualMachine {
   MemoryLog log;
   InputQueue input;
   SdlRasterizer rasterizer;
+  /// The application's way to `rasterizer`.
+  DecodeMeter decodes{rasterizer};
   OffscreenDisplay display;
   TheoraDecoder video;
   FakeSoundOutput sound;

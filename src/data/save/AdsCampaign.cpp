@@ -17,12 +17,16 @@ std::optional<std::string_view> AdsElement::GetAdsPath() const {
 
 bool AdsElement::IsAdsAvaiable(const DataFolder& folder) const {
   const auto path = GetAdsPath();
+  return path && folder.SizeOf(*path).value_or(0) > 0;
+}
+
+bool AdsElement::IsFetched(const DataFolder& folder) const {
+  const auto path = GetAdsPath();
   return path && folder.Exists(*path);
 }
 
 bool AdsCampaign::IsCampaignCached(const DataFolder& folder) const {
-  return std::ranges::all_of(arrImages,
-                             [&](const AdsElement& element) { return element.IsAdsAvaiable(folder); });
+  return std::ranges::all_of(arrImages, [&](const AdsElement& element) { return element.IsFetched(folder); });
 }
 
 bool AdsCampaignCollection::IsCampaignNew(const AdsCampaign& campaign) const {

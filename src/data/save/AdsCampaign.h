@@ -21,7 +21,11 @@ struct AdsElement {
   /// The media file's name in the data folder. Nothing when `name` is a path, or one that the game's own
   /// files use or could use.
   std::optional<std::string_view> GetAdsPath() const;
+  /// Whether its file holds something. An empty file is one that was refused, and is not asked for again
+  /// while its campaign stays the same.
   bool IsAdsAvaiable(const DataFolder& folder) const;
+  /// Whether it has been stored or refused.
+  bool IsFetched(const DataFolder& folder) const;
 
   std::string type, url, name;
   /// Those of its campaign, once it is picked for a view.

@@ -57,6 +57,7 @@ struct GameStateData {
   /// Refreshes of the level-up offer, and the ads watched towards the next one.
   int numberOfRefreshTime = 0;
   int numberOfRefreshAds = 0;
+  /// A level-up menu was waiting for its pick, and the resumed run opens one.
   bool isLevelUpEventOccur = false;
   bool isCoinChestCollected = false;
   bool isResumeFromLastPlay = false;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/graphics/PictureFile.h"
 #include "engine/graphics/SvgDocument.h"
 #include "engine/ports/Files.h"
 #include "engine/ports/Rasterizer.h"
@@ -48,17 +49,10 @@ bool ArtLibrary::Has(std::string_view name) const {
   return byName_.contains(name) || assets_.Find(PathOf(name));
 }
 
-Picture ArtLibrary::Decode(std::string_view bytes) {
-  // Pictures live as long as the library, so the same file must not be kept twice.
-  Picture& picture = decodedByHash_[std::hash<std::string_view>()(bytes)];
-  if (picture) return picture;
-  auto bitmap = rasterizer_.Decode(bytes);
-  if (!bitmap) return {};
-  PictureData& data = pictures_.emplace_back();
-  data.size = {bitmap->width, bitmap->height};
-  data.pivot = data.size / 2.0f;
-  data.bitmap = std::move(*bitmap);
-  return picture = Picture(&data);
+std::optional<Bitmap> ArtLibrary::Decode(std::string_view bytes, std::int64_t mostPixels) {
+  const auto extent = ReadPictureExtent(bytes);
+  if (!extent || extent->Pixels() > mostPixels) return std::nullopt;
+  return rasterizer_.Decode(bytes);
 }
 
 Picture ArtLibrary::CutOut(Picture figure, const SvgDocument& document, const SvgElement& group) {

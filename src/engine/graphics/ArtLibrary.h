@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/graphics/PictureData.h"
@@ -27,8 +29,9 @@ class ArtLibrary {
   Picture Load(std::string_view name);
   bool Has(std::string_view name) const;
 
-  /// Empty if the bytes are no PNG or JPEG picture.
-  Picture Decode(std::string_view bytes);
+  /// The pixels of a PNG or JPEG file. Nothing if the bytes hold neither, or if its header states more than
+  /// `mostPixels`, in which case none is decoded. The library keeps none of it.
+  std::optional<Bitmap> Decode(std::string_view bytes, std::int64_t mostPixels);
 
   /// One top-level group of a figure's drawing as a picture of its own, with the figure's size and pivot.
   Picture CutOut(Picture figure, const SvgDocument& document, const SvgElement& group);
@@ -38,7 +41,6 @@ class ArtLibrary {
   Rasterizer& rasterizer_;
   std::deque<PictureData> pictures_;
   std::map<std::string, Picture, std::less<>> byName_;
-  std::map<std::size_t, Picture> decodedByHash_;
 };
 
 }  // namespace quarnix

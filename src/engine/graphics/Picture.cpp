@@ -7,7 +7,6 @@ namespace quarnix {
 
 Picture::Picture(std::string_view name) : Picture(ArtLibrary::Current().Load(name)) {}
 bool Picture::Exists(std::string_view name) { return ArtLibrary::Current().Has(name); }
-Picture Picture::Decode(std::string_view bytes) { return ArtLibrary::Current().Decode(bytes); }
 
 std::string_view Picture::Name() const { return data_ ? data_->name : std::string_view(); }
 Vec2 Picture::Size() const { return data_ ? data_->size : Vec2(0); }
@@ -15,17 +14,29 @@ Vec2 Picture::Pivot() const { return data_ ? data_->pivot : Vec2(0); }
 Slice Picture::GetSlice() const { return data_ ? data_->slice : Slice{}; }
 
 PixelPicture::PixelPicture() : data_(std::make_unique<PictureData>()) {}
+
 PixelPicture::~PixelPicture() = default;
 
 Bitmap& PixelPicture::Edit(int width, int height) {
-  if (data_->bitmap.width != width || data_->bitmap.height != height) {
-    data_->bitmap = Bitmap(width, height);
-    data_->size = {width, height};
-    data_->pivot = data_->size / 2.0f;
-    data_->rasters = {};
-  }
+  if (data_->bitmap.width != width || data_->bitmap.height != height) Resize(Bitmap(width, height));
   data_->bitmapChanged = true;
   return data_->bitmap;
+}
+
+bool PixelPicture::Decode(std::string_view bytes, std::int64_t mostPixels) {
+  auto bitmap = ArtLibrary::Current().Decode(bytes, mostPixels);
+  Resize(bitmap ? std::move(*bitmap) : Bitmap());
+  return bitmap.has_value();
+}
+
+void PixelPicture::Resize(Bitmap bitmap) {
+  // The textures of the old size are let go.
+  data_->lifetime = std::make_shared<bool>();
+  data_->size = {bitmap.width, bitmap.height};
+  data_->pivot = data_->size / 2.0f;
+  data_->bitmap = std::move(bitmap);
+  data_->rasters = {};
+  data_->bitmapChanged = false;
 }
 
 Picture PixelPicture::GetPicture() const { return data_->IsDrawing() ? Picture() : Picture(data_.get()); }

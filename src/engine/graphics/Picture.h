@@ -29,9 +29,6 @@ class Picture {
 
   static bool Exists(std::string_view name);
 
-  /// The picture in a PNG or JPEG file's bytes; empty if they hold none.
-  static Picture Decode(std::string_view bytes);
-
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const Picture&) const = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/graphics/Atlas.h"
@@ -21,6 +22,8 @@ struct PictureData {
   /// The pixels of a picture that is not a drawing.
   Bitmap bitmap;
   bool bitmapChanged = false;
+  /// Set for pixels that go before the application does. Their textures go once it has expired.
+  std::shared_ptr<const bool> lifetime;
 
   std::array<std::array<Raster, Atlas::kLevelCount>, kFinishCount> rasters{};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,8 @@ class DataFolder {
 
   /// False for a name that is not plain.
   virtual bool Exists(std::string_view name) const = 0;
+  /// In bytes. Nothing when there is no such file, or the name is not plain.
+  virtual std::optional<std::uint64_t> SizeOf(std::string_view name) const = 0;
   /// Empty when there is no such file.
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
 

@@ -13,7 +13,8 @@ struct GlyphBitmap {
   int left = 0, top = 0;
 };
 
-/// Turns drawings, compressed pictures and letters into pixels.
+/// Turns drawings, compressed pictures and letters into pixels. Drawings and letters may be asked for from
+/// several threads at once.
 class Rasterizer {
  public:
   virtual ~Rasterizer() = default;
@@ -21,7 +22,8 @@ class Rasterizer {
   /// The drawing at the width and height that it states, or nothing if it cannot be read.
   virtual std::optional<Bitmap> RasterizeSvg(std::string_view svg) = 0;
 
-  /// The pixels of a PNG or JPEG file, or nothing if it is neither or is damaged.
+  /// The pixels of a PNG or JPEG file, or nothing if it is neither, is damaged, or is larger than a texture
+  /// can be. Its header tells that before anything is decoded.
   virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
 
   /// How far a letter moves the pen, as a share of the text size.

@@ -48,6 +48,13 @@ bool DiskDataFolder::Exists(std::string_view name) const {
   return IsPlainName(name) && fs::exists(PathOf(name), error);
 }
 
+std::optional<std::uint64_t> DiskDataFolder::SizeOf(std::string_view name) const {
+  std::error_code error;
+  if (!IsPlainName(name)) return std::nullopt;
+  const std::uintmax_t size = fs::file_size(PathOf(name), error);
+  return error ? std::nullopt : std::optional<std::uint64_t>(size);
+}
+
 std::optional<std::string> DiskDataFolder::Read(std::string_view name) const {
   return ReadWholeFile(PathOf(name));
 }

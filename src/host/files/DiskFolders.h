@@ -19,6 +19,7 @@ class DiskDataFolder final : public DataFolder {
   const std::filesystem::path& Root() const { return root_; }
 
   bool Exists(std::string_view name) const override;
+  std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   std::optional<std::string> Read(std::string_view name) const override;
   void WriteAndSync(std::string_view name, std::string_view bytes) override;
   void Rename(std::string_view from, std::string_view to) override;

@@ -4,7 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <mutex>
+#include <utility>
 
+#include "engine/graphics/PictureFile.h"
 #include "engine/graphics/Retouch.h"
 #include "host/graphics/SdlHandle.h"
 
@@ -75,6 +78,10 @@ struct SdlRasterizer::Typeface {
 
   Library library;
   SdlFont measuring, drawing;
+  /// Letters are drawn in one font, one at a time.
+  std::mutex drawingMutex;
+  /// Setting a size empties the font's caches, so it is set only when it changes.
+  int drawingPoints = 0;
 };
 
 SdlRasterizer::SdlRasterizer(const std::filesystem::path& fontFile)
@@ -88,13 +95,16 @@ std::optional<Bitmap> SdlRasterizer::RasterizeSvg(std::string_view svg) {
 }
 
 std::optional<Bitmap> SdlRasterizer::Decode(std::string_view bytes) {
-  // The bytes may come from the network, so no other decoder gets to see them.
+  // The bytes may come from the network, so no other decoder gets to see them, and none gets to see a
+  // picture larger than can be drawn, since its pixels alone could fill the memory.
+  const auto extent = ReadPictureExtent(bytes);
+  if (!extent || std::max(extent->width, extent->height) > kLongestDecodedSide) return std::nullopt;
   const SdlStream stream = StreamOf(bytes);
   if (!stream) return std::nullopt;
   const SdlSurface surface(IMG_isPNG(stream.get())   ? IMG_LoadPNG_RW(stream.get())
                            : IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get())
                                                      : nullptr);
-  if (surface && std::max(surface->w, surface->h) > kLongestDecodedSide) return std::nullopt;
+  if (!surface || surface->w != extent->width || surface->h != extent->height) return std::nullopt;
   return ToBitmap(surface);
 }
 
@@ -107,8 +117,11 @@ float SdlRasterizer::Advance(char32_t letter) {
 
 GlyphBitmap SdlRasterizer::RasterizeGlyph(char32_t letter, float pixelSize) {
   if (letter == kInfinity) return OnItsSide(RasterizeGlyph(U'8', pixelSize));
+  const std::scoped_lock lock(typeface_->drawingMutex);
   TTF_Font* font = typeface_->drawing.get();
-  TTF_SetFontSizeDPI(font, int(std::lround(pixelSize * kPointsPerPixel)), kDotsPerInch, kDotsPerInch);
+  const int points = int(std::lround(pixelSize * kPointsPerPixel));
+  if (std::exchange(typeface_->drawingPoints, points) != points)
+    TTF_SetFontSizeDPI(font, points, kDotsPerInch, kDotsPerInch);
   const auto cell = ToBitmap(SdlSurface(TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255})));
   if (!cell) return {};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "data/json/RecordJson.h"
@@ -10,11 +11,20 @@
 
 namespace quarnix {
 
-/// The record in its ad file. Nothing when the file is missing, or unreadable, which is logged.
+/// The ad files hold a few counters or the campaign host's list, which is kept to 1 MiB.
+inline constexpr std::uint64_t kMostFramedFileBytes = std::uint64_t{4} << 20;
+
+/// The record in its ad file. Nothing when the file is missing, or unreadable or larger than it can be,
+/// which is logged.
 template <class Record>
 std::optional<Record> ReadFramedFile() {
+  const DataFolder& folder = *App().GetPorts().data;
+  if (folder.SizeOf(Record::kFileName).value_or(0) > kMostFramedFileBytes) {
+    LogError("{}: the file is larger than {} bytes", Record::kFileName, kMostFramedFileBytes);
+    return std::nullopt;
+  }
   try {
-    if (auto bytes = App().GetPorts().data->Read(Record::kFileName)) {
+    if (auto bytes = folder.Read(Record::kFileName)) {
       return FromJson<Record>(UnframeText(*bytes));
     }
   } catch (const std::runtime_error& error) {

@@ -9,9 +9,12 @@ namespace quarnix {
 namespace {
 
 constexpr char kServerError[] = "Server error!";
+/// A pack and a message fit in far less, so a longer reply fails as one that is too large.
+constexpr std::size_t kMostReplyBytes = std::size_t{64} << 10;
 
 std::shared_ptr<const HttpReply> Post(std::string url, std::string body) {
-  return App().GetPorts().http->Send({.url = std::move(url), .jsonBody = std::move(body)});
+  return App().GetPorts().http->Send(
+      {.url = std::move(url), .jsonBody = std::move(body), .maxReplyBytes = kMostReplyBytes});
 }
 
 /// A body that cannot be read counts as one without a result.

@@ -1,7 +1,10 @@
 #include "services/cross_promotion/VorqAdsController.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
+#include "engine/graphics/PictureFile.h"
 #include "engine/math/Random.h"
 #include "engine/ports/Http.h"
 #include "engine/scene/Scene.h"
@@ -28,13 +31,20 @@ struct AdsCampaignStatus {
 HttpClient& Http() { return *App().GetPorts().http; }
 DataFolder& Folder() { return *App().GetPorts().data; }
 
-void StoreMedia(std::string_view name, const HttpReply& reply) {
-  if (!reply.Succeeded()) return Log("{}", reply.error);
+void Store(std::string_view name, std::string_view bytes) {
   try {
-    Folder().Replace(name, reply.body);
+    Folder().Replace(name, bytes);
   } catch (const FileError& error) {
     Log("Fail to cache ads{}", error.what());
   }
+}
+
+/// A picture that its view would refuse is refused before it takes up room.
+bool IsAcceptable(const AdsElement& element, std::string_view body) {
+  const std::int64_t mostPixels = MostPicturePixels(element.type);
+  if (mostPixels == 0) return true;
+  const auto extent = ReadPictureExtent(body);
+  return extent && extent->Pixels() <= mostPixels;
 }
 
 }  // namespace
@@ -108,6 +118,13 @@ void VorqAdsController::OnClickAd(const AdsElement& element) const {
   if (link.starts_with("https://") || link.starts_with("market://")) App().GetPorts().urlOpener->Open(link);
 }
 
+void VorqAdsController::Refuse(const AdsElement& element) {
+  const auto path = element.GetAdsPath();
+  if (!path) return;
+  Log("The media file {} is refused", *path);
+  Store(*path, "");
+}
+
 bool VorqAdsController::IsReady(std::initializer_list<std::string_view> types) const {
   const auto hasElements = [this](std::string_view type) { return !GetAdsElementWithType(type).empty(); };
   return std::ranges::any_of(types, hasElements) && Http().IsNetworkReachable();
@@ -147,20 +164,74 @@ void VorqAdsController::AdoptCampaigns(std::string_view json) {
       std::ranges::copy(campaign.arrImages, std::back_inserter(wanted));
     }
   }
+  ForgetDropped(received);
   campaigns_ = std::move(received);
   WriteFramedFile(campaigns_);
   StartCoroutine(Download(std::move(wanted)));
 }
 
+void VorqAdsController::ForgetDropped(const AdsCampaignCollection& received) const {
+  if (!campaigns_.result) return;
+  std::set<std::string_view> kept;
+  for (const AdsCampaign& campaign : *received.result) {
+    for (const AdsElement& element : campaign.arrImages) kept.insert(element.name);
+  }
+  for (const AdsCampaign& campaign : *campaigns_.result) {
+    for (const AdsElement& element : campaign.arrImages) {
+      const auto path = element.GetAdsPath();
+      if (path && !kept.contains(*path)) Folder().Remove(*path);
+    }
+  }
+}
+
+std::pair<int, std::uint64_t> VorqAdsController::StoredMedia() const {
+  if (!campaigns_.result) return {};
+  std::set<std::string_view> names;
+  for (const AdsCampaign& campaign : *campaigns_.result) {
+    for (const AdsElement& element : campaign.arrImages) {
+      if (const auto path = element.GetAdsPath()) names.insert(*path);
+    }
+  }
+  std::pair<int, std::uint64_t> stored;
+  for (const std::string_view name : names) {
+    const auto bytes = Folder().SizeOf(name);
+    stored.first += bytes.has_value();
+    stored.second += bytes.value_or(0);
+  }
+  return stored;
+}
+
 Routine VorqAdsController::Download(std::vector<AdsElement> elements) {
+  auto [files, stored] = StoredMedia();
+  int leftOut = 0;
   for (const AdsElement& element : elements) {
     const auto path = element.GetAdsPath();
     if (!path) continue;
-    const HttpRequest request{.url = element.url, .timeoutSeconds = kDownloadSeconds};
+    const auto replaced = Folder().SizeOf(*path);
+    const std::uint64_t others = stored - std::min(stored, replaced.value_or(0));
+    const std::uint64_t room = kMostMediaBytes - std::min(kMostMediaBytes, others);
+    const int otherFiles = files - replaced.has_value();
+    if (room == 0 || otherFiles >= kMostMediaFiles) {
+      ++leftOut;
+      continue;
+    }
+    const HttpRequest request{.url = element.url,
+                              .timeoutSeconds = kDownloadSeconds,
+                              .maxReplyBytes = std::size_t(std::min(room, kMostFileBytes))};
     const auto reply = Http().Send(request);
     while (!reply->done) co_yield NextFrame();
-    StoreMedia(*path, *reply);
+    if (!reply->Succeeded()) {
+      Log("{}", reply->error);
+    } else if (IsAcceptable(element, reply->body)) {
+      Store(*path, reply->body);
+    } else {
+      Refuse(element);
+    }
+    const auto bytes = Folder().SizeOf(*path);
+    files = otherFiles + bytes.has_value();
+    stored = others + bytes.value_or(0);
   }
+  if (leftOut > 0) Log("{} campaign media are left out, since the others take up all their room", leftOut);
 }
 
 Routine VorqAdsController::PostStatus(std::string body) {

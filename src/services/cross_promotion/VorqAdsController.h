@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ enum class CampaignAct { Shown = 1, ReturnedAfterClick = 2 };
 /// the list and the media in the data folder.
 class VorqAdsController : public SceneSingleton<VorqAdsController, BehaviourCore>, public IAdsInterface {
  public:
+  /// The media of the current list are kept within these, and each within the last.
+  static constexpr int kMostMediaFiles = 64;
+  static constexpr std::uint64_t kMostMediaBytes = std::uint64_t{64} << 20, kMostFileBytes = 32 << 20;
+
   /// No request is made without a host.
   std::string host;
   std::string zelkAppKey, androidPackageName;
@@ -45,6 +50,8 @@ class VorqAdsController : public SceneSingleton<VorqAdsController, BehaviourCore
   void Report(const AdsElement& element, CampaignAct act);
   /// Opens the campaign's link, if it is an https or market one.
   void OnClickAd(const AdsElement& element) const;
+  /// Empties the element's file, which leaves it unavailable until its campaign changes.
+  void Refuse(const AdsElement& element);
 
  private:
   void OnFirstFrame() override { StartCoroutine(RequestCampaigns()); }
@@ -52,6 +59,10 @@ class VorqAdsController : public SceneSingleton<VorqAdsController, BehaviourCore
   bool IsReady(std::initializer_list<std::string_view> types) const;
   Routine RequestCampaigns();
   void AdoptCampaigns(std::string_view json);
+  /// Removes the files of elements that the new list no longer has.
+  void ForgetDropped(const AdsCampaignCollection& received) const;
+  /// The files of the current list, refused ones too, and their bytes.
+  std::pair<int, std::uint64_t> StoredMedia() const;
   Routine Download(std::vector<AdsElement> elements);
   Routine PostStatus(std::string body);
 

@@ -6,6 +6,22 @@
 #include "services/cross_promotion/VorqAdsController.h"
 
 namespace quarnix {
+namespace {
+
+/// An icon is shown at a few hundred pixels at most, and this is what a store asks of an icon.
+constexpr std::int64_t kIconPixels = 1024 * 1024;
+/// A full-screen picture needs no more than the screen's design.
+constexpr std::int64_t kScreenPixels = 1080 * 1920;
+
+}  // namespace
+
+std::int64_t MostPicturePixels(std::string_view type) {
+  if (type == AdsElement::kIcon) return kIconPixels;
+  if (type == AdsElement::kVerticalInterstitial || type == AdsElement::kLandscapeInterstitial) {
+    return kScreenPixels;
+  }
+  return 0;
+}
 
 void VorqAdsView::OnClickAds() {
   shouldUpdateAdsStatus_ = true;
@@ -13,18 +29,28 @@ void VorqAdsView::OnClickAds() {
 }
 
 std::string VorqAdsView::ReadMedia() const {
+  const auto path = adsData_.GetAdsPath();
+  if (!path) return {};
+  const DataFolder& folder = *App().GetPorts().data;
+  if (folder.SizeOf(*path).value_or(0) > VorqAdsController::kMostFileBytes) {
+    VorqAdsController::Instance()->Refuse(adsData_);
+    return {};
+  }
   try {
-    if (const auto path = adsData_.GetAdsPath()) return App().GetPorts().data->Read(*path).value_or("");
+    return folder.Read(*path).value_or("");
   } catch (const FileError& error) {
     LogError("{}", error.what());
   }
   return {};
 }
 
-bool VorqAdsView::ShowPicture(Image& image) const {
-  image.SetPicture(Picture::Decode(ReadMedia()));
-  image.SetVisible(bool(image.GetPicture()));
-  return image.IsVisible();
+bool VorqAdsView::ShowPicture(Image& image) {
+  const std::string bytes = ReadMedia();
+  const bool decoded = picture_.Decode(bytes, MostPicturePixels(adsData_.type));
+  if (!decoded && !bytes.empty()) VorqAdsController::Instance()->Refuse(adsData_);
+  image.SetPicture(picture_.GetPicture());
+  image.SetVisible(decoded);
+  return decoded;
 }
 
 void VorqAdsView::OnForeground() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
-#include <optional>
 #include "core/BehaviourCore.h"
 #include "data/save/AdsCampaign.h"
+#include "engine/graphics/PixelPicture.h"
 #include "engine/time/Time.h"
 
 namespace quarnix {
@@ -12,6 +14,10 @@ namespace quarnix {
 class Image;
 class Label;
 class VideoPlayer;
+
+/// The most pixels that the picture of an element of this type may have, since its view shows no more than
+/// that; 0 for a type that is no picture. A larger one is refused before it is decoded.
+std::int64_t MostPicturePixels(std::string_view type);
 
 /// Shows one element of a campaign, and reports the player's return after a click on it.
 class VorqAdsView : public BehaviourCore {
@@ -22,8 +28,9 @@ class VorqAdsView : public BehaviourCore {
  protected:
   /// Empty when the file is gone or cannot be read.
   std::string ReadMedia() const;
-  /// Hides the image, and gives false, when the media file holds no picture.
-  bool ShowPicture(Image& image) const;
+  /// Hides the image, and gives false, when the media file holds no picture that the view may show. Such a
+  /// file is refused for good.
+  bool ShowPicture(Image& image);
 
   AdsElement adsData_;
 
@@ -31,6 +38,8 @@ class VorqAdsView : public BehaviourCore {
   void OnForeground() override;
 
   bool shouldUpdateAdsStatus_ = false;
+  /// It goes with the view, which is the only one to show it.
+  PixelPicture picture_;
 };
 
 /// A view that covers the screen and can be closed only after a countdown in real time. The game stands

@@ -88,6 +88,8 @@ void SkillController::OnSkillPicked(const Message::Data& pick) {
   }
   Events().OnRecoverAfterLevelup();
   if (isDoubleLevelUp_) DisplayLevelupMenu();
+  // A menu that still waits for its pick comes back in a resumed run.
+  DataController().GetGameStateData()->isLevelUpEventOccur = !levelupMenus_.empty();
   DataController().SaveData();
 }
 
