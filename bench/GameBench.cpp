@@ -44,23 +44,35 @@ void StartRun(benchmark::State& state) {
   }
 }
 
-/// Times each frame up to the finished draw list.
+/// Times each frame up to the finished draw list, or with `paints` up to the painted screen. Either way the
+/// frame is on time, as the game's own are.
 class TimedPlaytest : public Playtest {
  public:
+  /// A painted frame is on a smaller screen, which a display without a graphics card fills in good time.
+  explicit TimedPlaytest(bool paints)
+      : Playtest(1, paints ? Options{.screenWidth = 360, .screenHeight = 640} : Options{}), paints_(paints) {}
+
   std::vector<double> milliseconds;
 
   void Frame(double seconds) override {
     const auto start = std::chrono::steady_clock::now();
     Playtest::Frame(seconds);
-    GetGraphics().BuildDrawList();
+    if (paints_) {
+      GetGraphics().Paint(true);
+    } else {
+      GetGraphics().BuildDrawList(true);
+    }
     milliseconds.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+
+ private:
+  bool paints_;
 };
 
 /// A whole late chapter, played by a hero who is strong enough to see its end.
-void LateChapter(benchmark::State& state) {
-  TimedPlaytest game;
+void PlayLateChapter(benchmark::State& state, bool paints) {
+  TimedPlaytest game(paints);
   game.PatchTable("player_config", R"({"baseDamage":1500})");
   EnterChapter(game, int(state.range(0)));
   ServiceAccess::GameInstance().cheat->enablePlayerImmortal = true;
@@ -78,9 +90,13 @@ void LateChapter(benchmark::State& state) {
   state.counters["largestHorde"] = report.largestHorde;
 }
 
+void LateChapter(benchmark::State& state) { PlayLateChapter(state, false); }
+void PaintedLateChapter(benchmark::State& state) { PlayLateChapter(state, true); }
+
 BENCHMARK(LoadMain)->Name("Load/Main")->Unit(benchmark::kMillisecond);
 BENCHMARK(StartRun)->Name("Load/Run")->Unit(benchmark::kMillisecond);
 BENCHMARK(LateChapter)->Name("Frame/Chapter")->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PaintedLateChapter)->Name("Frame/PaintedChapter")->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace quarnix
