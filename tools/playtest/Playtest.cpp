@@ -37,6 +37,24 @@ Widget* WidgetBelow(const SceneObject& object, std::string_view name) {
 Playtest::Playtest(std::uint64_t seed, const Options& options, std::function<SceneCatalog()> scenes)
     : VirtualMachine(options), scenes_(std::move(scenes)), nextSeed_(seed) {}
 
+void Playtest::Frame(double seconds) {
+  VirtualMachine::Frame(seconds);
+  if (afterFrame) afterFrame();
+}
+
+void Playtest::Quit() {
+  RequireRunning();
+  App().GoToBackground();
+  if (beforeEnd) beforeEnd();
+  VirtualMachine::Quit();
+}
+
+void Playtest::Kill() {
+  RequireRunning();
+  if (beforeEnd) beforeEnd();
+  VirtualMachine::Kill();
+}
+
 void Playtest::Launch() {
   constexpr std::uint64_t kSeedStride = std::uint64_t{1} << 32;
   VirtualMachine::Launch(scenes_(), std::exchange(nextSeed_, nextSeed_ + kSeedStride));

@@ -20,6 +20,15 @@ class Playtest : public VirtualMachine {
   explicit Playtest(std::uint64_t seed = 1, const Options& options = {},
                     std::function<SceneCatalog()> scenes = GameScenes);
 
+  /// Also runs `afterFrame`.
+  void Frame(double seconds = kFrameSeconds) override;
+  /// Both run `beforeEnd` before the game goes, and after a quit's trip to the background.
+  void Quit();
+  void Kill();
+  /// For a tool that watches every frame, or stops the play at one by throwing; and one that must also see
+  /// what the steps between frames wrote before the game ends.
+  std::function<void()> afterFrame, beforeEnd;
+
   /// Runs the first frame too. Each launch draws a seed of its own from the playtest's.
   void Launch();
   /// Also sits through the intro or the loading screen, and runs the first frame of "Main".

@@ -13,6 +13,7 @@
 #include "playtest/campaign/Campaign.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/monkey/Monkey.h"
+#include "playtest/sweep/KillSweep.h"
 
 namespace quarnix {
 namespace {
@@ -61,6 +62,22 @@ void AddScriptCommand(CLI::App& program, const Setup& setup) {
     std::ifstream script(name);
     if (!script || std::filesystem::is_directory(name)) Fatal("cannot read {}", name);
     RunScript(*setup.Make(), script, std::cout);
+  });
+}
+
+void AddKillSweepCommand(CLI::App& program, const Setup& setup) {
+  CLI::App* command = program.add_subcommand(
+      "kill-sweep", "Kill a script's play at one moment after another, and check each return");
+  const CLI::Option* file = command->add_option("FILE", "The script")->required()->check(CLI::ExistingFile);
+  command->callback([&setup, file] {
+    const auto name = file->as<std::string>();
+    std::ifstream stream(name);
+    const std::string script((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const KillSweepReport report =
+        SweepKills([&setup] { return setup.Make(); }, name, script, setup.seed, std::cout);
+    fmt::print("{{\"kills\": {}, \"faults\": {}}}\n", report.kills, report.faults);
+    std::cout.flush();
+    if (report.faults > 0) Fatal("{} faults in {} kills", report.faults, report.kills);
   });
 }
 
@@ -130,6 +147,7 @@ int main(int argc, char** argv) try {
   AddScriptCommand(program, setup);
   AddMemoryCommand(program, setup);
   AddMonkeyCommand(program, setup);
+  AddKillSweepCommand(program, setup);
   AddChapterCommand(program, setup);
   AddCampaignCommand(program, setup);
   AddGalleryCommand(program, setup);

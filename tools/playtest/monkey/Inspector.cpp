@@ -1,5 +1,6 @@
 #include "playtest/monkey/Inspector.h"
 
+#include <fmt/ranges.h>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -44,19 +45,33 @@ void CheckBalances(GameData& save) {
 
 void CheckPopups(bool mayCheat) {
   std::set<std::string> open;
-  for (const SceneObject* root : CurrentScene().Roots()) {
-    const auto* popup = root->Get<SPopupMenu>();
-    const bool isOpen =
-        popup && popup->IsActiveAndEnabled() && popup->wrapper && Widget::Of(*popup->wrapper).takesTaps;
-    if (isOpen && !open.insert(root->Name()).second) Fatal("{} is open twice", root->Name());
+  for (const std::string& name : OpenPopups()) {
+    if (!open.insert(name).second) Fatal("{} is open twice", name);
     // Closing the cheat menu sets time running, whatever lies below it.
-    if (isOpen && IsFighting() && !mayCheat) Fatal("the fight goes on behind {}", root->Name());
+    if (IsFighting() && !mayCheat) Fatal("the fight goes on behind {}", name);
   }
 }
 
 }  // namespace
 
-Inspector::Inspector(Playtest& game) : game_(game), checkedSave_(SaveBytes(game)) {}
+Inspector::Inspector(Playtest& game) : game_(game), checkedSave_(SaveBytes(game)) {
+  game_.afterFrame = game_.beforeEnd = [this] { Watch(); };
+}
+
+Inspector::~Inspector() { game_.afterFrame = game_.beforeEnd = nullptr; }
+
+void Inspector::Watch() {
+  std::string written;
+  if (std::exchange(watchedWrites_, game_.memory.writes) != game_.memory.writes &&
+      std::exchange(watchedSave_, SaveBytes(game_)) != watchedSave_)
+    written = game_.SaveJson();
+  runs_.AfterFrame(written);
+  if (const std::optional<Resumption> resumption = runs_.TakeResumption()) {
+    // Its revive offer, if it comes back dead, opens only in a later frame.
+    const std::vector<std::string> faults = CompareResumed(*resumption, resumption->resumed.health <= 0);
+    if (!faults.empty()) Fatal("the resumed run is not the one that was saved: {}", fmt::join(faults, "; "));
+  }
+}
 
 void Inspector::Check() {
   CheckPopups(!game_.settings.cheatMenuDeviceIds.empty());

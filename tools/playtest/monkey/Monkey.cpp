@@ -6,6 +6,8 @@
 #include "battle/player/SPlayer.h"
 #include "core/SGameInstance.h"
 #include "core/StateMachine.h"
+#include "data/SDataController.h"
+#include "data/save/GameStateData.h"
 #include "engine/Log.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/math/Random.h"
@@ -228,6 +230,8 @@ class Monkey {
     Note("bleed");
     float& health = ServiceAccess::GameInstance().player->playerProperties.health;
     health = std::min(health, 1.0f);
+    // As a blow would, so that a resumed run may come back as it was.
+    SDataController::Find()->GetGameStateData()->playerHealth = health;
     game_.ReleaseStick();
     Linger();
   }

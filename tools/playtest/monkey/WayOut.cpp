@@ -6,7 +6,9 @@
 #include "engine/ports/Ads.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Inspection.h"
+#include "engine/widgets/Widget.h"
 #include "playtest/Playtest.h"
+#include "ui/popup/SPopupMenu.h"
 
 namespace quarnix {
 namespace {
@@ -24,12 +26,22 @@ const Tappable& PickWayOut(const std::vector<Tappable>& buttons, Random& random)
   return rank(best) != std::end(kExits) && random.Chance(0.8f) ? best : random.Pick(buttons);
 }
 
+}  // namespace
+
 bool IsInBattle() {
   const auto* battle = CurrentScene().Find<GamePlayState>();
   return battle && battle->IsActiveAndEnabled();
 }
 
-}  // namespace
+std::vector<std::string> OpenPopups() {
+  std::vector<std::string> open;
+  for (const SceneObject* root : CurrentScene().Roots()) {
+    const auto* popup = root->Get<SPopupMenu>();
+    if (popup && popup->IsActiveAndEnabled() && popup->wrapper && Widget::Of(*popup->wrapper).takesTaps)
+      open.push_back(root->Name());
+  }
+  return open;
+}
 
 bool IsFighting() { return IsInBattle() && GetTime().Scale() > 0 && !App().GetPorts().ads->CoversScreen(); }
 

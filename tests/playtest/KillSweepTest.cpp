@@ -1,0 +1,119 @@
+#include "playtest/sweep/KillSweep.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "battle/player/SPlayer.h"
+#include "battle/states/GamePlayState.h"
+#include "core/SGameInstance.h"
+#include "engine/scene/Scene.h"
+#include "playtest/Playtest.h"
+#include "playtest/RunWatch.h"
+
+namespace quarnix {
+namespace {
+
+using testing::HasSubstr;
+
+/// A resumed run in which a card is picked, which saves the run.
+constexpr std::string_view kPick =
+    R"(table chapter_config {"chapterConfigs":[{"chapterType":3,"timeLine":[0,1,600],"delay":[0,0,0],"numberOfAliens":[1,1,1],"monsterTypes":["1000","1000","1000"],"events":["","",""]}]}
+table minimum_alien_config {"minimumNumberOfAliensByMinutes":["0 0"]}
+save {"firstTimeOpen":true,"gameStateData":{"currentChapter":1,"isResumeFromLastPlay":true,"playerLevel":9,"currentExp":9000,"skillDatas":[{"skillType":121,"level":5},{"skillType":100,"level":2}]}}
+pref GameStateDataSaved 1
+launch
+wait-for Resume
+wait 0.5
+tap Resume
+wait-for Drag anywhere
+wait 1.5
+stick 0 1
+wait-for Choose a skill
+stick 0 0
+wait 0.6
+tap SkillCard1
+wait 1
+)";
+
+/// Hurts the hero at every frame of a fight, and keeps it from the run's record.
+struct SilentWound : Component {
+  void OnFrame() override {
+    const auto* battle = CurrentScene().Find<GamePlayState>();
+    const Ref<SGameInstance> game = SGameInstance::Find();
+    if (battle && battle->IsActiveAndEnabled() && game && game->player)
+      game->player->playerProperties.health -= 1;
+  }
+};
+
+KillSweepReport Sweep(bool wounds, std::ostream& out) {
+  const auto make = [wounds] {
+    return std::make_unique<Playtest>(1, VirtualMachine::Options{}, [wounds] {
+      SceneCatalog scenes = GameScenes();
+      auto& build = std::ranges::find(scenes, "Main", &SceneDefinition::name)->build;
+      build = [wounds, build](Scene& scene) {
+        build(scene);
+        if (wounds) scene.Create("Wound").Add<SilentWound>();
+      };
+      return scenes;
+    });
+  };
+  return SweepKills(make, "pick", std::string(kPick), 1, out);
+}
+
+TEST(KillSweepTest, FindsARunThatComesBackOtherwiseThanItWasSaved) {
+  std::ostringstream sound, wounded;
+  const KillSweepReport soundReport = Sweep(false, sound);
+  EXPECT_GT(soundReport.kills, 10);
+  EXPECT_EQ(soundReport.faults, 0) << sound.str();
+
+  const KillSweepReport woundedReport = Sweep(true, wounded);
+  EXPECT_GT(woundedReport.faults, 0);
+  EXPECT_THAT(wounded.str(), HasSubstr("the resumed run differs"));
+  EXPECT_THAT(wounded.str(), HasSubstr("health"));
+}
+
+TEST(KillSweepTest, ComparesAResumedRunWithTheSavedOne) {
+  const RunSnapshot alive{.chapter = 2,
+                          .challenge = false,
+                          .trialLevel = -1,
+                          .seconds = 130,
+                          .level = 4,
+                          .exp = 12,
+                          .health = 80,
+                          .maxHealth = 100,
+                          .skills = {{121, 2}, {210, 1}}};
+  RunSnapshot dead = alive, record = alive, full = alive, challenge = alive, fewer = alive;
+  dead.health = -17;
+  dead.deaths = 1;
+  record.challenge.reset();
+  record.maxHealth.reset();
+  record.health = 0;
+  record.skills.clear();
+  full.health = 100;
+  challenge.challenge = true;
+  fewer.skills = {{121, 1}, {210, 1}};
+  struct Case {
+    Resumption resumption;
+    bool offersRevive;
+    std::vector<std::string> differences;
+  };
+  const Case kCases[] = {
+      {{alive, alive}, false, {}},
+      {{alive, challenge}, false, {"challenge mode false came back as true"}},
+      {{alive, fewer}, false, {"skills [(121, 2), (210, 1)] came back as [(121, 1), (210, 1)]"}},
+      // A record's 0 is full health, and a record without skills is of a run that had not begun.
+      {{record, full}, false, {}},
+      {{dead, dead, alive}, true, {}},
+      {{dead, alive, alive}, false, {}},
+      {{dead, dead, alive},
+       false,
+       {"it came back dead, at health -17, with no revive offered", "health 80 came back as -17",
+        "deaths 0 came back as 1"}},
+  };
+  for (const Case& test : kCases)
+    EXPECT_EQ(CompareResumed(test.resumption, test.offersRevive), test.differences);
+}
+
+}  // namespace
+}  // namespace quarnix

@@ -1,0 +1,127 @@
+#include "playtest/RunWatch.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "battle/player/SPlayer.h"
+#include "battle/states/GamePlayState.h"
+#include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/save/GameStateData.h"
+#include "engine/scene/Scene.h"
+#include "skills/Skill.h"
+#include "skills/controller/SkillDataController.h"
+
+namespace quarnix {
+namespace {
+
+GamePlayState* LiveBattle() {
+  auto* battle = CurrentScene().Find<GamePlayState>();
+  return battle && battle->IsActiveAndEnabled() ? battle : nullptr;
+}
+
+/// A run's skills come back at the first touch of the stick, and a new run's first skill then too.
+bool HasSkills() {
+  const Ref<SGameInstance> game = SGameInstance::Find();
+  return game && game->skillDataController && !game->skillDataController->equipedSkill.empty();
+}
+
+bool Near(float saved, float resumed) {
+  return std::abs(saved - resumed) <= 0.01f + 1e-4f * std::max(std::abs(saved), std::abs(resumed));
+}
+
+}  // namespace
+
+RunSnapshot RunSnapshot::Take() {
+  const GameStateData& run = *SDataController::Find()->GetGameStateData();
+  RunSnapshot snapshot{.chapter = run.currentChapter,
+                       .seconds = run.currentTotalSeconds,
+                       .level = run.playerLevel,
+                       .exp = run.currentExp,
+                       .health = run.playerHealth,
+                       .deaths = run.dieTime};
+  const Ref<SGameInstance> game = SGameInstance::Find();
+  if (!game || !LiveBattle() || !HasSkills() || !game->player) {
+    for (const SkillData& skill : run.skillDatas)
+      snapshot.skills.emplace_back(int(skill.skillType), skill.level);
+  } else {
+    const SPlayer& hero = *game->player;
+    snapshot.challenge = game->isChallengeMode;
+    snapshot.trialLevel = game->trialLevel;
+    // Until its card is picked a level-up is not the run's, and a resumed run meets it again.
+    if (hero.levelUpHandler.numberOfLevelUp == 0) {
+      snapshot.level = hero.playerProperties.level;
+      snapshot.exp = hero.levelUpHandler.currentExp;
+    }
+    snapshot.health = hero.playerProperties.health;
+    snapshot.maxHealth = hero.playerProperties.maxHealth;
+    for (const auto& skill : game->skillDataController->equipedSkill)
+      snapshot.skills.emplace_back(int(skill->skillType), skill->level);
+  }
+  std::ranges::sort(snapshot.skills);
+  return snapshot;
+}
+
+std::vector<std::string> CompareResumed(const Resumption& resumption, bool offersRevive) {
+  const RunSnapshot& resumed = resumption.resumed;
+  const bool diedBeforeSave =
+      resumption.saved.health < 0 || (resumption.saved.health == 0 && resumption.saved.maxHealth);
+  const bool comesBackAlive = !diedBeforeSave || !offersRevive;
+  std::vector<std::string> differences;
+  if (comesBackAlive && resumed.health <= 0)
+    differences.push_back(
+        fmt::format("it came back dead, at health {}, with no revive offered", resumed.health));
+  if (diedBeforeSave && comesBackAlive && !resumption.savedAlive) return differences;
+  const RunSnapshot& saved = diedBeforeSave && comesBackAlive ? *resumption.savedAlive : resumption.saved;
+  const auto differ = [&differences](std::string_view what, const auto& was, const auto& is) {
+    differences.push_back(fmt::format("{} {} came back as {}", what, was, is));
+  };
+  if (saved.chapter != resumed.chapter) differ("chapter", saved.chapter, resumed.chapter);
+  if (saved.challenge && resumed.challenge && *saved.challenge != *resumed.challenge)
+    differ("challenge mode", *saved.challenge, *resumed.challenge);
+  if (saved.trialLevel && resumed.trialLevel && *saved.trialLevel != *resumed.trialLevel)
+    differ("trial", *saved.trialLevel, *resumed.trialLevel);
+  if (saved.seconds != resumed.seconds) differ("second", saved.seconds, resumed.seconds);
+  if (saved.level != resumed.level) differ("level", saved.level, resumed.level);
+  if (!Near(saved.exp, resumed.exp)) differ("experience", saved.exp, resumed.exp);
+  // A record's 0 is full health, which only the resumed run can tell.
+  const float health = saved.health == 0 && resumed.maxHealth ? *resumed.maxHealth : saved.health;
+  if (!Near(health, resumed.health)) differ("health", health, resumed.health);
+  if (saved.deaths != resumed.deaths) differ("deaths", saved.deaths, resumed.deaths);
+  if (saved.maxHealth && resumed.maxHealth && !Near(*saved.maxHealth, *resumed.maxHealth))
+    differ("maximum health", *saved.maxHealth, *resumed.maxHealth);
+  // A record without skills is of a run that had not yet begun, which starts with its weapon's skill.
+  if (!saved.skills.empty() && saved.skills != resumed.skills)
+    differ("skills", fmt::format("{}", saved.skills), fmt::format("{}", resumed.skills));
+  return differences;
+}
+
+void RunWatch::AfterFrame(std::string_view save) {
+  if (!SDataController::Find()) return;
+  GamePlayState* battle = LiveBattle();
+  if (battle && battle_ != battle) {
+    battle_ = battle;
+    isResuming_ = SDataController::Find()->GetGameStateData()->isResumeFromLastPlay;
+  }
+  if (battle && isResuming_ && HasSkills()) {
+    isResuming_ = false;
+    if (saved_) resumption_ = Resumption{*saved_, RunSnapshot::Take(), savedAlive_};
+  }
+  // A new launch may read the run otherwise than it was saved, but it cannot change it; and a resumed run is
+  // what it was saved as until it has been restored.
+  const bool isNewLaunch = savedBy_ != SDataController::Find().Get();
+  if (save.empty() || isResuming_ || (!battle && isNewLaunch && saved_ && saved_->maxHealth)) return;
+  savedBy_ = SDataController::Find();
+  // The home screen writes the record again as it found it, which says nothing new of the run.
+  const nlohmann::json parsed = nlohmann::json::parse(save, nullptr, false);
+  std::string record = parsed.is_object() ? parsed.value("gameStateData", nlohmann::json()).dump() : "";
+  if (std::exchange(savedRecord_, record) == record && !battle) return;
+  saved_ = RunSnapshot::Take();
+  if (saved_->health > 0 || (saved_->health == 0 && !saved_->maxHealth)) savedAlive_ = saved_;
+}
+
+}  // namespace quarnix

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+
+namespace quarnix {
+
+class GamePlayState;
+class SDataController;
+
+/// What a resumed run must come back with.
+struct RunSnapshot {
+  int chapter = 0;
+  /// None where only the run record speaks, which does not tell the mode.
+  std::optional<bool> challenge;
+  std::optional<int> trialLevel;
+  int seconds = 0;
+  int level = 0;
+  float exp = 0;
+  /// In a run record 0 stands for full health.
+  float health = 0;
+  std::optional<float> maxHealth;
+  /// Deaths so far, which raise the price of a revive and use up the revives.
+  int deaths = 0;
+  /// Types and levels, by type.
+  std::vector<std::pair<int, int>> skills;
+
+  /// The run that is being played, once its skills are in place; else the run record of the save in memory.
+  static RunSnapshot Take();
+};
+
+struct Resumption {
+  RunSnapshot saved, resumed;
+  /// Of the last write at which the hero was alive, if there was one.
+  std::optional<RunSnapshot> savedAlive;
+};
+
+/// What differs between the run as it was saved and as it came back, a phrase for each; empty when nothing.
+/// A run that was saved while its revive was offered may come back with the offer, or as it last was alive.
+std::vector<std::string> CompareResumed(const Resumption& resumption, bool offersRevive);
+
+/// Follows the game frame by frame, across launches: what the run was when its record was last written, and
+/// what a resumed run is once it has been restored.
+class RunWatch {
+ public:
+  /// `save` is the JSON of the save file when the frame rewrote it, else empty.
+  void AfterFrame(std::string_view save);
+
+  /// The resumed run in the frame in which its skills came back, and the run as last saved; once.
+  std::optional<Resumption> TakeResumption() { return std::exchange(resumption_, std::nullopt); }
+
+ private:
+  std::optional<RunSnapshot> saved_, savedAlive_;
+  std::optional<Resumption> resumption_;
+  /// The run record in the file, as JSON.
+  std::string savedRecord_;
+  Ref<GamePlayState> battle_;
+  /// The game that wrote the save last.
+  Ref<SDataController> savedBy_;
+  bool isResuming_ = false;
+};
+
+}  // namespace quarnix

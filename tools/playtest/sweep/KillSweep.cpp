@@ -1,0 +1,609 @@
+#include "playtest/sweep/KillSweep.h"
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "battle/screens/ResultScreens.h"
+#include "battle/states/GameStartState.h"
+#include "data/SDataController.h"
+#include "data/save/GameData.h"
+#include "data/save/SaveCodec.h"
+#include "data/save/SaveFile.h"
+#include "engine/Log.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/FloatingStick.h"
+#include "engine/widgets/Inspection.h"
+#include "playtest/Playtest.h"
+#include "playtest/RunWatch.h"
+#include "playtest/Script.h"
+#include "playtest/monkey/WayOut.h"
+#include "progression/user_level/SUserLevelUpNotificationPopup.h"
+#include "ui/reward/RewardTiles.h"
+#include "ui/reward/SRewardDisplayer.h"
+
+namespace quarnix {
+namespace {
+
+using nlohmann::json;
+/// What the player owns, by kind: a collectible by its id, and "items", "blueprints" and "materials".
+using Holdings = std::map<std::string, long long>;
+
+constexpr int kFramesPerSample = 60;
+/// How far back a reward that is shown may have been stored before it.
+constexpr int kShownAfterStoredFrames = 600;
+constexpr int kNeverStored = std::numeric_limits<int>::max();
+constexpr double kPatience = 60, kSettleSeconds = 3, kRestoreSeconds = 10;
+
+/// Thrown from a frame to end the play there; it is no error.
+struct KillPoint {};
+
+std::string KindOf(int rewardId) {
+  switch (rewardId) {
+    case 1:
+      return "coins";
+    case 2:
+      return "gems";
+    case 3:
+      return "tickets";
+    case 4:
+      return "energy";
+    case 5:
+      return "revive cards";
+    case 6:
+      return "epic chest keys";
+    case 7:
+      return "chest keys";
+    case 16:
+    case IReward::kBlueprintID:
+      return "blueprints";
+    case 17:
+    case IReward::kEquipmentID:
+      return "items";
+    case IReward::kMaterialID:
+      return "materials";
+    default:
+      return fmt::format("collectible {}", rewardId);
+  }
+}
+
+/// Offline time turns into coins, account experience into levels and quest points into chests, so their
+/// own counts fall as they are spent; a removal of ads is not counted.
+bool IsCounted(int rewardId) { return rewardId <= 7 || (rewardId >= 10 && rewardId < 18) || rewardId >= 100; }
+
+Holdings HoldingsOf(const json& save) {
+  Holdings holdings;
+  for (const json& collectible : save.value("collectibles", json::array())) {
+    const int id = collectible.value("id", 0);
+    if (IsCounted(id) && id < 10) holdings[KindOf(id)] += collectible.value("amount", 0);
+  }
+  const json equipments = save.value("equipments", json::object());
+  holdings["items"] = std::ssize(equipments.value("equiping", json::array())) +
+                      std::ssize(equipments.value("collection", json::array()));
+  for (const char* kind : {"blueprints", "materials"}) {
+    for (const json& stock : equipments.value(kind, json::array())) {
+      if (stock.is_object()) holdings[kind] += stock.value("amount", 0);
+    }
+  }
+  return holdings;
+}
+
+/// Stamps of the clock, and what lies in lists by place, whose values are no balances or counts.
+bool IsCount(std::string_view pointer) {
+  constexpr std::string_view kStamps[] = {"startTime",
+                                          "lastDay",
+                                          "lastLoginTime",
+                                          "firstLoginTime",
+                                          "loginTime",
+                                          "timeStartAfk",
+                                          "timeStartAfkBlueprint",
+                                          "timeStartAfkEquipment",
+                                          "lastLoginTimeQuickEarn",
+                                          "interstitialAdsTimeStamp",
+                                          "lastestAccumulatedDay",
+                                          "lastestPurchasedDay"};
+  constexpr std::string_view kLists[] = {"/equipments/equiping/", "/equipments/collection/",
+                                         "/dailyEquipmentDatas/", "/dailyBlueprintDatas/", "/savedEvents/"};
+  const std::string_view key = pointer.substr(pointer.rfind('/') + 1);
+  return std::ranges::find(kStamps, key) == std::end(kStamps) &&
+         std::ranges::none_of(
+             kLists, [pointer](std::string_view list) { return pointer.find(list) != pointer.npos; });
+}
+
+/// Every number in the save by its JSON pointer, with the collectibles by id rather than by place.
+void FlattenNumbers(const json& value, const std::string& pointer, std::map<std::string, double>& numbers) {
+  if (value.is_number()) {
+    if (IsCount(pointer)) numbers[pointer] = value.get<double>();
+  } else if (value.is_object()) {
+    for (const auto& [key, child] : value.items()) FlattenNumbers(child, pointer + '/' + key, numbers);
+  } else if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const json& child = value[i];
+      const bool byId = pointer == "/collectibles" && child.is_object() && child.contains("id");
+      FlattenNumbers(child, pointer + '/' + (byId ? "id" + child["id"].dump() : std::to_string(i)), numbers);
+    }
+  }
+}
+
+/// The reward tiles of each panel that shows what was won: the shared reward panel, the result screens and
+/// the announcement of a new account level.
+void FindShownTiles(const SceneObject& object, const SceneObject* panel,
+                    std::map<const SceneObject*, std::vector<const SCollectibleItem*>>& shown) {
+  if (!object.IsActiveInHierarchy()) return;
+  const auto* displayer = object.Get<SRewardDisplayer>();
+  const auto* result = object.Get<SGameWinUI>();
+  const auto* level = object.Get<SUserLevelUpNotificationPopup>();
+  if ((displayer && displayer->IsActiveAndEnabled()) || (result && result->IsActiveAndEnabled()) ||
+      (level && level->IsActiveAndEnabled()))
+    panel = &object;
+  const auto* tile = object.Get<SCollectibleItem>();
+  if (panel && tile && tile->IsActiveAndEnabled()) shown[panel].push_back(tile);
+  for (const SceneObject* child : object.Children()) FindShownTiles(*child, panel, shown);
+}
+
+/// A reward as a panel showed it.
+struct Shown {
+  int frame = 0;
+  std::string kind;
+  long long amount = 0;
+  /// The frame at which the uninterrupted play stored it.
+  int storedAt = 0;
+};
+
+struct Moment {
+  int frame = 0;
+  double second = 0;
+  std::string why, step;
+  /// Goes to the background before it is killed.
+  bool viaBackground = false;
+};
+
+/// What the game came back with after a kill.
+struct Return {
+  Moment moment;
+  /// The save file once the game is home again, if it got there.
+  std::optional<json> save;
+  /// What the launch showed as won on its way home, such as a level's reward that was not yet announced.
+  Holdings shownOnReturn;
+  std::vector<json> faults;
+};
+
+/// What the uninterrupted play held, frame by frame, and how each kill came back.
+struct Record {
+  std::vector<Holdings> memory, disk;
+  std::vector<Shown> shown;
+  std::map<std::string, std::pair<double, double>> ranges;
+  std::vector<Return> returns;
+};
+
+std::vector<std::string> ScriptLines(const std::string& script) {
+  std::vector<std::string> lines;
+  std::istringstream stream(script);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+/// Takes the steps one by one, so that a frame knows its step.
+void Play(Playtest& game, const std::vector<std::string>& lines, int& lineNumber) {
+  std::ostringstream ignored;
+  for (lineNumber = 0; lineNumber < std::ssize(lines); ++lineNumber) {
+    std::istringstream step(lines[lineNumber]);
+    try {
+      RunScript(game, step, ignored);
+    } catch (const FatalError& error) {
+      Fatal("line {}: {}", lineNumber + 1, error.what());
+    }
+  }
+}
+
+/// Tells the frames in which the save file changed.
+class SaveWatch {
+ public:
+  /// The JSON of the save when the frame wrote it, else empty.
+  std::string Written(Playtest& game) {
+    if (std::exchange(writes_, game.memory.writes) == game.memory.writes) return {};
+    std::string bytes = game.Data().Read(SaveFile::kName).value_or("");
+    if (bytes == bytes_) return {};
+    bytes_ = std::move(bytes);
+    return game.SaveJson();
+  }
+
+ private:
+  int writes_ = -1;
+  std::string bytes_;
+};
+
+void Widen(Record& record, const json& save) {
+  std::map<std::string, double> numbers;
+  FlattenNumbers(save, "", numbers);
+  for (const auto& [pointer, value] : numbers) {
+    auto [range, isNew] = record.ranges.try_emplace(pointer, value, value);
+    range->second = {std::min(range->second.first, value), std::max(range->second.second, value)};
+  }
+}
+
+json ScreenTexts() {
+  std::vector<std::string> texts;
+  for (const VisibleLabel& label : VisibleLabels()) texts.push_back(label.text);
+  return texts;
+}
+
+bool IsHome() {
+  const auto* home = CurrentScene().Find<GameStartState>();
+  return home && home->IsActiveAndEnabled();
+}
+
+bool OffersResume() {
+  return std::ranges::any_of(CurrentScene().Roots(), [](const SceneObject* root) {
+    const auto* popup = root->Get<SContinueBattlePopup>();
+    return popup && popup->IsActiveAndEnabled();
+  });
+}
+
+/// Plays the script once through and watches every frame. At each moment a copy of the process kills the
+/// game there, launches it again and tells the first how it came back: the same play, up to that frame, as
+/// a fresh one would have been.
+class Sweep {
+ public:
+  Sweep(Playtest& game, Record& record, std::vector<std::string> lines, std::uint64_t seed)
+      : game_(game), record_(record), lines_(std::move(lines)), random_(seed) {}
+
+  void Run() {
+    game_.afterFrame = [this] { AfterFrame(); };
+    game_.beforeEnd = [this] { runs_.AfterFrame(saves_.Written(game_)); };
+    try {
+      Play(game_, lines_, line_);
+      ComeHome();
+    } catch (const KillPoint&) {
+      // Only a copy gets here.
+      ComeBack();
+    }
+    game_.afterFrame = game_.beforeEnd = nullptr;
+  }
+
+ private:
+  /// The play ends as a player's day does, by closing the game and coming back to it, so that what a launch
+  /// does with the save belongs to the uninterrupted play too.
+  void ComeHome() {
+    lines_.push_back("# closed and launched again");
+    line_ = int(lines_.size()) - 1;
+    if (game_.IsRunning()) game_.Quit();
+    game_.Launch();
+    game_.WaitUntil([] { return IsHome() || IsInBattle(); }, kPatience);
+    game_.Wait(kSettleSeconds);
+  }
+
+  void AfterFrame() {
+    if (!game_.IsRunning() || !SDataController::Find()) return;
+    const int frame = frame_++;
+    Moment moment{.frame = frame, .second = game_.clock.MonotonicSeconds(), .step = lines_[line_]};
+    const json memory = json::parse(SaveToJson(SDataController::Find()->GetGameData()));
+    record_.memory.push_back(HoldingsOf(memory));
+    const std::string written = saves_.Written(game_);
+    runs_.AfterFrame(written);
+    // A run that the script itself resumes is the script's to check.
+    runs_.TakeResumption();
+    if (!written.empty()) {
+      disk_ = json::parse(written);
+      moment.why = "the save is written";
+    }
+    record_.disk.push_back(HoldingsOf(disk_));
+    if (const std::vector<std::string> popups = OpenPopups(); popups != popups_) {
+      if (moment.why.empty()) moment.why = DescribeChange(popups_, popups);
+      popups_ = popups;
+    }
+    if (frame % kFramesPerSample == 0) sample_ = frame + random_.Range(0, kFramesPerSample);
+    if (!moment.why.empty() || frame % kFramesPerSample == 0) {
+      Widen(record_, memory);
+      Widen(record_, disk_);
+    }
+    for (auto& [kind, amount] : WatchPanels())
+      record_.shown.push_back({.frame = frame, .kind = kind, .amount = amount});
+    if (moment.why.empty() && frame != sample_) return;
+    for (const bool viaBackground : {false, true}) {
+      moment.viaBackground = viaBackground;
+      Kill(moment);
+    }
+  }
+
+  static std::string DescribeChange(const std::vector<std::string>& was, const std::vector<std::string>& is) {
+    for (const std::string& name : is) {
+      if (std::ranges::count(is, name) > std::ranges::count(was, name)) return name + " opens";
+    }
+    for (const std::string& name : was) {
+      if (std::ranges::count(was, name) > std::ranges::count(is, name)) return name + " closes";
+    }
+    return "the popups change";
+  }
+
+  /// Each rise of what a panel shows is a reward shown, from the moment it is there.
+  std::vector<std::pair<std::string, long long>> WatchPanels() {
+    std::vector<std::pair<std::string, long long>> rises;
+    std::map<const SceneObject*, std::vector<const SCollectibleItem*>> tiles;
+    for (const SceneObject* root : CurrentScene().Roots()) FindShownTiles(*root, nullptr, tiles);
+    std::map<const SceneObject*, Holdings> showing;
+    for (const auto& [panel, list] : tiles) {
+      Holdings& now = showing[panel];
+      for (const SCollectibleItem* tile : list) {
+        if (!IsCounted(tile->id)) continue;
+        now[KindOf(tile->id)] += tile->id == IReward::kEquipmentID ? 1 : tile->amount;
+      }
+      Holdings& before = showing_[panel];
+      for (const auto& [kind, amount] : now) {
+        if (amount > before[kind]) rises.emplace_back(kind, amount - before[kind]);
+        before[kind] = std::max(before[kind], amount);
+      }
+    }
+    // A panel that is hidden shows afresh when it is next displayed.
+    std::erase_if(showing_, [&](const auto& entry) { return !showing.contains(entry.first); });
+    return rises;
+  }
+
+  /// Hands the moment to a copy of this process, and waits for its answer.
+  void Kill(const Moment& moment) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) Fatal("cannot make a pipe: {}", std::strerror(errno));
+    std::cout.flush();
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) Fatal("cannot fork: {}", std::strerror(errno));
+    if (child == 0) {
+      ::close(pipe[0]);
+      answer_ = pipe[1];
+      moment_ = moment;
+      throw KillPoint();
+    }
+    ::close(pipe[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) != 0;) {
+      if (got < 0 && errno != EINTR) Fatal("cannot read the answer: {}", std::strerror(errno));
+      if (got > 0) answer.append(buffer, std::size_t(got));
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    Return& back = record_.returns.emplace_back(Return{.moment = moment});
+    const json parsed = json::parse(answer, nullptr, false);
+    if (!parsed.is_object()) {
+      back.faults.push_back({{"fault", "the game broke as it came back"}, {"status", status}});
+      return;
+    }
+    if (parsed.contains("save")) back.save = parsed["save"];
+    if (parsed.contains("shownOnReturn")) back.shownOnReturn = parsed["shownOnReturn"].get<Holdings>();
+    for (const json& fault : parsed["faults"]) back.faults.push_back(fault);
+  }
+
+  /// In the copy: the kill, the launch and what can only be seen in the game.
+  [[noreturn]] void ComeBack() {
+    json answer = {{"faults", json::array()}};
+    try {
+      Holdings shownOnReturn;
+      game_.afterFrame = [this, &shownOnReturn] {
+        if (!game_.IsRunning() || !SDataController::Find()) return;
+        runs_.AfterFrame(saves_.Written(game_));
+        for (const auto& [kind, amount] : WatchPanels()) shownOnReturn[kind] += amount;
+      };
+      if (moment_.viaBackground && !App().IsInBackground()) game_.Background();
+      game_.Kill();
+      showing_.clear();
+      game_.Launch();
+      if (game_.WaitUntil([] { return IsHome() || IsInBattle(); }, kPatience)) {
+        // The offer to resume comes last of the home screen's popups.
+        game_.WaitUntil(OffersResume, kSettleSeconds);
+        answer["save"] = json::parse(game_.SaveJson());
+        answer["shownOnReturn"] = shownOnReturn;
+        if (OffersResume() && game_.WaitUntil([] { return Screen::Shows("Resume"); }, kSettleSeconds))
+          CheckResumedRun(answer["faults"]);
+      } else {
+        answer["faults"].push_back(
+            {{"fault", "the game came back neither home nor into a run"}, {"screen", ScreenTexts()}});
+      }
+    } catch (const std::exception& error) {
+      answer["faults"].push_back({{"fault", "the game broke as it came back"}, {"error", error.what()}});
+    }
+    const std::string bytes = answer.dump(-1, ' ', false, json::error_handler_t::replace);
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t wrote = ::write(answer_, bytes.data() + done, bytes.size() - done);
+      if (wrote <= 0 && errno != EINTR) break;
+      if (wrote > 0) done += std::size_t(wrote);
+    }
+    ::_exit(0);
+  }
+
+  void CheckResumedRun(json& faults) {
+    game_.Tap("Resume");
+    std::optional<Resumption> resumption;
+    bool wasInBattle = false, hasEnded = false;
+    const auto restored = [&] {
+      if (resumption = runs_.TakeResumption(); resumption) return true;
+      hasEnded = wasInBattle && !IsInBattle();
+      wasInBattle = wasInBattle || IsInBattle();
+      if (IsInBattle() && CurrentScene().Find<FloatingStick>()) game_.HoldStick({0, 0});
+      return hasEnded;
+    };
+    if (!game_.WaitUntil(restored, kRestoreSeconds) || hasEnded) {
+      const char* fault =
+          hasEnded ? "the resumed run ended before it began" : "the resumed run did not start";
+      faults.push_back({{"fault", fault}, {"screen", ScreenTexts()}});
+      return;
+    }
+    const bool offersRevive =
+        resumption->resumed.health <= 0 &&
+        game_.WaitUntil([] { return std::ranges::count(OpenPopups(), "Revive?") > 0; }, kSettleSeconds);
+    const std::vector<std::string> differences = CompareResumed(*resumption, offersRevive);
+    if (!differences.empty())
+      faults.push_back({{"fault", "the resumed run differs"}, {"differences", differences}});
+  }
+
+  Playtest& game_;
+  Record& record_;
+  std::vector<std::string> lines_;
+  Random random_;
+  int line_ = 0, frame_ = 0, sample_ = 0;
+  SaveWatch saves_;
+  RunWatch runs_;
+  json disk_ = json::object();
+  std::vector<std::string> popups_;
+  std::map<const SceneObject*, Holdings> showing_;
+  /// In a copy.
+  int answer_ = -1;
+  Moment moment_;
+};
+
+/// Pairs each reward shown with the frame of the uninterrupted play that stored it: the latest rise of its
+/// kind a little before it was shown, else the first one after.
+void FindWhenStored(Record& record) {
+  std::map<std::pair<int, std::string>, long long> rises;
+  for (int frame = 1; frame < std::ssize(record.memory); ++frame) {
+    for (const auto& [kind, amount] : record.memory[frame]) {
+      const auto before = record.memory[frame - 1].find(kind);
+      const long long rise = amount - (before == record.memory[frame - 1].end() ? 0 : before->second);
+      if (rise > 0) rises[{frame, kind}] = rise;
+    }
+  }
+  const int end = int(record.memory.size());
+  for (Shown& shown : record.shown) {
+    shown.storedAt = kNeverStored;
+    const auto take = [&](int frame) {
+      const auto rise = rises.find({frame, shown.kind});
+      if (rise == rises.end() || rise->second < shown.amount) return false;
+      rise->second -= shown.amount;
+      shown.storedAt = frame;
+      return true;
+    };
+    bool found = false;
+    for (int frame = shown.frame; frame >= std::max(1, shown.frame - kShownAfterStoredFrames) && !found;
+         --frame)
+      found = take(frame);
+    for (int frame = shown.frame + 1; frame < end && !found; ++frame) found = take(frame);
+  }
+}
+
+/// Judges what came back against what the uninterrupted play held.
+class Judge {
+ public:
+  Judge(const Record& record, const std::string& name, std::ostream& out)
+      : record_(record), name_(name), out_(out) {}
+
+  int Check(Return& back) {
+    back_ = &back;
+    faults_ = 0;
+    for (const json& fault : back.faults) Report(fault);
+    if (back.save) {
+      CheckRanges(*back.save);
+      CheckShown(HoldingsOf(*back.save));
+    }
+    return faults_;
+  }
+
+ private:
+  void Report(json fault) {
+    ++faults_;
+    const Moment& moment = back_->moment;
+    json line = {{"scenario", name_},
+                 {"kill", moment.frame},
+                 {"second", std::round(moment.second * 1000) / 1000},
+                 {"moment", moment.why.empty() ? "a sample" : moment.why},
+                 {"step", moment.step},
+                 {"via", moment.viaBackground ? "background" : "none"}};
+    line.update(fault);
+    out_ << line.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+  }
+
+  void CheckRanges(const json& save) {
+    std::map<std::string, double> numbers;
+    FlattenNumbers(save, "", numbers);
+    for (const auto& [pointer, value] : numbers) {
+      const auto range = record_.ranges.find(pointer);
+      if (range == record_.ranges.end()) continue;
+      auto [low, high] = range->second;
+      int id = 0;
+      if (std::sscanf(pointer.c_str(), "/collectibles/id%d/amount", &id) == 1)
+        high += double(back_->shownOnReturn[KindOf(id)]);
+      // A launch refills the energy by the clock, which a running game does only as its seconds pass.
+      if (id == int(CollectibleType::Enegy)) high = std::numeric_limits<double>::infinity();
+      if (value < low || value > high)
+        Report({{"fault", "out of range"},
+                {"pointer", pointer},
+                {"found", value},
+                {"low", low},
+                {"high", high}});
+    }
+  }
+
+  /// What was shown before the kill must be there: whatever the game held then, and what it showed but
+  /// stored only later. More than both is a reward that came twice.
+  void CheckShown(const Holdings& found) {
+    const int kill = back_->moment.frame;
+    std::map<std::string, long long> pending;
+    std::set<std::string> kinds;
+    for (const Shown& shown : record_.shown) {
+      // What the uninterrupted play never stored was no grant, such as the item that a downgrade gives back.
+      if (shown.frame > kill || shown.storedAt == kNeverStored) continue;
+      kinds.insert(shown.kind);
+      if (shown.storedAt > kill) pending[shown.kind] += shown.amount;
+    }
+    for (const std::string& kind : kinds) {
+      const auto held = [&](const std::vector<Holdings>& holdings) {
+        const auto entry = holdings[kill].find(kind);
+        return entry == holdings[kill].end() ? 0 : entry->second;
+      };
+      const long long memory = held(record_.memory), disk = held(record_.disk);
+      const long long expected = memory + pending[kind];
+      const long long most = std::max(memory, disk) + pending[kind] + back_->shownOnReturn[kind];
+      const auto entry = found.find(kind);
+      const long long actual = entry == found.end() ? 0 : entry->second;
+      if (actual < expected) {
+        Report({{"fault", "lost"},
+                {"what", kind},
+                {"expected", expected},
+                {"found", actual},
+                {"shownNotYetStored", pending[kind]}});
+      } else if (actual > most) {
+        Report({{"fault", "doubled"}, {"what", kind}, {"expected", expected}, {"found", actual}});
+      }
+    }
+  }
+
+  const Record& record_;
+  const std::string& name_;
+  std::ostream& out_;
+  Return* back_ = nullptr;
+  int faults_ = 0;
+};
+
+}  // namespace
+
+KillSweepReport SweepKills(const std::function<std::unique_ptr<Playtest>()>& makeGame,
+                           const std::string& name, const std::string& script, std::uint64_t seed,
+                           std::ostream& out) {
+  const std::vector<std::string> lines = ScriptLines(script);
+  Record record;
+  Sweep(*makeGame(), record, lines, seed).Run();
+  FindWhenStored(record);
+  KillSweepReport report;
+  Judge judge(record, name, out);
+  for (Return& back : record.returns) {
+    ++report.kills;
+    report.faults += judge.Check(back);
+  }
+  return report;
+}
+
+}  // namespace quarnix
