@@ -70,7 +70,7 @@ TEST_P(DeterminismTest, AFightDependsOnItsSeedAndNotOnPaintingOrLooks) {
   const int chapter = GetParam();
   const Fight plain = Play(chapter, 1);
 
-  const Fight painted = Play(chapter, 1, [] { GetGraphics().BuildDrawList(); });
+  const Fight painted = Play(chapter, 1, [] { GetGraphics().BuildDrawList(true); });
   EXPECT_EQ(painted.outcome, plain.outcome);
   EXPECT_EQ(painted.pictures, plain.pictures);
 

@@ -256,7 +256,9 @@ void GamePlayState::OnBackground() {
   GameStateData& run = *gameStateData_;
   if (isBossEventOccur_) {
     // One second back, so that the resumed run meets the boss's step again.
-    placeBeforeSave_ = {run.currentTotalSeconds--, run.currentTimelineIndex--};
+    placeBeforeSave_ = {run.currentTotalSeconds--, run.currentTimelineIndex--, run.totalDefeatedBosses};
+    // A last boss that has fallen is met again too, and must not count twice.
+    if (outcome_ == Outcome::Won) --run.totalDefeatedBosses;
   }
   run.isResumeFromLastPlay = true;
   DataController().SaveData();
@@ -267,6 +269,7 @@ void GamePlayState::OnForeground() {
   if (const std::optional<TimelinePlace> place = std::exchange(placeBeforeSave_, std::nullopt)) {
     gameStateData_->currentTotalSeconds = place->totalSeconds;
     gameStateData_->currentTimelineIndex = place->timelineIndex;
+    gameStateData_->totalDefeatedBosses = place->defeatedBosses;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/Atlas.h"
 
+#include <climits>
 #include <stdexcept>
 #include <utility>
 
@@ -12,14 +13,20 @@ namespace {
 
 constexpr Vec2 kDesignSize{1080, 1920};
 constexpr float kLowestShareOfDesign = 1.0f / 8;
-constexpr int kPageSize = 4096;
+constexpr int kPageSize = 1024;
 constexpr int kLargestPackedPixels = 640 * 640;
 constexpr float kLongestSide = 2400;
 /// In design pixels. Beyond this a picture is only stretched, since drawing it would hold up a frame.
 constexpr float kLongestEnlargedSide = 1300;
 /// Starting afresh costs a visible hitch, so there is room for several runs' worth of pictures.
-constexpr std::size_t kPageBudget = 3, kLoosePixelBudget = 32'000'000;
+constexpr std::size_t kPageBudget = 48, kLoosePixelBudget = 32'000'000;
 constexpr int kShelfStep = 16;
+constexpr std::size_t kSparePages = 1;
+/// A frame that must be on time makes drawings and letters itself only up to so many pixels' worth: a drawing
+/// takes about a tenth of a microsecond for each of its pixels.
+constexpr float kQuickPixels = 128 * 128, kQuickPixelsPerFrame = kQuickPixels;
+/// And it passes at most so many pixels of finished drawings on to the display.
+constexpr int kUploadPixelsPerFrame = 256 * 1024;
 constexpr float kLetterSteps = 4;
 
 int HighestLevelOf(const PictureData& picture) {
@@ -34,7 +41,9 @@ int HighestLevelOf(const PictureData& picture) {
 
 }  // namespace
 
-void Atlas::BeginFrame(Vec2 screenSize) {
+void Atlas::BeginFrame(Vec2 screenSize, bool onTime) {
+  onTime_ = onTime;
+  quickPixelsLeft_ = kQuickPixelsPerFrame;
   const Vec2 density = screenSize / kDesignSize;
   const float lowestScale = std::min(density.x, density.y) * kLowestShareOfDesign;
   if (firstFramePixels_ == 0) firstFramePixels_ = storedPixels_;
@@ -44,6 +53,11 @@ void Atlas::BeginFrame(Vec2 screenSize) {
   if (piledUp || lowestScale != lowestScale_) Clear();
   lowestScale_ = lowestScale;
   ReleaseExpired();
+  if (!onTime) queue_.Finish();
+  TakeInFinished();
+  // Making a page takes a while, so the next one is made ahead, after a frame with little to do.
+  if (!std::exchange(stored_, false) && onTime && sparePages_.size() < kSparePages)
+    sparePages_.push_back(display_.CreateTexture(kPageSize, kPageSize));
 }
 
 void Atlas::ReleaseExpired() {
@@ -57,6 +71,58 @@ void Atlas::ReleaseExpired() {
   });
 }
 
+void Atlas::TakeInFinished() {
+  for (RasterQueue::Done& done : queue_.TakeDone()) arrived_.push_back(std::move(done));
+  for (int pixelsLeft = onTime_ ? kUploadPixelsPerFrame : INT_MAX; !arrived_.empty() && pixelsLeft > 0;) {
+    RasterQueue::Done& done = arrived_.front();
+    const RasterQueue::Order& order = done.order;
+    if (!order.picture) {
+      const auto letter = letters_.find(order.letterKey);
+      if (order.epoch == epoch_ && letter != letters_.end() && letter->second.epoch != epoch_)
+        KeepLetter(done, letter->second);
+      arrived_.pop_front();
+      continue;
+    }
+    Raster& raster = order.picture->rasters[std::size_t(order.finish)][std::size_t(order.level)];
+    // A frame that could wait may have made it meanwhile.
+    if (order.epoch != epoch_ || raster.epoch == epoch_) {
+      if (arrivingTexture_ != TextureId::None) {
+        display_.DestroyTexture(arrivingTexture_);
+        std::erase(looseTextures_, std::exchange(arrivingTexture_, TextureId::None));
+      }
+    } else if (!done.bitmap || done.bitmap->pixels.size() <= std::size_t(kLargestPackedPixels)) {
+      pixelsLeft -= done.bitmap ? int(done.bitmap->pixels.size()) : 0;
+      Keep(done, raster);
+    } else {
+      // A large one goes up in bands over several frames.
+      const Bitmap& bitmap = *done.bitmap;
+      if (arrivingTexture_ == TextureId::None) {
+        arrivingTexture_ = looseTextures_.emplace_back(display_.CreateTexture(bitmap.width, bitmap.height));
+        arrivingRows_ = 0;
+      }
+      const int rows = std::min(bitmap.height - arrivingRows_, std::max(pixelsLeft / bitmap.width, 1));
+      Bitmap band(bitmap.width, rows);
+      std::copy_n(bitmap.pixels.begin() + std::ptrdiff_t(arrivingRows_) * bitmap.width, band.pixels.size(),
+                  band.pixels.begin());
+      display_.UpdateTexture(arrivingTexture_, 0, arrivingRows_, band);
+      stored_ = true;
+      pixelsLeft -= int(band.pixels.size());
+      if ((arrivingRows_ += rows) < bitmap.height) return;
+      storedPixels_ += bitmap.pixels.size();
+      loosePixels_ += bitmap.pixels.size();
+      raster = {{std::exchange(arrivingTexture_, TextureId::None), {{0, 0}, {1, 1}}},
+                AreaOf(*order.picture, order.level, done.kept),
+                epoch_};
+    }
+    arrived_.pop_front();
+  }
+}
+
+Atlas::~Atlas() {
+  Clear();
+  for (const TextureId page : sparePages_) display_.DestroyTexture(page);
+}
+
 void Atlas::Clear() {
   for (const TextureId page : pages_) display_.DestroyTexture(page);
   for (const TextureId texture : looseTextures_) display_.DestroyTexture(texture);
@@ -66,36 +132,87 @@ void Atlas::Clear() {
   shelves_.clear();
   letters_.clear();
   white_ = {};
+  queue_.DropWaiting();
+  arrived_.clear();
+  arrivingTexture_ = TextureId::None;
   storedPixels_ = loosePixels_ = firstFramePixels_ = 0;
   ++epoch_;
 }
 
 const Raster& Atlas::OfPicture(PictureData& picture, int level, Finish finish) {
   if (!picture.IsDrawing()) return OfBitmap(picture, finish);
+  level = std::min(level, HighestLevelOf(picture));
   Raster& raster = picture.rasters[std::size_t(finish)][std::size_t(level)];
   if (raster.epoch == epoch_) return raster;
-  if (level > HighestLevelOf(picture)) return raster = OfPicture(picture, level - 1, finish);
-  RasterizeDrawing(picture, level, finish, raster);
+  if (onTime_ && !IsQuick(picture, level)) return Meanwhile(picture, level, finish);
+  return Make(picture, level, finish);
+}
+
+bool Atlas::IsQuick(const PictureData& picture, int level) const {
+  const Vec2 pixels = PixelsOf(picture, level);
+  return pixels.x * pixels.y <= std::min(kQuickPixels, quickPixelsLeft_);
+}
+
+const Raster& Atlas::Make(PictureData& picture, int level, Finish finish) {
+  Raster& raster = picture.rasters[std::size_t(finish)][std::size_t(level)];
+  if (onTime_) {
+    const Vec2 pixels = PixelsOf(picture, level);
+    quickPixelsLeft_ -= pixels.x * pixels.y;
+  }
+  RasterQueue::Done done = RasterQueue::Carry(rasterizer_, OrderFor(picture, level, finish));
+  Keep(done, raster);
   return raster;
 }
 
-void Atlas::RasterizeDrawing(const PictureData& picture, int level, Finish finish, Raster& raster) {
-  const float scale = std::min(ScaleOf(level), kLongestSide / std::max(picture.size.x, picture.size.y));
-  const Vec2 pixels = glm::max(glm::round(picture.size * scale), Vec2(1));
-  auto bitmap = rasterizer_.RasterizeSvg("<svg width=\"" + std::to_string(int(pixels.x)) + "\" height=\"" +
-                                         std::to_string(int(pixels.y)) + "\" preserveAspectRatio=\"none\"" +
-                                         picture.svgAttributes + ">" + picture.svgContent + "</svg>");
-  if (!bitmap) throw std::runtime_error("Cannot draw the picture \"" + picture.name + "\"");
-
-  Rect kept{{0, 0}, pixels};
-  if (picture.cropped) {
-    kept = CoveredArea(*bitmap);
-    bitmap = CopyOf(*bitmap, kept);
+const Raster& Atlas::Meanwhile(PictureData& picture, int level, Finish finish) {
+  Raster& wanted = picture.rasters[std::size_t(finish)][std::size_t(level)];
+  if (wanted.orderedIn != epoch_) {
+    queue_.Place(OrderFor(picture, level, finish));
+    wanted.orderedIn = epoch_;
   }
-  ApplyFinish(*bitmap, finish);
-  const Vec2 toPicture = picture.size / pixels;
-  raster = {
-      Store(*bitmap), {kept.min * toPicture - picture.pivot, kept.max * toPicture - picture.pivot}, epoch_};
+  // The nearest resolution that is ready, the finer first, of this finish or else a plain one.
+  for (const Finish shown : {finish, Finish::Plain}) {
+    const auto& rasters = picture.rasters[std::size_t(shown)];
+    for (int step = 1; step < kLevelCount; ++step) {
+      for (const int other : {level + step, level - step}) {
+        if (other >= 0 && other < kLevelCount && rasters[std::size_t(other)].epoch == epoch_)
+          return rasters[std::size_t(other)];
+      }
+    }
+  }
+  for (int coarse = level - 1; coarse >= 0; --coarse) {
+    if (IsQuick(picture, coarse)) return Make(picture, coarse, finish);
+  }
+  // Nothing at all, for a frame or two.
+  return Nothing();
+}
+
+Vec2 Atlas::PixelsOf(const PictureData& picture, int level) const {
+  const float scale = std::min(ScaleOf(level), kLongestSide / std::max(picture.size.x, picture.size.y));
+  return glm::max(glm::round(picture.size * scale), Vec2(1));
+}
+
+RasterQueue::Order Atlas::OrderFor(PictureData& picture, int level, Finish finish) const {
+  const Vec2 pixels = PixelsOf(picture, level);
+  return {.picture = &picture,
+          .level = level,
+          .finish = finish,
+          .epoch = epoch_,
+          .svg = "<svg width=\"" + std::to_string(int(pixels.x)) + "\" height=\"" +
+                 std::to_string(int(pixels.y)) + "\" preserveAspectRatio=\"none\"" + picture.svgAttributes +
+                 ">" + picture.svgContent + "</svg>",
+          .cropped = picture.cropped};
+}
+
+void Atlas::Keep(RasterQueue::Done& done, Raster& raster) {
+  const PictureData& picture = *done.order.picture;
+  if (!done.bitmap) throw std::runtime_error("Cannot draw the picture \"" + picture.name + "\"");
+  raster = {Store(*done.bitmap), AreaOf(picture, done.order.level, done.kept), epoch_};
+}
+
+Rect Atlas::AreaOf(const PictureData& picture, int level, const Rect& kept) const {
+  const Vec2 toPicture = picture.size / PixelsOf(picture, level);
+  return {kept.min * toPicture - picture.pivot, kept.max * toPicture - picture.pivot};
 }
 
 const Raster& Atlas::OfBitmap(PictureData& picture, Finish finish) {
@@ -118,16 +235,41 @@ const Raster& Atlas::OfBitmap(PictureData& picture, Finish finish) {
 const Raster& Atlas::OfLetter(char32_t letter, float pixelSize, float pixelGrow) {
   const auto sizeSteps = std::uint16_t(std::max(pixelSize, 1.0f) * kLetterSteps + 0.5f);
   const auto growSteps = std::uint16_t(pixelGrow * kLetterSteps + 0.5f);
-  Raster& raster = letters_[std::uint64_t(letter) << 32 | std::uint64_t(sizeSteps) << 16 | growSteps];
+  const std::uint64_t key = std::uint64_t(letter) << 32 | std::uint64_t(sizeSteps) << 16 | growSteps;
+  Raster& raster = letters_[key];
   if (raster.epoch == epoch_) return raster;
 
-  const float size = sizeSteps / kLetterSteps, grow = growSteps / kLetterSteps;
-  const GlyphBitmap glyph = rasterizer_.RasterizeGlyph(letter, size);
-  const int margin = int(std::ceil(grow)) + 1;
-  const Bitmap bitmap = Grown(glyph.bitmap, grow, margin);
-  const Vec2 corner(glyph.left - margin, glyph.top - margin);
-  return raster = {
-             Store(bitmap), {corner / size, (corner + Vec2(bitmap.width, bitmap.height)) / size}, epoch_};
+  RasterQueue::Order order{.epoch = epoch_,
+                           .letterKey = key,
+                           .letter = letter,
+                           .letterSize = sizeSteps / kLetterSteps,
+                           .letterGrow = growSteps / kLetterSteps};
+  if (onTime_) {
+    // A letter costs about as much as a quarter of its pixels in a drawing, and an outline much more.
+    const float margin = std::ceil(order.letterGrow) + 1, side = order.letterSize + 2 * margin;
+    const float pixels = side * side * (order.letterGrow > 0 ? margin : 1) / 4;
+    if (pixels > quickPixelsLeft_) {
+      if (raster.orderedIn != epoch_) {
+        queue_.Place(std::move(order));
+        raster.orderedIn = epoch_;
+      }
+      return Nothing();
+    }
+    quickPixelsLeft_ -= pixels;
+  }
+  RasterQueue::Done done = RasterQueue::Carry(rasterizer_, std::move(order));
+  KeepLetter(done, raster);
+  return raster;
+}
+
+void Atlas::KeepLetter(RasterQueue::Done& done, Raster& raster) {
+  const float size = done.order.letterSize;
+  raster = {Store(*done.bitmap), {done.kept.min / size, done.kept.max / size}, epoch_};
+}
+
+const Raster& Atlas::Nothing() {
+  if (nothing_.epoch != epoch_) nothing_ = {White(), {}, epoch_};
+  return nothing_;
 }
 
 const AtlasRegion& Atlas::White() {
@@ -141,6 +283,7 @@ AtlasRegion Atlas::Store(const Bitmap& bitmap) {
   // Repeating the edge keeps neighbours from bleeding in and lets tiles meet without a seam.
   const Vec2 size(bitmap.width, bitmap.height);
   const Bitmap padded = CopyOf(bitmap, {Vec2(-1), size + 1.0f});
+  stored_ = true;
   Shelf& shelf = ShelfFor(padded.width, padded.height);
   display_.UpdateTexture(shelf.page, shelf.x, shelf.y, padded);
   const Vec2 corner(shelf.x + 1, shelf.y + 1);
@@ -150,6 +293,7 @@ AtlasRegion Atlas::Store(const Bitmap& bitmap) {
 }
 
 AtlasRegion Atlas::StoreAlone(const Bitmap& bitmap, const std::shared_ptr<const bool>& lifetime) {
+  stored_ = true;
   const TextureId texture = looseTextures_.emplace_back(display_.CreateTexture(bitmap.width, bitmap.height));
   display_.UpdateTexture(texture, 0, 0, bitmap);
   storedPixels_ += bitmap.pixels.size();
@@ -165,7 +309,12 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   }
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   if (pages_.empty() || pageBottom_ + shelfHeight > kPageSize) {
-    pages_.push_back(display_.CreateTexture(kPageSize, kPageSize));
+    if (sparePages_.empty()) {
+      pages_.push_back(display_.CreateTexture(kPageSize, kPageSize));
+    } else {
+      pages_.push_back(sparePages_.back());
+      sparePages_.pop_back();
+    }
     pageBottom_ = 0;
   }
   shelves_.push_back({pages_.back(), 0, pageBottom_, shelfHeight});

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/Ink.h"
+#include "engine/graphics/RasterQueue.h"
 #include "engine/ports/Display.h"
 
 namespace quarnix {
@@ -23,22 +25,28 @@ struct Raster {
   AtlasRegion region;
   Rect area;  ///< What it covers: of a picture from its pivot, of a letter of size 1 from the pen.
   std::uint32_t epoch = 0;
+  /// The epoch in which it was handed to the threads, which are making it still.
+  std::uint32_t orderedIn = 0;
 };
 
 /// Rasterises pictures and letters when they are first drawn and packs them into shared textures.
 /// Resolutions come in levels, each twice the last, so that a growing picture is made only a few times.
+/// A frame that must be on time leaves a large drawing to other threads and shows it meanwhile at another
+/// resolution that is ready, or at a coarse one that is quick to make.
 class Atlas {
  public:
   static constexpr int kLevelCount = 6;
 
-  Atlas(Display& display, Rasterizer& rasterizer) : display_(display), rasterizer_(rasterizer) {}
+  Atlas(Display& display, Rasterizer& rasterizer)
+      : display_(display), rasterizer_(rasterizer), queue_(rasterizer) {}
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
-  ~Atlas() { Clear(); }
+  ~Atlas();
 
-  /// Starts afresh when the screen's size has changed or too much has piled up, and lets go of the textures
-  /// of pixels that have gone. Rasters stay valid until the next call.
-  void BeginFrame(Vec2 screenSize);
+  /// Starts afresh when the screen's size has changed or too much has piled up, lets go of the textures of
+  /// pixels that have gone and takes in what the threads have finished. Rasters stay valid until the next
+  /// call. Only a frame `onTime` leaves drawings to the threads.
+  void BeginFrame(Vec2 screenSize, bool onTime = false);
 
   /// The level that is sharp at `scale` screen pixels to one of the picture's.
   int LevelFor(float scale) const {
@@ -72,7 +80,16 @@ class Atlas {
   };
 
   void Clear();
-  void RasterizeDrawing(const PictureData& picture, int level, Finish finish, Raster& raster);
+  Vec2 PixelsOf(const PictureData& picture, int level) const;
+  bool IsQuick(const PictureData& picture, int level) const;
+  const Raster& Make(PictureData& picture, int level, Finish finish);
+  RasterQueue::Order OrderFor(PictureData& picture, int level, Finish finish) const;
+  void Keep(RasterQueue::Done& done, Raster& raster);
+  void KeepLetter(RasterQueue::Done& done, Raster& raster);
+  const Raster& Nothing();
+  Rect AreaOf(const PictureData& picture, int level, const Rect& kept) const;
+  const Raster& Meanwhile(PictureData& picture, int level, Finish finish);
+  void TakeInFinished();
   const Raster& OfBitmap(PictureData& picture, Finish finish);
   AtlasRegion Store(const Bitmap& bitmap);
   AtlasRegion StoreAlone(const Bitmap& bitmap, const std::shared_ptr<const bool>& lifetime = nullptr);
@@ -81,10 +98,20 @@ class Atlas {
 
   Display& display_;
   Rasterizer& rasterizer_;
+  RasterQueue queue_;
+  bool onTime_ = false;
+  float quickPixelsLeft_ = 0;
+  /// Finished drawings that wait for their turn to go to the display, the first perhaps in part.
+  std::deque<RasterQueue::Done> arrived_;
+  TextureId arrivingTexture_ = TextureId::None;
+  int arrivingRows_ = 0;
+  Raster nothing_;
   float lowestScale_ = 0;
   std::uint32_t epoch_ = 1;
-  std::vector<TextureId> pages_, looseTextures_;
+  std::vector<TextureId> pages_, looseTextures_, sparePages_;
   std::vector<OwnedTexture> ownedTextures_;
+  /// Whether anything went to the display since the frame began.
+  bool stored_ = false;
   std::vector<Shelf> shelves_;
   int pageBottom_ = 0;
   std::size_t storedPixels_ = 0, loosePixels_ = 0, firstFramePixels_ = 0;

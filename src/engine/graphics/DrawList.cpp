@@ -17,8 +17,8 @@ Rect PartOf(const Rect& rect, const Rect& shares) {
 
 }  // namespace
 
-void DrawList::Begin(Vec2 screenSize) {
-  atlas_.BeginFrame(screenSize);
+void DrawList::Begin(Vec2 screenSize, bool onTime) {
+  atlas_.BeginFrame(screenSize, onTime);
   vertexCount_ = 0;
   batches_.clear();
   clips_.assign(1, {{0, 0}, screenSize});

@@ -28,7 +28,8 @@ class DrawList {
  public:
   DrawList(Atlas& atlas, Font& font) : atlas_(atlas), font_(font) {}
 
-  void Begin(Vec2 screenSize);
+  /// `onTime` as for the atlas.
+  void Begin(Vec2 screenSize, bool onTime = false);
 
   /// At its own size, with its pivot at the origin.
   void Draw(Picture picture, const Affine& toScreen, const Ink& ink = {});

@@ -47,15 +47,15 @@ void Graphics::Animate() {
   renderers_.CloseGaps();
 }
 
-const DrawList& Graphics::BuildDrawList() {
-  drawList_.Begin(ScreenSize());
+const DrawList& Graphics::BuildDrawList(bool onTime) {
+  drawList_.Begin(ScreenSize(), onTime);
   if (const Camera* camera = MainCamera()) DrawArena(camera->View());
   if (drawInterface_) drawInterface_(drawList_);
   return drawList_;
 }
 
-void Graphics::Paint() {
-  const DrawList& list = BuildDrawList();
+void Graphics::Paint(bool onTime) {
+  const DrawList& list = BuildDrawList(onTime);
   display_.Paint(MainCamera() ? MainCamera()->background : kBlack, list.Vertices(), list.Batches());
 }
 

@@ -26,9 +26,11 @@ class Graphics {
   /// Advances the animators and then moves a following camera.
   void Animate();
 
-  /// Draws the arena and the interface as they are now. Nothing else makes pixels.
-  const DrawList& BuildDrawList();
-  void Paint();
+  /// Draws the arena and the interface as they are now. Nothing else makes pixels. A frame `onTime` never
+  /// waits for a large picture, which it may show at another resolution for a few frames; otherwise every
+  /// picture is as sharp as its size on the screen asks, as a screenshot must be.
+  const DrawList& BuildDrawList(bool onTime = false);
+  void Paint(bool onTime = false);
 
   Vec2 ScreenSize() const { return display_.Size(); }
   Camera* MainCamera() const;

@@ -13,7 +13,8 @@ struct GlyphBitmap {
   int left = 0, top = 0;
 };
 
-/// Turns drawings, compressed pictures and letters into pixels.
+/// Turns drawings, compressed pictures and letters into pixels. Drawings and letters may be asked for from
+/// several threads at once.
 class Rasterizer {
  public:
   virtual ~Rasterizer() = default;

@@ -103,7 +103,7 @@ void Application::Frame() {
   ports_.http->Poll();
   ports_.ads->Advance(std::min(float(seconds), Time::kLongestFrame));
   if (systems.held) {
-    if (ports_.display->ShowsEveryFrame()) systems.graphics.Paint();
+    if (ports_.display->ShowsEveryFrame()) systems.graphics.Paint(true);
     systems.preferences.Flush();
     return;
   }
@@ -120,7 +120,7 @@ void Application::Frame() {
   scene.RunAfterFrameSteps();
   scene.RunFirstFrameSteps();
 
-  if (ports_.display->ShowsEveryFrame()) systems.graphics.Paint();
+  if (ports_.display->ShowsEveryFrame()) systems.graphics.Paint(true);
 
   systems.routines.ResumeEndOfFrame();
   systems.routines.Sweep();

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <png.h>
 
+#include <utility>
+
 #include "host/graphics/SdlPainter.h"
 
 namespace quarnix {
@@ -93,21 +95,35 @@ void OffscreenDisplay::DestroyTexture(TextureId texture) { Painter().DestroyText
 void OffscreenDisplay::Paint(Color background, std::span<const Vertex> vertices,
                              std::span<const DrawBatch> batches) {
   Painter().Paint({{0, 0}, Size()}, background, vertices, batches);
+  // One pixel is enough to wait until the frame is painted, as a window's present does.
+  Pixel corner;
+  const SDL_Rect pixel{0, 0, 1, 1};
+  if (SDL_RenderReadPixels(Painter().Renderer(), &pixel, SDL_PIXELFORMAT_RGBA32, &corner, sizeof(Pixel)) !=
+      0) {
+    ThrowSdlError("Cannot read the painted frame");
+  }
+  pixelsRead_ = false;
+}
+
+const Bitmap& OffscreenDisplay::Pixels() const {
+  if (std::exchange(pixelsRead_, true)) return pixels_;
   pixels_ = Bitmap(width_, height_);
-  if (SDL_RenderReadPixels(Painter().Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.pixels.data(),
-                           width_ * int(sizeof(Pixel))) != 0) {
+  if (SDL_RenderReadPixels(device_->painter.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                           pixels_.pixels.data(), width_ * int(sizeof(Pixel))) != 0) {
     ThrowSdlError("Cannot read the painted frame");
   }
   for (Pixel& pixel : pixels_.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+  return pixels_;
 }
 
 void OffscreenDisplay::SavePng(const std::filesystem::path& file) const {
+  const Bitmap& pixels = Pixels();
   png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = png_uint_32(pixels_.width),
-                  .height = png_uint_32(pixels_.height),
+                  .width = png_uint_32(pixels.width),
+                  .height = png_uint_32(pixels.height),
                   .format = PNG_FORMAT_RGBA,
                   .flags = PNG_IMAGE_FLAG_FAST};
-  if (!png_image_write_to_file(&image, file.c_str(), 0, pixels_.pixels.data(), 0, nullptr)) {
+  if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.pixels.data(), 0, nullptr)) {
     throw std::runtime_error("Cannot write " + file.string() + ": " + image.message);
   }
 }

@@ -41,8 +41,8 @@ class OffscreenDisplay final : public Display {
   OffscreenDisplay(int width, int height);
   ~OffscreenDisplay() override;
 
-  /// What was painted last.
-  const Bitmap& Pixels() const { return pixels_; }
+  /// What was painted last, read back only when it is asked for.
+  const Bitmap& Pixels() const;
 
   /// Throws if the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
@@ -61,7 +61,8 @@ class OffscreenDisplay final : public Display {
 
   int width_, height_;
   std::unique_ptr<Device> device_;
-  Bitmap pixels_;
+  mutable Bitmap pixels_;
+  mutable bool pixelsRead_ = true;
 };
 
 }  // namespace quarnix

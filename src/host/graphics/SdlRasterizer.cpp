@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <mutex>
+#include <utility>
 
 #include "engine/graphics/PictureFile.h"
 #include "engine/graphics/Retouch.h"
@@ -76,6 +78,10 @@ struct SdlRasterizer::Typeface {
 
   Library library;
   SdlFont measuring, drawing;
+  /// Letters are drawn in one font, one at a time.
+  std::mutex drawingMutex;
+  /// Setting a size empties the font's caches, so it is set only when it changes.
+  int drawingPoints = 0;
 };
 
 SdlRasterizer::SdlRasterizer(const std::filesystem::path& fontFile)
@@ -111,8 +117,11 @@ float SdlRasterizer::Advance(char32_t letter) {
 
 GlyphBitmap SdlRasterizer::RasterizeGlyph(char32_t letter, float pixelSize) {
   if (letter == kInfinity) return OnItsSide(RasterizeGlyph(U'8', pixelSize));
+  const std::scoped_lock lock(typeface_->drawingMutex);
   TTF_Font* font = typeface_->drawing.get();
-  TTF_SetFontSizeDPI(font, int(std::lround(pixelSize * kPointsPerPixel)), kDotsPerInch, kDotsPerInch);
+  const int points = int(std::lround(pixelSize * kPointsPerPixel));
+  if (std::exchange(typeface_->drawingPoints, points) != points)
+    TTF_SetFontSizeDPI(font, points, kDotsPerInch, kDotsPerInch);
   const auto cell = ToBitmap(SdlSurface(TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255})));
   if (!cell) return {};
 

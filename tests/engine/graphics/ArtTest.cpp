@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+#include <thread>
+
 #include "engine/animation/RigData.h"
 #include "engine/graphics/PixelPicture.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -14,9 +17,15 @@ using testing::ThrowsMessage;
 
 /// Keeps count of what the atlas asks of a display.
 struct CountingDisplay final : Display {
+  struct Upload {
+    TextureId texture;
+    int y, width, height;
+  };
+
   Vec2 size{540, 960};
   int created = 0, alive = 0, uploads = 0;
   Bitmap lastUpload;
+  std::vector<Upload> log;
 
   Vec2 Size() const override { return size; }
   bool ShowsEveryFrame() const override { return false; }
@@ -24,9 +33,10 @@ struct CountingDisplay final : Display {
     ++alive;
     return TextureId(++created);
   }
-  void UpdateTexture(TextureId, int, int, const Bitmap& bitmap) override {
+  void UpdateTexture(TextureId texture, int, int y, const Bitmap& bitmap) override {
     ++uploads;
     lastUpload = bitmap;
+    log.push_back({texture, y, bitmap.width, bitmap.height});
   }
   void DestroyTexture(TextureId) override { --alive; }
   void Paint(Color, std::span<const Vertex>, std::span<const DrawBatch>) override {}
@@ -90,6 +100,57 @@ TEST_F(ArtTest, RasterisesOnlyWhatIsDrawnAtTheSizeInUse) {
   graphics.Paint();
   EXPECT_EQ(counter.lastUpload.width, 72 + 2);
   EXPECT_EQ(counter.alive, 1);
+}
+
+TEST_F(ArtTest, AFrameOnTimeShowsALargeDrawingCoarselyUntilOtherThreadsHaveMadeIt) {
+  counter.size = {1080, 1920};
+  AddDrawing("test/large", Vec2(960), R"(<rect width="960" height="960" fill="#F00"/>)");
+  const Picture picture = graphics.Art().Load("test/large");
+  draw = [&](DrawList& list) {
+    list.Draw(picture, Affine::Of({540, 960}));
+    list.DrawText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {0, 100}, {}, {.size = 80, .grow = 8});
+  };
+  const auto coveredArea = [](const DrawList& list) {
+    Rect covered{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vertex& vertex : list.Vertices() | std::views::take(4)) {
+      covered = {glm::min(covered.min, vertex.position), glm::max(covered.max, vertex.position)};
+    }
+    return covered;
+  };
+  const auto bareLetters = [](const DrawList& list) {
+    const auto& vertices = list.Vertices();
+    int bare = 0;
+    for (std::size_t i = 4; i + 3 < vertices.size(); i += 4)
+      bare += vertices[i].position == vertices[i + 2].position;
+    return bare;
+  };
+  const Rect whole{{60, 480}, {1020, 1440}};
+
+  // In the first frame no thread has finished anything yet.
+  const DrawList& first = graphics.BuildDrawList(true);
+  EXPECT_LT(counter.log.front().width, 200) << "a coarse stand-in at once";
+  EXPECT_EQ(coveredArea(first), whole);
+  EXPECT_GT(bareLetters(first), 20) << "outlines beyond the frame's share wait";
+
+  // Once made, the sharp one goes to the display in bands, a frame's share at a time.
+  std::vector<CountingDisplay::Upload> bands;
+  while (bands.empty() || bands.back().y + bands.back().height < 960) {
+    graphics.Paint(true);
+    std::this_thread::yield();
+    bands.clear();
+    for (const CountingDisplay::Upload& upload : counter.log) {
+      if (upload.width == 960) bands.push_back(upload);
+    }
+  }
+  ASSERT_GT(bands.size(), 1);
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    EXPECT_EQ(bands[i].texture, bands.front().texture);
+    EXPECT_EQ(bands[i].y, i == 0 ? 0 : bands[i - 1].y + bands[i - 1].height);
+    EXPECT_LE(bands[i].width * bands[i].height, 256 * 1024);
+  }
+  const DrawList& patient = graphics.BuildDrawList();
+  EXPECT_EQ(bareLetters(patient), 0) << "a frame that may wait has every outline";
+  EXPECT_EQ(coveredArea(patient), whole);
 }
 
 TEST_F(ArtTest, LetsGoOfPicturesThatHaveGoneOutOfUse) {
