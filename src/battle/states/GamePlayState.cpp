@@ -226,8 +226,7 @@ void GamePlayState::Revive(float health) {
   player->recovery.Recover(health);
   player->EnableBehaviours(true);
   player->TriggerTempotaryImmortal();
-  // A resumed run that came back to its offer still waits for the first touch.
-  SetTimeRunning(hasTouchedStick_);
+  SetTimeRunning(true);
   GameInstance().isSavingAvailable = true;
 }
 
@@ -242,6 +241,8 @@ void GamePlayState::Defeat() {
   skillController->StopAllSkillCoroutines();
   GameInstance().firebaseEventTracker->TrackDefeated(currentMinutes_);
   GameInstance().isSavingAvailable = false;
+  // The run has ended, and a save written before its result must not bring it back dead.
+  SGameInstance::SetIsGameStateDataSaved(false);
   DelayCall({this, [this] { ChangeState("GameLoseState"); }}, kAfterDeath);
 }
 

@@ -448,7 +448,7 @@ class Sweep {
     }
     const bool offersRevive =
         resumption->resumed.health <= 0 &&
-        game_.WaitUntil([] { return std::ranges::count(OpenPopups(), "Revive?") > 0; }, kSettleSeconds);
+        game_.WaitUntil([] { return std::ranges::count(OpenPopups(), "Revive? popup") > 0; }, kSettleSeconds);
     const std::vector<std::string> differences = CompareResumed(*resumption, offersRevive);
     if (!differences.empty())
       faults.push_back({{"fault", "the resumed run differs"}, {"differences", differences}});
