@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "core/SGameInstance.h"
 #include "engine/graphics/Graphics.h"
@@ -53,8 +54,11 @@ class TimedPlaytest : public Playtest {
       : Playtest(1, paints ? Options{.screenWidth = 360, .screenHeight = 640} : Options{}), paints_(paints) {}
 
   std::vector<double> milliseconds;
+  /// Of the frame's own thread. On a busy machine the wall clock also counts the time it waited for a core.
+  std::vector<double> workMilliseconds;
 
   void Frame(double seconds) override {
+    const double startOfWork = WorkMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     Playtest::Frame(seconds);
     if (paints_) {
@@ -64,9 +68,16 @@ class TimedPlaytest : public Playtest {
     }
     milliseconds.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    workMilliseconds.push_back(WorkMilliseconds() - startOfWork);
   }
 
  private:
+  static double WorkMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+  }
+
   bool paints_;
 };
 
@@ -77,6 +88,7 @@ void PlayLateChapter(benchmark::State& state, bool paints) {
   EnterChapter(game, int(state.range(0)));
   ServiceAccess::GameInstance().cheat->enablePlayerImmortal = true;
   game.milliseconds.clear();
+  game.workMilliseconds.clear();
 
   RunReport report;
   for (auto _ : state) report = Autoplayer(game).PlayToTheEnd();
@@ -87,6 +99,7 @@ void PlayLateChapter(benchmark::State& state, bool paints) {
   state.counters["medianMs"] = frames[frames.size() / 2];
   state.counters["slowestInAHundredMs"] = frames[frames.size() * 99 / 100];
   state.counters["slowestMs"] = frames.back();
+  state.counters["slowestWorkMs"] = std::ranges::max(game.workMilliseconds);
   state.counters["largestHorde"] = report.largestHorde;
 }
 

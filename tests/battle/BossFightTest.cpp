@@ -103,5 +103,26 @@ TEST_F(BossFightTest, ANewRunIsResumableFromItsSecondMinuteAndASaveFromTheLastFi
   EXPECT_TRUE(Active<SNewBoss>().front()->isLastBoss);
 }
 
+TEST_F(BossFightTest, ARunSavedAfterItsLastBossFellMeetsItAgainAndCountsItOnce) {
+  StartRun({.armed = false});
+  AwaitBoss();
+  SlayABoss();
+  AwaitBoss();
+  SlayABoss();
+  // The fall is told 2 s after the blow, and the result comes 3 s later.
+  Wait(3);
+  ASSERT_EQ(Run().totalDefeatedBosses, 2);
+  ExpectNo("Victory!");
+  Background();
+  Kill();
+
+  LaunchIntoMain();
+  EnterBattle(YuxoMessageType::OnResumeButtonClicked, {.armed = false});
+  AwaitBoss();
+  SlayABoss();
+  WaitFor("Victory!");
+  EXPECT_EQ(Run().totalDefeatedBosses, 2);
+}
+
 }  // namespace
 }  // namespace quarnix

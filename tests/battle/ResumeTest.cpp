@@ -101,6 +101,9 @@ TEST_F(ResumeTest, ARunKilledDuringTheReviveOfferComesBackToIt) {
     KillInBackground();
 
     Resume({.armed = false});
+    ExpectNo("Revive?");
+    // It comes back as the stick is first touched, like the rest of the run.
+    Events().OnJoystickTouched();
     WaitFor("Revive?");
     Wait(0.5);
     EXPECT_EQ(Run().dieTime, 1);
@@ -109,12 +112,21 @@ TEST_F(ResumeTest, ARunKilledDuringTheReviveOfferComesBackToIt) {
     Wait(1);
     EXPECT_EQ(Hero().playerProperties.health, Hero().playerProperties.maxHealth);
     EXPECT_FALSE(Run().isResurrectionEventOccur);
-    // The resumed run waits for its first touch, as it would have without the offer.
-    EXPECT_EQ(GetTime().Scale(), 0);
-    Events().OnJoystickTouched();
-    Frame();
     EXPECT_EQ(GetTime().Scale(), 1);
   }
+}
+
+TEST_F(ResumeTest, ARunThatHasDiedForGoodIsNoLongerOffered) {
+  StartRunIn(R"({"firstTimeOpen":true})", [] {});
+  GameInstance().isSavingAvailable = true;
+  Background();
+  Foreground();
+  GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
+  Frame();
+  Background();
+  Kill();
+  LaunchIntoMain();
+  EXPECT_FALSE(SGameInstance::IsGameStateDataSaved());
 }
 
 }  // namespace

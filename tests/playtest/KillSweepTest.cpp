@@ -93,6 +93,9 @@ TEST(KillSweepTest, ComparesAResumedRunWithTheSavedOne) {
   full.health = 100;
   challenge.challenge = true;
   fewer.skills = {{121, 1}, {210, 1}};
+  RunSnapshot levelled = alive;
+  levelled.level = 5;
+  levelled.exp = 0;
   struct Case {
     Resumption resumption;
     bool offersRevive;
@@ -106,6 +109,9 @@ TEST(KillSweepTest, ComparesAResumedRunWithTheSavedOne) {
       {{record, full}, false, {}},
       {{dead, dead, alive}, true, {}},
       {{dead, alive, alive}, false, {}},
+      // Killed before its card was picked, a level-up comes again; after the pick it is the run's.
+      {{levelled, alive, std::nullopt, alive}, false, {}},
+      {{levelled, alive}, false, {"level 5 came back as 4", "experience 0 came back as 12"}},
       {{dead, dead, alive},
        false,
        {"it came back dead, at health -17, with no revive offered", "health 80 came back as -17",

@@ -2,6 +2,7 @@
 
 #include "battle/drops/SMagnet.h"
 #include "battle/stats/BuffPlayerManager.h"
+#include "data/SDataFactory.h"
 #include "services/test_tools/Cheat.h"
 #include "skills/Skill.h"
 #include "skills/controller/SkillDataController.h"
@@ -151,6 +152,31 @@ TEST_F(SkillControllerTest, MenusThatFollowEachOtherHoldTimeAndGiveOnePickEach) 
   EXPECT_EQ(GetTime().Scale(), 1);
   EXPECT_EQ(Skills().GetCurrentSkillLevel(Dagger), 4);
   EXPECT_EQ(Skills().GetCurrentSkillLevel(Guardian), 0);
+}
+
+TEST_F(SkillControllerTest, AResumedRunComesBackWithTheHealthThatItWasLeftWith) {
+  const auto resume = [this] {
+    Kill();
+    LaunchIntoMain();
+    EnterBattle(YuxoMessageType::OnResumeButtonClicked);
+    return Hero().playerProperties;
+  };
+  Start();
+  Grant({MaxHealth}, 0);
+  Grant({MaxHealth}, 0);
+  ASSERT_EQ(Run().playerHealth, 0);
+  const PlayerProperties full = resume();
+  EXPECT_GT(full.maxHealth, DataFactory().GetPlayerBaseHealth());
+  EXPECT_EQ(full.health, full.maxHealth);
+
+  // The regeneration heals at once when it is learnt, and not again when the run is resumed.
+  Hero().playerProperties.health = full.maxHealth / 2;
+  Grant({Recovery}, 0);
+  const float left = Hero().playerProperties.health;
+  ASSERT_GT(left, full.maxHealth / 2);
+  EXPECT_EQ(resume().health, left);
+  Wait(5.1);
+  EXPECT_GT(Hero().playerProperties.health, left);
 }
 
 TEST_F(SkillControllerTest, AMenuThatWaitsForItsPickComesBackInAResumedRun) {

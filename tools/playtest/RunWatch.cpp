@@ -52,11 +52,8 @@ RunSnapshot RunSnapshot::Take() {
     const SPlayer& hero = *game->player;
     snapshot.challenge = game->isChallengeMode;
     snapshot.trialLevel = game->trialLevel;
-    // Until its card is picked a level-up is not the run's, and a resumed run meets it again.
-    if (hero.levelUpHandler.numberOfLevelUp == 0) {
-      snapshot.level = hero.playerProperties.level;
-      snapshot.exp = hero.levelUpHandler.currentExp;
-    }
+    snapshot.level = hero.playerProperties.level;
+    snapshot.exp = hero.levelUpHandler.currentExp;
     snapshot.health = hero.playerProperties.health;
     snapshot.maxHealth = hero.playerProperties.maxHealth;
     for (const auto& skill : game->skillDataController->equipedSkill)
@@ -67,9 +64,21 @@ RunSnapshot RunSnapshot::Take() {
 }
 
 std::vector<std::string> CompareResumed(const Resumption& resumption, bool offersRevive) {
+  // A level-up that awaits its card may come back as the run was before it, and meet the level-up again.
+  if (resumption.savedBeforeLevelUp) {
+    Resumption before = resumption;
+    before.saved = *std::exchange(before.savedBeforeLevelUp, std::nullopt);
+    if (CompareResumed(before, offersRevive).empty()) return {};
+  }
   const RunSnapshot& resumed = resumption.resumed;
   const bool diedBeforeSave =
       resumption.saved.health < 0 || (resumption.saved.health == 0 && resumption.saved.maxHealth);
+  // A revive that was paid for may be in the save before the health that it brings.
+  if (diedBeforeSave && resumed.health > 0) {
+    Resumption revived = resumption;
+    revived.saved.health = resumed.health;
+    if (CompareResumed(revived, offersRevive).empty()) return {};
+  }
   const bool comesBackAlive = !diedBeforeSave || !offersRevive;
   std::vector<std::string> differences;
   if (comesBackAlive && resumed.health <= 0)
@@ -107,9 +116,19 @@ void RunWatch::AfterFrame(std::string_view save) {
     battle_ = battle;
     isResuming_ = SDataController::Find()->GetGameStateData()->isResumeFromLastPlay;
   }
+  const Ref<SGameInstance> game = SGameInstance::Find();
+  const bool isLevelUpOpen =
+      battle && HasSkills() && game->player && game->player->levelUpHandler.numberOfLevelUp > 0;
+  if (!isLevelUpOpen) {
+    beforeLevelUp_.reset();
+  } else if (!beforeLevelUp_) {
+    beforeLevelUp_ = RunSnapshot::Take();
+    beforeLevelUp_->level = SDataController::Find()->GetGameStateData()->playerLevel;
+    beforeLevelUp_->exp = SDataController::Find()->GetGameStateData()->currentExp;
+  }
   if (battle && isResuming_ && HasSkills()) {
     isResuming_ = false;
-    if (saved_) resumption_ = Resumption{*saved_, RunSnapshot::Take(), savedAlive_};
+    if (saved_) resumption_ = Resumption{*saved_, RunSnapshot::Take(), savedAlive_, savedBeforeLevelUp_};
   }
   // A new launch may read the run otherwise than it was saved, but it cannot change it; and a resumed run is
   // what it was saved as until it has been restored.
@@ -121,6 +140,7 @@ void RunWatch::AfterFrame(std::string_view save) {
   std::string record = parsed.is_object() ? parsed.value("gameStateData", nlohmann::json()).dump() : "";
   if (std::exchange(savedRecord_, record) == record && !battle) return;
   saved_ = RunSnapshot::Take();
+  savedBeforeLevelUp_ = beforeLevelUp_;
   if (saved_->health > 0 || (saved_->health == 0 && !saved_->maxHealth)) savedAlive_ = saved_;
 }
 

@@ -37,10 +37,13 @@ struct Resumption {
   RunSnapshot saved, resumed;
   /// Of the last write at which the hero was alive, if there was one.
   std::optional<RunSnapshot> savedAlive;
+  /// When the save was written while a level-up awaited its card: the run as it was before that level.
+  std::optional<RunSnapshot> savedBeforeLevelUp;
 };
 
 /// What differs between the run as it was saved and as it came back, a phrase for each; empty when nothing.
-/// A run that was saved while its revive was offered may come back with the offer, or as it last was alive.
+/// A run that was saved while its revive was offered may come back with the offer, or as it last was alive;
+/// one that was saved while a level-up awaited its card, as it was before that level.
 std::vector<std::string> CompareResumed(const Resumption& resumption, bool offersRevive);
 
 /// Follows the game frame by frame, across launches: what the run was when its record was last written, and
@@ -54,7 +57,7 @@ class RunWatch {
   std::optional<Resumption> TakeResumption() { return std::exchange(resumption_, std::nullopt); }
 
  private:
-  std::optional<RunSnapshot> saved_, savedAlive_;
+  std::optional<RunSnapshot> saved_, savedAlive_, savedBeforeLevelUp_, beforeLevelUp_;
   std::optional<Resumption> resumption_;
   /// The run record in the file, as JSON.
   std::string savedRecord_;

@@ -34,7 +34,8 @@ void Recovery::Heal(float heal) {
   OnCharacterRecovery(previous, playerProperties_.health, heal);
 }
 
-Routine Recovery::Regenerate() {
+Routine Recovery::Regenerate(bool waitFirst) {
+  if (waitFirst) co_yield GameSeconds(kRecoveryDelay);
   while (true) {
     if (playerProperties_.health < playerProperties_.maxHealth) {
       Recover(playerProperties_.maxHealth * playerProperties_.recoveryPercentage);

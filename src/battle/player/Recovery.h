@@ -18,14 +18,18 @@ class Recovery : public ClassInstanceCore {
   void RecoverAfterLevelup();
   /// Starts the regeneration, unless it runs already.
   void CheckAndStartRecoveryRoutine();
-  void StartRecoveryOverTime() { RestartCoroutine(recoveryRoutine_, Regenerate()); }
+  void StartRecoveryOverTime() { RestartCoroutine(recoveryRoutine_, Regenerate(firstHealWaits)); }
+
+  /// The regeneration begins with its wait rather than a heal. A resumed run's has healed already, before the
+  /// run was left.
+  bool firstHealWaits = false;
 
   /// The health before and after, and the heal before it was cut to the maximum.
   Event<float, float, float> OnCharacterRecovery;
 
  private:
   void Heal(float heal);
-  Routine Regenerate();
+  Routine Regenerate(bool waitFirst);
 
   PlayerProperties& playerProperties_;
   RoutineHandle recoveryRoutine_;

@@ -60,7 +60,6 @@ void GamePlayState::OnFirstFrame() {
   player->playerProperties.BuffPlayer();
   // Talents and modifiers may have raised the maximum since the bar was set up.
   player->ShowHealth();
-  if (gameStateData_->isResurrectionEventOccur) OpenResurrectionOffer();
 }
 
 void GamePlayState::ShowBattleScreen() {
@@ -134,6 +133,8 @@ void GamePlayState::TouchControlTutorial() {
   SetTimeRunning(true);
   gamePlayUI_->SetControlTutorialActive(false);
   skillController->ResolveGameStateDataIfPossible(*gameStateData_);
+  // A run saved while its revive was offered comes back to the offer as it begins again.
+  if (gameStateData_->isResurrectionEventOccur) OpenResurrectionOffer();
 }
 
 }  // namespace quarnix

@@ -226,8 +226,7 @@ void GamePlayState::Revive(float health) {
   player->recovery.Recover(health);
   player->EnableBehaviours(true);
   player->TriggerTempotaryImmortal();
-  // A resumed run that came back to its offer still waits for the first touch.
-  SetTimeRunning(hasTouchedStick_);
+  SetTimeRunning(true);
   GameInstance().isSavingAvailable = true;
 }
 
@@ -242,6 +241,8 @@ void GamePlayState::Defeat() {
   skillController->StopAllSkillCoroutines();
   GameInstance().firebaseEventTracker->TrackDefeated(currentMinutes_);
   GameInstance().isSavingAvailable = false;
+  // The run has ended, and a save written before its result must not bring it back dead.
+  SGameInstance::SetIsGameStateDataSaved(false);
   DelayCall({this, [this] { ChangeState("GameLoseState"); }}, kAfterDeath);
 }
 
@@ -256,7 +257,9 @@ void GamePlayState::OnBackground() {
   GameStateData& run = *gameStateData_;
   if (isBossEventOccur_) {
     // One second back, so that the resumed run meets the boss's step again.
-    placeBeforeSave_ = {run.currentTotalSeconds--, run.currentTimelineIndex--};
+    placeBeforeSave_ = {run.currentTotalSeconds--, run.currentTimelineIndex--, run.totalDefeatedBosses};
+    // A last boss that has fallen is met again too, and must not count twice.
+    if (outcome_ == Outcome::Won) --run.totalDefeatedBosses;
   }
   run.isResumeFromLastPlay = true;
   DataController().SaveData();
@@ -267,6 +270,7 @@ void GamePlayState::OnForeground() {
   if (const std::optional<TimelinePlace> place = std::exchange(placeBeforeSave_, std::nullopt)) {
     gameStateData_->currentTotalSeconds = place->totalSeconds;
     gameStateData_->currentTimelineIndex = place->timelineIndex;
+    gameStateData_->totalDefeatedBosses = place->defeatedBosses;
   }
 }
 

@@ -48,7 +48,7 @@ class GamePlayState : public State, public IMessageHandle {
  private:
   /// Where the timeline stood before the record was wound back for a save.
   struct TimelinePlace {
-    int totalSeconds, timelineIndex;
+    int totalSeconds, timelineIndex, defeatedBosses;
   };
   /// A run is won or lost once: the first of the two holds.
   enum class Outcome { Open, Won, Lost };

@@ -13,20 +13,20 @@ namespace {
 
 constexpr Vec2 kDesignSize{1080, 1920};
 constexpr float kLowestShareOfDesign = 1.0f / 8;
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1024;
 constexpr int kLargestPackedPixels = 640 * 640;
 constexpr float kLongestSide = 2400;
 /// In design pixels. Beyond this a picture is only stretched, since drawing it would hold up a frame.
 constexpr float kLongestEnlargedSide = 1300;
 /// Starting afresh costs a visible hitch, so there is room for several runs' worth of pictures.
-constexpr std::size_t kPageBudget = 12, kLoosePixelBudget = 32'000'000;
+constexpr std::size_t kPageBudget = 48, kLoosePixelBudget = 32'000'000;
 constexpr int kShelfStep = 16;
 constexpr std::size_t kSparePages = 1;
-/// A frame that must be on time makes a drawing itself only if it has at most so many pixels, and makes no
-/// more than a few of them: a drawing takes about a tenth of a microsecond for each of its pixels.
-constexpr float kQuickPixels = 128 * 128, kQuickPixelsPerFrame = 3 * kQuickPixels;
+/// A frame that must be on time makes drawings and letters itself only up to so many pixels' worth: a drawing
+/// takes about a tenth of a microsecond for each of its pixels.
+constexpr float kQuickPixels = 128 * 128, kQuickPixelsPerFrame = kQuickPixels;
 /// And it passes at most so many pixels of finished drawings on to the display.
-constexpr int kUploadPixelsPerFrame = 512 * 1024;
+constexpr int kUploadPixelsPerFrame = 256 * 1024;
 constexpr float kLetterSteps = 4;
 
 int HighestLevelOf(const PictureData& picture) {
@@ -244,10 +244,10 @@ const Raster& Atlas::OfLetter(char32_t letter, float pixelSize, float pixelGrow)
                            .letter = letter,
                            .letterSize = sizeSteps / kLetterSteps,
                            .letterGrow = growSteps / kLetterSteps};
-  if (onTime_ && order.letterGrow > 0) {
-    // An outline takes much longer than its letter, which is shown meanwhile.
-    const float margin = std::ceil(order.letterGrow) + 1;
-    const float pixels = (order.letterSize + 2 * margin) * (order.letterSize + 2 * margin) * margin / 4;
+  if (onTime_) {
+    // A letter costs about as much as a quarter of its pixels in a drawing, and an outline much more.
+    const float margin = std::ceil(order.letterGrow) + 1, side = order.letterSize + 2 * margin;
+    const float pixels = side * side * (order.letterGrow > 0 ? margin : 1) / 4;
     if (pixels > quickPixelsLeft_) {
       if (raster.orderedIn != epoch_) {
         queue_.Place(std::move(order));

@@ -17,10 +17,9 @@ bool IsFunctionAvailable(FunctionType type) {
 void FunctionLockController::Init() {
   GameData& save = DataController().GetGameData();
   functionLockSateData_ = &save.functionLockSateData;
-  // The shop tutorial was cut short between its two chests, and left items in a locked bag. The home screen
-  // announces the hero as the tutorial would have.
-  if (save.tutorialData.GetTutorialOfType(TutorialType::GatchaChestEpic) &&
-      !IsFunctionAvailable(FunctionType::Hero))
+  // A shop tutorial cut short before its normal chest leaves the hero locked, while the chests that it or the
+  // shop opened put items in the bag. The home screen announces the hero as the tutorial would have.
+  if (!save.equipments.collection.empty() && !IsFunctionAvailable(FunctionType::Hero))
     Unlock(FunctionType::Hero);
 }
 

@@ -58,11 +58,7 @@ void SShopTutorial::ChangeNormalChestTutIfPossible() {
   stateMachine->ChangeState(*normalChestTutState);
 }
 
-void SShopTutorial::OnEpicChestOpened(const Items& items) {
-  // Saved with the items, so that a cut-short tutorial still opens the hero.
-  DataController().GetGameData().tutorialData.SetTutorialOfType(TutorialType::GatchaChestEpic, true);
-  Reveal(items, ChestType::Epic);
-}
+void SShopTutorial::OnEpicChestOpened(const Items& items) { Reveal(items, ChestType::Epic); }
 
 void SShopTutorial::OnNormalChestOpened(const Items& items) {
   isNormalChestOpened_ = true;

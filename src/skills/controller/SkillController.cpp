@@ -97,8 +97,16 @@ void SkillController::ResolveGameStateDataIfPossible(const GameStateData& run) {
   if (std::exchange(isDataResolved_, true)) return;
   // A copy, since a drone that evolves again takes its partner off the record.
   const std::vector<SkillData> saved = run.skillDatas;
+  SPlayer& hero = *GameInstance().player;
+  hero.recovery.firstHealWaits = true;
   for (const SkillData& skill : saved) RestoreSkill(skill);
+  hero.recovery.firstHealWaits = false;
   if (saved.empty()) AcquireDefaultSkill();
+  // Full health is full of the maximum that the skills have restored.
+  if (!saved.empty() && run.IsHealthFull()) {
+    hero.playerProperties.health = hero.playerProperties.maxHealth;
+    hero.ShowHealth();
+  }
   if (run.isLevelUpEventOccur) DisplayLevelupMenu();
 }
 

@@ -146,7 +146,7 @@ TEST_F(ArtTest, AFrameOnTimeShowsALargeDrawingCoarselyUntilOtherThreadsHaveMadeI
   for (std::size_t i = 0; i < bands.size(); ++i) {
     EXPECT_EQ(bands[i].texture, bands.front().texture);
     EXPECT_EQ(bands[i].y, i == 0 ? 0 : bands[i - 1].y + bands[i - 1].height);
-    EXPECT_LE(bands[i].width * bands[i].height, 512 * 1024);
+    EXPECT_LE(bands[i].width * bands[i].height, 256 * 1024);
   }
   const DrawList& patient = graphics.BuildDrawList();
   EXPECT_EQ(bareLetters(patient), 0) << "a frame that may wait has every outline";

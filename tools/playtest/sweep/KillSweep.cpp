@@ -103,7 +103,7 @@ Holdings HoldingsOf(const json& save) {
   return holdings;
 }
 
-/// Stamps of the clock, and what lies in lists by place, whose values are no balances or counts.
+/// Stamps of the clock, states, and what lies in lists by place, whose values are no balances or counts.
 bool IsCount(std::string_view pointer) {
   constexpr std::string_view kStamps[] = {"startTime",
                                           "lastDay",
@@ -117,8 +117,11 @@ bool IsCount(std::string_view pointer) {
                                           "interstitialAdsTimeStamp",
                                           "lastestAccumulatedDay",
                                           "lastestPurchasedDay"};
-  constexpr std::string_view kLists[] = {"/equipments/equiping/", "/equipments/collection/",
-                                         "/dailyEquipmentDatas/", "/dailyBlueprintDatas/", "/savedEvents/"};
+  constexpr std::string_view kLists[] = {
+      "/equipments/equiping/", "/equipments/collection/", "/dailyEquipmentDatas/",
+      "/dailyBlueprintDatas/", "/savedEvents/",           "/functionLockSateData/",
+      "/stateDailyQuest/",     "/stateAchievement/",      "/redDotNotificationData/",
+      "/limitedTimeOfferData/"};
   const std::string_view key = pointer.substr(pointer.rfind('/') + 1);
   return std::ranges::find(kStamps, key) == std::end(kStamps) &&
          std::ranges::none_of(
@@ -445,7 +448,7 @@ class Sweep {
     }
     const bool offersRevive =
         resumption->resumed.health <= 0 &&
-        game_.WaitUntil([] { return std::ranges::count(OpenPopups(), "Revive?") > 0; }, kSettleSeconds);
+        game_.WaitUntil([] { return std::ranges::count(OpenPopups(), "Revive? popup") > 0; }, kSettleSeconds);
     const std::vector<std::string> differences = CompareResumed(*resumption, offersRevive);
     if (!differences.empty())
       faults.push_back({{"fault", "the resumed run differs"}, {"differences", differences}});
