@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <set>
+
 #include "data/save/FramedText.h"
+#include "data/save/GameData.h"
+#include "data/save/SaveFile.h"
 #include "engine/ports/Files.h"
 #include "engine/widgets/Canvas.h"
 #include "fakes/PictureFiles.h"
@@ -113,6 +117,35 @@ TEST_F(CampaignsTest, MediaNeverTakeTheNameOfOneOfTheGamesFiles) {
     Receive(List(Element("4", name)));
     EXPECT_THAT(downloads, ElementsAre()) << name;
     EXPECT_FALSE(VorqAdsController::Instance()->IsInterstitialAdsReady()) << name;
+  }
+}
+
+TEST_F(CampaignsTest, NoNameInAListWritesOrRemovesAFileOfTheGameOrOneOutsideItsFolder) {
+  Receive(Lists({}));
+  std::set<std::string> own = {
+      "data.dat",        "data.dat.damaged-1",  "data.dat.tmp", "ads_data.dat", "preferences.json",
+      "analytics.jsonl", "analytics.old.jsonl", "device_id",    "lock"};
+  for (const auto& [name, bytes] : memory.files) own.insert(name);
+  // Files outside the folder stand under the names that would reach them, so that a write or a removal shows.
+  const FilesByName outside = {{"../data.dat", "outside"}, {"/etc/x", "outside"}, {"a/b", "outside"}};
+  memory.files.insert(outside.begin(), outside.end());
+  SaveFile(memory, settings.saveKey).Write(GameData({}, {}));
+  for (const std::string& name : own) memory.files.try_emplace(name, "the game's");
+
+  std::vector<std::string> hostile = {Element("4", "."), Element("4", "..")};
+  for (const auto& [name, bytes] : outside) hostile.push_back(Element("4", name) + "," + Element("1", name));
+  for (const std::string& name : own) hostile.push_back(Element("4", name) + "," + Element("1", name));
+  Receive(Lists(hostile));
+  EXPECT_THAT(downloads, ElementsAre());
+  // The hostile list leaves, and then a list that has none of the campaigns before it.
+  Receive(Lists({Element("4", "a.png")}));
+  Receive(Lists({}));
+
+  for (const auto& [name, bytes] : outside) EXPECT_EQ(memory.files.at(name), bytes) << name;
+  for (const std::string& name : own) {
+    ASSERT_TRUE(memory.files.contains(name)) << name;
+    // The game rewrites its own files as it goes, but never with a campaign's media.
+    EXPECT_NE(memory.files.at(name), media) << name;
   }
 }
 
