@@ -240,7 +240,7 @@ TEST_F(CampaignsTest, APictureLargerThanItsViewNeedsIsRefusedUndecodedAndNotFetc
   } cases[] = {
       {"1", PngHeader(30000, 30000)},        {"1", PngHeader(16000, 16000)},
       {"1", PictureFile(1025, 1024, false)}, {"4", PictureFile(1081, 1920, true)},
-      {"5", PngHeader(4096, 4096)},
+      {"5", PngHeader(4096, 4096)},          {"4", std::string(VorqAdsController::kMostFileBytes + 1, 'x')},
   };
   for (const auto& [type, picture] : cases) {
     media = picture;
@@ -310,7 +310,8 @@ TEST_F(CampaignsTest, TheMediaOfDroppedCampaignsGoAndTheRestStayWithinTheirRoom)
   Receive(
       Lists({video("a.ogv"), video("b.ogv"), video("c.ogv"), video("d.ogv"), video("data.dat.damaged1")}));
   EXPECT_THAT(downloads, ElementsAre("a.ogv", "b.ogv", "c.ogv"));
-  for (const char* name : {"a.ogv", "d.ogv"}) EXPECT_FALSE(memory.files.contains(name)) << name;
+  EXPECT_TRUE(memory.files.at("a.ogv").empty());
+  EXPECT_FALSE(memory.files.contains("d.ogv"));
 
   Receive(Lists({video("b.ogv"), video("d.ogv")}));
   EXPECT_THAT(downloads, ElementsAre("d.ogv"));

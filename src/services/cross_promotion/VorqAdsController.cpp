@@ -222,6 +222,8 @@ Routine VorqAdsController::Download(std::vector<AdsElement> elements) {
     while (!reply->done) co_yield NextFrame();
     if (!reply->Succeeded()) {
       Log("{}", reply->error);
+      // One that no room could hold is fetched again only when its campaign changes.
+      if (reply->tooLarge && request.maxReplyBytes == kMostFileBytes) Refuse(element);
     } else if (IsAcceptable(element, reply->body)) {
       Store(*path, reply->body);
     } else {
