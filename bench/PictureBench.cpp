@@ -34,8 +34,8 @@ BENCHMARK(DecodeCampaignPicture)
     ->ArgNames({"width", "height", "png"})
     ->Args({1024, 1024, 1})
     ->Args({1024, 1024, 0})
-    ->Args({1080, 1920, 1})
-    ->Args({1080, 1920, 0})
+    ->Args({1440, 3200, 1})
+    ->Args({1440, 3200, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST_F(CampaignsTest, APictureLargerThanItsViewNeedsIsRefusedUndecodedAndNotFetc
     std::string picture;
   } cases[] = {
       {"1", PngHeader(30000, 30000)},        {"1", PngHeader(16000, 16000)},
-      {"1", PictureFile(1025, 1024, false)}, {"4", PictureFile(1081, 1920, true)},
+      {"1", PictureFile(1025, 1024, false)}, {"4", PictureFile(1441, 3200, true)},
       {"5", PngHeader(4096, 4096)},          {"4", std::string(VorqAdsController::kMostFileBytes + 1, 'x')},
   };
   for (const auto& [type, picture] : cases) {
@@ -265,6 +265,27 @@ TEST_F(CampaignsTest, APictureLargerThanItsViewNeedsIsRefusedUndecodedAndNotFetc
     Kill();
     memory.files.clear();
     http.server = host;
+  }
+}
+
+TEST_F(CampaignsTest, APictureAsLargeAsAPhoneShowsIt) {
+  const struct {
+    const char* type;
+    int width, height;
+  } cases[] = {{"1", 1024, 1024}, {"4", 1080, 2400}, {"5", 2400, 1080}, {"4", 1440, 3200}};
+  for (const auto& [type, width, height] : cases) {
+    media = PictureFile(width, height, false);
+    Receive(List(Element(type, "fits.jpg"), type));
+    EXPECT_EQ(memory.files.at("fits.jpg"), media) << type;
+    if (type == AdsElement::kIcon) {
+      ShowHome();
+    } else {
+      GetAdsController().ShowInterstitial();
+      Frame();
+    }
+    EXPECT_EQ(decodes.largestPixels, std::int64_t(width) * height) << type;
+    Kill();
+    decodes.largestPixels = 0;
   }
 }
 
