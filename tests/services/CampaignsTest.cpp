@@ -157,9 +157,13 @@ TEST_F(CampaignsTest, AFailedWriteLeavesNoMediaAndABadListLeavesTheCachedOne) {
 
   memory.failingStep = MemoryDataFolder::Step::None;
   Receive(list);
-  for (const char* bad : {"<html>", R"({"code":3})", R"({"result":7})"}) {
+  const std::string kept = memory.files.at("ads_inhouse_data.dat");
+  std::string emptyElements = "{}";
+  while (emptyElements.size() < (std::size_t{1} << 20) - 100) emptyElements += ",{}";
+  for (const std::string& bad : {"<html>"s, R"({"code":3})"s, R"({"result":7})"s, List(emptyElements)}) {
     Receive(bad);
-    EXPECT_TRUE(GetAdsController().IsRewardVideoAdsReady()) << bad;
+    EXPECT_TRUE(GetAdsController().IsRewardVideoAdsReady()) << bad.substr(0, 20);
+    EXPECT_EQ(memory.files.at("ads_inhouse_data.dat"), kept) << bad.substr(0, 20);
   }
   http.reachable = false;
   EXPECT_FALSE(GetAdsController().IsRewardVideoAdsReady());

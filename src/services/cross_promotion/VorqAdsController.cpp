@@ -157,6 +157,8 @@ void VorqAdsController::AdoptCampaigns(std::string_view json) {
     return LogError("The campaign list is ignored: {}", error.what());
   }
   if (!received.result) return;
+  // Every field is written, so a list of elements that leave theirs out grows when it is kept.
+  if (!FitsFramedFile(received)) return LogError("The campaign list is ignored: it is too large to keep");
 
   std::vector<AdsElement> wanted;
   for (const AdsCampaign& campaign : *received.result) {
