@@ -61,7 +61,7 @@ void CampaignPictureOnTheFrame(benchmark::State& state) {
 void CampaignPictures(benchmark::internal::Benchmark* bench) {
   bench->ArgNames({"width", "height", "png"});
   for (const auto& args :
-       {std::vector<std::int64_t>{1024, 1024, 1}, {1024, 1024, 0}, {1080, 1920, 1}, {1080, 1920, 0}}) {
+       {std::vector<std::int64_t>{1024, 1024, 1}, {1024, 1024, 0}, {1440, 3200, 1}, {1440, 3200, 0}}) {
     bench->Args(args);
   }
 }

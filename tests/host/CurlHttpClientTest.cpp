@@ -70,9 +70,12 @@ TEST_F(CurlHttpClientTest, EveryKindOfTroubleEndsAsAnErrorWithoutABody) {
     const HttpReply reply = Fetch({.url = url, .maxReplyBytes = 100'000});
     EXPECT_NE(reply.error, "") << url;
     EXPECT_EQ(reply.body, "") << url;
+    EXPECT_EQ(reply.tooLarge, url == host.Url("/endless")) << url;
   }
   EXPECT_EQ(Fetch({host.Url("/broken")}).status, 500);
-  EXPECT_EQ(Fetch({.url = host.Url("/endless"), .maxReplyBytes = 100'000}).error, "The reply is too large");
+  const HttpReply endless = Fetch({.url = host.Url("/endless"), .maxReplyBytes = 100'000});
+  EXPECT_EQ(endless.error, "The reply is too large");
+  EXPECT_TRUE(endless.tooLarge);
 }
 
 TEST_F(CurlHttpClientTest, AStalledRequestTimesOutAndHoldsUpNoOther) {

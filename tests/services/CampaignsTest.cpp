@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <set>
+
 #include "data/save/FramedText.h"
+#include "data/save/GameData.h"
+#include "data/save/SaveFile.h"
 #include "engine/ports/Files.h"
 #include "engine/widgets/Canvas.h"
 #include "fakes/PictureFiles.h"
@@ -116,6 +120,35 @@ TEST_F(CampaignsTest, MediaNeverTakeTheNameOfOneOfTheGamesFiles) {
   }
 }
 
+TEST_F(CampaignsTest, NoNameInAListWritesOrRemovesAFileOfTheGameOrOneOutsideItsFolder) {
+  Receive(Lists({}));
+  std::set<std::string> own = {
+      "data.dat",        "data.dat.damaged-1",  "data.dat.tmp", "ads_data.dat", "preferences.json",
+      "analytics.jsonl", "analytics.old.jsonl", "device_id",    "lock"};
+  for (const auto& [name, bytes] : memory.files) own.insert(name);
+  // Files outside the folder stand under the names that would reach them, so that a write or a removal shows.
+  const FilesByName outside = {{"../data.dat", "outside"}, {"/etc/x", "outside"}, {"a/b", "outside"}};
+  memory.files.insert(outside.begin(), outside.end());
+  SaveFile(memory, settings.saveKey).Write(GameData({}, {}));
+  for (const std::string& name : own) memory.files.try_emplace(name, "the game's");
+
+  std::vector<std::string> hostile = {Element("4", "."), Element("4", "..")};
+  for (const auto& [name, bytes] : outside) hostile.push_back(Element("4", name) + "," + Element("1", name));
+  for (const std::string& name : own) hostile.push_back(Element("4", name) + "," + Element("1", name));
+  Receive(Lists(hostile));
+  EXPECT_THAT(downloads, ElementsAre());
+  // The hostile list leaves, and then a list that has none of the campaigns before it.
+  Receive(Lists({Element("4", "a.png")}));
+  Receive(Lists({}));
+
+  for (const auto& [name, bytes] : outside) EXPECT_EQ(memory.files.at(name), bytes) << name;
+  for (const std::string& name : own) {
+    ASSERT_TRUE(memory.files.contains(name)) << name;
+    // The game rewrites its own files as it goes, but never with a campaign's media.
+    EXPECT_NE(memory.files.at(name), media) << name;
+  }
+}
+
 TEST_F(CampaignsTest, AFailedWriteLeavesNoMediaAndABadListLeavesTheCachedOne) {
   memory.failingStep = MemoryDataFolder::Step::Write;
   Receive(List(Element("6", "v.ogv")));
@@ -124,9 +157,13 @@ TEST_F(CampaignsTest, AFailedWriteLeavesNoMediaAndABadListLeavesTheCachedOne) {
 
   memory.failingStep = MemoryDataFolder::Step::None;
   Receive(list);
-  for (const char* bad : {"<html>", R"({"code":3})", R"({"result":7})"}) {
+  const std::string kept = memory.files.at("ads_inhouse_data.dat");
+  std::string emptyElements = "{}";
+  while (emptyElements.size() < (std::size_t{1} << 20) - 100) emptyElements += ",{}";
+  for (const std::string& bad : {"<html>"s, R"({"code":3})"s, R"({"result":7})"s, List(emptyElements)}) {
     Receive(bad);
-    EXPECT_TRUE(GetAdsController().IsRewardVideoAdsReady()) << bad;
+    EXPECT_TRUE(GetAdsController().IsRewardVideoAdsReady()) << bad.substr(0, 20);
+    EXPECT_EQ(memory.files.at("ads_inhouse_data.dat"), kept) << bad.substr(0, 20);
   }
   http.reachable = false;
   EXPECT_FALSE(GetAdsController().IsRewardVideoAdsReady());
@@ -229,8 +266,8 @@ TEST_F(CampaignsTest, APictureLargerThanItsViewNeedsIsRefusedUndecodedAndNotFetc
     std::string picture;
   } cases[] = {
       {"1", PngHeader(30000, 30000)},        {"1", PngHeader(16000, 16000)},
-      {"1", PictureFile(1025, 1024, false)}, {"4", PictureFile(1081, 1920, true)},
-      {"5", PngHeader(4096, 4096)},
+      {"1", PictureFile(1025, 1024, false)}, {"4", PictureFile(1441, 3200, true)},
+      {"5", PngHeader(4096, 4096)},          {"4", std::string(VorqAdsController::kMostFileBytes + 1, 'x')},
   };
   for (const auto& [type, picture] : cases) {
     media = picture;
@@ -249,12 +286,36 @@ TEST_F(CampaignsTest, APictureLargerThanItsViewNeedsIsRefusedUndecodedAndNotFetc
     ShowHome();
     GetAdsController().ShowInterstitial();
     Frame();
+    Frame();
     EXPECT_EQ(Screen::Buttons().size(), 0u) << type;
     EXPECT_TRUE(memory.files.at("big.png").empty()) << type;
     EXPECT_EQ(decodes.largestPixels, 0) << type;
     Kill();
     memory.files.clear();
     http.server = host;
+  }
+}
+
+TEST_F(CampaignsTest, APictureAsLargeAsAPhoneShowsIt) {
+  const struct {
+    const char* type;
+    int width, height;
+  } cases[] = {{"1", 1024, 1024}, {"4", 1080, 2400}, {"5", 2400, 1080}, {"4", 1440, 3200}};
+  for (const auto& [type, width, height] : cases) {
+    media = PictureFile(width, height, false);
+    Receive(List(Element(type, "fits.jpg"), type));
+    EXPECT_EQ(memory.files.at("fits.jpg"), media) << type;
+    if (type == AdsElement::kIcon) {
+      ShowHome();
+    } else {
+      GetAdsController().ShowInterstitial();
+      // One frame asks for the picture, and the next brings it.
+      Frame();
+      Frame();
+    }
+    EXPECT_EQ(decodes.largestPixels, std::int64_t(width) * height) << type;
+    Kill();
+    decodes.largestPixels = 0;
   }
 }
 
@@ -300,7 +361,8 @@ TEST_F(CampaignsTest, TheMediaOfDroppedCampaignsGoAndTheRestStayWithinTheirRoom)
   Receive(
       Lists({video("a.ogv"), video("b.ogv"), video("c.ogv"), video("d.ogv"), video("data.dat.damaged1")}));
   EXPECT_THAT(downloads, ElementsAre("a.ogv", "b.ogv", "c.ogv"));
-  for (const char* name : {"a.ogv", "d.ogv"}) EXPECT_FALSE(memory.files.contains(name)) << name;
+  EXPECT_TRUE(memory.files.at("a.ogv").empty());
+  EXPECT_FALSE(memory.files.contains("d.ogv"));
 
   Receive(Lists({video("b.ogv"), video("d.ogv")}));
   EXPECT_THAT(downloads, ElementsAre("d.ogv"));

@@ -34,7 +34,7 @@ class FakeHttpClient final : public HttpClient {
     for (auto& [request, reply] : open_) {
       *reply = server(request);
       if (reply->body.size() > request.maxReplyBytes)
-        *reply = {.done = true, .error = "The reply is too large"};
+        *reply = {.done = true, .error = "The reply is too large", .tooLarge = true};
     }
     std::erase_if(open_, [](const auto& exchange) { return exchange.second->done; });
   }

@@ -24,6 +24,8 @@ struct HttpReply {
   std::string body = {};
   /// Why the connection failed, or the error status in words. Empty on success.
   std::string error = {};
+  /// Whether it failed since its body went past the request's `maxReplyBytes`.
+  bool tooLarge = false;
 
   bool Succeeded() const { return done && error.empty(); }
 };

@@ -74,6 +74,7 @@ class CurlHttpClient::Transfer {
     reply_->done = true;
     reply_->status = static_cast<int>(status);
     if (result != CURLE_OK) {
+      reply_->tooLarge = result == CURLE_WRITE_ERROR;
       reply_->error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
       return;
     }

@@ -33,6 +33,12 @@ std::optional<Record> ReadFramedFile() {
   return std::nullopt;
 }
 
+/// Whether the record's file would be small enough to be read again.
+template <class Record>
+bool FitsFramedFile(const Record& record) {
+  return FrameText(ToJson(record)).size() <= kMostFramedFileBytes;
+}
+
 /// A failure is logged, and leaves the file as it was.
 template <class Record>
 void WriteFramedFile(const Record& record) {

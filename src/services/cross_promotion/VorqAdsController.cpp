@@ -157,6 +157,8 @@ void VorqAdsController::AdoptCampaigns(std::string_view json) {
     return LogError("The campaign list is ignored: {}", error.what());
   }
   if (!received.result) return;
+  // Every field is written, so a list of elements that leave theirs out grows when it is kept.
+  if (!FitsFramedFile(received)) return LogError("The campaign list is ignored: it is too large to keep");
 
   std::vector<AdsElement> wanted;
   for (const AdsCampaign& campaign : *received.result) {
@@ -222,6 +224,8 @@ Routine VorqAdsController::Download(std::vector<AdsElement> elements) {
     while (!reply->done) co_yield NextFrame();
     if (!reply->Succeeded()) {
       Log("{}", reply->error);
+      // One that no room could hold is fetched again only when its campaign changes.
+      if (reply->tooLarge && request.maxReplyBytes == kMostFileBytes) Refuse(element);
     } else if (IsAcceptable(element, reply->body)) {
       Store(*path, reply->body);
     } else {

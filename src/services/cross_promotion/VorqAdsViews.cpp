@@ -10,8 +10,8 @@ namespace {
 
 /// An icon is shown at a few hundred pixels at most, and this is what a store asks of an icon.
 constexpr std::int64_t kIconPixels = 1024 * 1024;
-/// A full-screen picture needs no more than the screen's design.
-constexpr std::int64_t kScreenPixels = 1080 * 1920;
+/// A full-screen picture needs no more than the largest phone screens have, tall ones among them.
+constexpr std::int64_t kScreenPixels = 1440 * 3200;
 
 }  // namespace
 
