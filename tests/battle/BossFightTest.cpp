@@ -124,5 +124,37 @@ TEST_F(BossFightTest, ARunSavedAfterItsLastBossFellMeetsItAgainAndCountsItOnce) 
   EXPECT_EQ(Run().totalDefeatedBosses, 2);
 }
 
+// The hero goes down in the frame in which the last boss's fall is told, just before it: the revive offer
+// decides, and a run saved under the offer meets the boss again and counts it once.
+TEST_F(BossFightTest, ALastBossThatFellAsTheHeroWentDownCountsOnceInARunResumedFromTheOffer) {
+  SetPreference("FirstTimeRevive", 1);
+  StartRun({.armed = false});
+  AwaitBoss();
+  SlayABoss();
+  AwaitBoss();
+  Battle().DelayCall({Hero(),
+                      [] {
+                        Hero().playerProperties.health = 0;
+                        GetMessageManager().SendMessage({YuxoMessageType::OnPlayerRunOutOfHealth});
+                      }},
+                     GameSeconds(2));
+  SlayABoss();
+  Wait(3);
+  ASSERT_EQ(Run().totalDefeatedBosses, 2);
+  WaitFor("Revive?");
+  Background();
+  Kill();
+
+  LaunchIntoMain();
+  EnterBattle(YuxoMessageType::OnResumeButtonClicked);
+  WaitFor("Revive?");
+  Tap("AdRevive");
+  Wait(6.5);
+  AwaitBoss();
+  SlayABoss();
+  WaitFor("Victory!");
+  EXPECT_EQ(Run().totalDefeatedBosses, 2);
+}
+
 }  // namespace
 }  // namespace quarnix

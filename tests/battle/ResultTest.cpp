@@ -16,8 +16,8 @@ class ResultTest : public RunTest {
     Wait(3);
   }
   void LoseAfter(int seconds) {
-    GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
     Run().currentTotalSeconds = seconds;
+    GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
     Wait(4);
   }
   static void Select(int chapter) { GameInstance().themeController->selectingChapter = chapter; }
@@ -70,6 +70,37 @@ TEST_F(ResultTest, ARunPaysOnce) {
   screen->WatchAdsAndGetExtraRewards();
   ASSERT_TRUE(WaitUntil([&] { return !screen; }, 10));
   EXPECT_EQ(DataController().Coin(), coins + 300);
+}
+
+// The death is shown before the result, and a game ended while it shows keeps the run's pay-out, once.
+TEST_F(ResultTest, ALossIsPaidAtTheDeathOnceHoweverTheGameEnds) {
+  for (const bool killedInTheDeath : {true, false}) {
+    KillIfRunning();
+    StartRun();
+    const int coins = DataController().Coin();
+    Run().SetCollectingCoins(100);
+    Run().currentTotalSeconds = 130;
+    // Saved for resuming before the death.
+    GameInstance().isSavingAvailable = true;
+    Background();
+    Foreground();
+    ASSERT_TRUE(SGameInstance::IsGameStateDataSaved());
+    GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
+    Wait(0.5);
+    ExpectNo("Defeated");
+    EXPECT_EQ(DataController().Coin(), coins + 100);
+    if (!killedInTheDeath) {
+      WaitFor("Claim");
+      EXPECT_EQ(DataController().Coin(), coins + 100);
+    }
+    Background();
+    Kill();
+
+    LaunchIntoMain();
+    Wait(2);
+    ExpectNo("Battle in progress");
+    EXPECT_EQ(DataController().Coin(), coins + 100) << killedInTheDeath;
+  }
 }
 
 TEST_F(ResultTest, AChallengePaysEachBossOnceADayAndNothingElse) {

@@ -6,6 +6,7 @@
 #include "battle/player/SPlayer.h"
 #include "battle/screens/SGamePlayUI.h"
 #include "battle/spawning/SAlienFiller.h"
+#include "battle/states/GameWinState.h"
 #include "battle/stats/BuffPlayerManager.h"
 #include "core/BehaviourUtility.h"
 #include "core/GameEvent.h"
@@ -50,7 +51,9 @@ void GamePlayState::OnCreated() {
   gameStateData_ = DataController().GetGameStateData();
 }
 
-void GamePlayState::OnDisabled() {
+void GamePlayState::OnDisabled() { StopCountingResult(); }
+
+void GamePlayState::StopCountingResult() {
   // The result is settled: nothing that still happens in the arena may change it or restart the clock.
   if (const Ref<SGameInstance> game = SGameInstance::Find()) {
     game->gameEvent->OnBossDie.Remove(this);
@@ -128,6 +131,7 @@ void GamePlayState::OnBossDie(SNewBoss& boss) {
   ++gameStateData_->totalDefeatedBosses;
 
   if (boss.isLastBoss) {
+    isLastBossDown_ = true;
     // A hero who went down in the same blow died first, and the revive offer decides.
     if (!gameStateData_->isResurrectionEventOccur) outcome_ = Outcome::Won;
     player->TriggerVictoryBehaviour();
@@ -237,12 +241,12 @@ void GamePlayState::Defeat() {
   player->EnableBehaviours(false);
   player->TriggerDeadAnimation();
   alienController.StopSpawning();
-  timeCounter.StopCounting();
+  StopCountingResult();
   skillController->StopAllSkillCoroutines();
   GameInstance().firebaseEventTracker->TrackDefeated(currentMinutes_);
   GameInstance().isSavingAvailable = false;
-  // The run has ended, and a save written before its result must not bring it back dead.
-  SGameInstance::SetIsGameStateDataSaved(false);
+  // The run has ended for good: what it earned is stored now, so that a game ended during the death keeps it.
+  loseState->Settle();
   DelayCall({this, [this] { ChangeState("GameLoseState"); }}, kAfterDeath);
 }
 
@@ -259,7 +263,7 @@ void GamePlayState::OnBackground() {
     // One second back, so that the resumed run meets the boss's step again.
     placeBeforeSave_ = {run.currentTotalSeconds--, run.currentTimelineIndex--, run.totalDefeatedBosses};
     // A last boss that has fallen is met again too, and must not count twice.
-    if (outcome_ == Outcome::Won) --run.totalDefeatedBosses;
+    if (isLastBossDown_) --run.totalDefeatedBosses;
   }
   run.isResumeFromLastPlay = true;
   DataController().SaveData();

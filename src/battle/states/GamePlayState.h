@@ -12,6 +12,7 @@ namespace quarnix {
 
 class CollectibleController;
 class DamagePopupController;
+class GameLoseState;
 class ParticleController;
 class SAlienFiller;
 class SGamePlayUI;
@@ -29,6 +30,8 @@ class GamePlayState : public State, public IMessageHandle {
   Template<SGamePlayUI> gamePlayUIPrefab;
   Template<SPopupMenu> pauseMenu, resurrectionPopup, openChestPopup, coinChestPopup, skillSuggestionPopup;
   Ref<SPlayer> player;
+  /// Settles a loss at the final death, before the death has been shown.
+  Ref<GameLoseState> loseState;
   Ref<SAlienFiller> alienFiller;
 
   AlienController alienController;
@@ -57,6 +60,8 @@ class GamePlayState : public State, public IMessageHandle {
   void OnFirstFrame() override;
   void OnDisabled() override;
   void OnDestroyed() override;
+  /// Nothing that happens in the arena from now on changes the result.
+  void StopCountingResult();
   void OnBackground() override;
   void OnForeground() override;
 
@@ -97,6 +102,7 @@ class GamePlayState : public State, public IMessageHandle {
   Outcome outcome_ = Outcome::Open;
   bool hasTouchedStick_ = false;
   bool isBossEventOccur_ = false;
+  bool isLastBossDown_ = false;
 };
 
 }  // namespace quarnix

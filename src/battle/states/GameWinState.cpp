@@ -197,13 +197,18 @@ void GameWinState::SaveCurrentUserExpAndLevel() const {
 void GameWinState::LeaveBattle() { App().LoadScene("LoadingScene"); }
 
 void GameLoseState::OnFirstFrame() {
+  Settle();
+  ShowResult(gameLoseUI);
+}
+
+void GameLoseState::Settle() {
+  if (std::exchange(isSettled_, true)) return;
   SGameInstance& game = GameInstance();
   SGameInstance::SetIsGameStateDataSaved(false);
   game.functionLockController->UnlockTalent();
   if (Run().currentTotalSeconds >= kSecondsToOpenShop) game.functionLockController->UnlockShop();
   CalculateExpReward();
   if (game.isChallengeMode) CheckAndAddChallengeRewardsIfPossible();
-  ShowResult(gameLoseUI);
   UpdateAchievementDefeat();
   CheckAndUnlockHero();
   if (game.LastestAvailableChapter() == 1)

@@ -46,16 +46,22 @@ class GameWinState : public State {
   bool isLeaving_ = false;
 };
 
-/// Settles a lost run, which earns by the minutes that it lasted.
+/// Settles a lost run, which earns by the minutes that it lasted, at the hero's final death, and shows its
+/// result once the death has been seen.
 class GameLoseState : public GameWinState {
  public:
   Template<SGameWinUI> gameLoseUI;
+
+  /// Settles the run and stores its reward in one save, once however often it is asked.
+  void Settle();
 
  private:
   void OnFirstFrame() override;
   int EarnedExpPercentage() const override;
 
   static int SurvivalMinutes();
+
+  bool isSettled_ = false;
 };
 
 }  // namespace quarnix

@@ -66,9 +66,11 @@ void BuildRun(MainScene& main) {
   // The home screen and the battle each move on to the state after them.
   const auto splash = AddState<GameSplashState>(*machine, "GameSplashState");
   const auto home = AddState<GameStartState>(*machine, "GameStartState");
-  FurnishBattle(AddState<GamePlayState>(*machine, "GamePlayState"), main);
+  const auto battle = AddState<GamePlayState>(*machine, "GamePlayState");
+  FurnishBattle(battle, main);
   AddState<GameWinState>(*machine, "GameWinState")->gameWinUI = BuildWinScreen;
-  AddState<GameLoseState>(*machine, "GameLoseState")->gameLoseUI = BuildLoseScreen;
+  battle->loseState = AddState<GameLoseState>(*machine, "GameLoseState");
+  battle->loseState->gameLoseUI = BuildLoseScreen;
   machine->defaultState = splash->Object();
 
   splash->sceneController = home->sceneController = MakeSceneController();
