@@ -216,6 +216,18 @@ TEST_F(SkillControllerTest, APickReachesTheFileWithTheLevelThatItWasFor) {
   ExpectSave("/gameStateData/reward/collectibles/0/amount", std::to_string(coins + 1000));
 }
 
+// Saved while its card is awaited, a level-up comes back as the level before it with the experience that
+// reached it, so that the resumed run meets it again; what is gathered meanwhile cannot take that away.
+TEST_F(SkillControllerTest, ARecordSavedBeforeThePickKeepsTheExperienceThatReachedTheLevel) {
+  Start();
+  Hero().levelUpHandler.enabled = true;
+  const int level = Run().playerLevel;
+  Hero().levelUpHandler.ExpAcquired(1e6f);
+  Hero().levelUpHandler.ExpAcquired(5);
+  EXPECT_EQ(Run().playerLevel, level);
+  EXPECT_GE(Run().currentExp, 1e6f);
+}
+
 TEST_F(SkillControllerTest, AResumedRunGrowsItsSkillsAsOftenAsTheRunDid) {
   const auto grown = [] {
     const PlayerProperties& stats = Hero().playerProperties;

@@ -135,7 +135,9 @@ void SPlayer::SetFirstTimeDie(bool hasDied) { Prefs().SetFlag(FIRST_TIME_DIE, ha
 
 void SPlayer::OnExpAcquired(float total) {
   if (expGause) expGause->SetExp(total);
-  gameStateData_->currentExp = total;
+  // While a level-up awaits its card the record keeps the level before it, with the experience that reached
+  // it; the pick writes the new level and experience together.
+  if (levelUpHandler.numberOfLevelUp == 0) gameStateData_->currentExp = total;
 }
 
 void SPlayer::OnLevelupFinish() {
