@@ -28,7 +28,7 @@ constexpr int kShelfStep = 16;
 /// Pages made ahead of need, or kept when the atlas starts afresh.
 constexpr std::size_t kPagesAhead = 2;
 /// A frame that must be on time makes drawings and letters itself only up to so many pixels' worth: a drawing
-/// takes about a tenth of a microsecond for each of its pixels.
+/// takes about a tenth of a microsecond for each of its pixels, and as much again for each byte of it.
 constexpr float kQuickPixels = 128 * 128, kQuickPixelsPerFrame = kQuickPixels;
 /// And it passes at most so many pixels of finished drawings on to the display.
 constexpr int kUploadPixelsPerFrame = 256 * 1024;
@@ -60,7 +60,7 @@ void Atlas::BeginFrame(Vec2 screenSize, bool onTime) {
   ReleaseExpired();
   if (!onTime) queue_.Finish();
   TakeInFinished();
-  // Making a page takes a while. If none was made ahead, the next one is made after a frame with little to do.
+  // If no page was made ahead, one is made after a frame with little else to do.
   if (!std::exchange(stored_, false) && onTime && !pages_.empty() && sparePages_.empty())
     sparePages_.push_back(MakePage(kSmallPage));
 }
@@ -169,17 +169,20 @@ const Raster& Atlas::OfPicture(PictureData& picture, int level, Finish finish) {
   return Make(picture, level, finish);
 }
 
-bool Atlas::IsQuick(const PictureData& picture, int level) const {
+float Atlas::CostOf(const PictureData& picture, int level) const {
+  // Reading the drawing costs about as much for each of its bytes as drawing does for each pixel, so even a
+  // coarse copy of a large drawing is slow.
   const Vec2 pixels = PixelsOf(picture, level);
-  return pixels.x * pixels.y <= std::min(kQuickPixels, quickPixelsLeft_);
+  return pixels.x * pixels.y + float(picture.svgContent.size());
+}
+
+bool Atlas::IsQuick(const PictureData& picture, int level) const {
+  return CostOf(picture, level) <= std::min(kQuickPixels, quickPixelsLeft_);
 }
 
 const Raster& Atlas::Make(PictureData& picture, int level, Finish finish) {
   Raster& raster = picture.rasters[std::size_t(finish)][std::size_t(level)];
-  if (onTime_) {
-    const Vec2 pixels = PixelsOf(picture, level);
-    quickPixelsLeft_ -= pixels.x * pixels.y;
-  }
+  if (onTime_) quickPixelsLeft_ -= CostOf(picture, level);
   RasterQueue::Done done = RasterQueue::Carry(rasterizer_, OrderFor(picture, level, finish));
   Keep(done, raster);
   return raster;

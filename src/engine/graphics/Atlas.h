@@ -91,6 +91,7 @@ class Atlas {
   void Clear();
   Page MakePage(int side);
   Vec2 PixelsOf(const PictureData& picture, int level) const;
+  float CostOf(const PictureData& picture, int level) const;
   bool IsQuick(const PictureData& picture, int level) const;
   const Raster& Make(PictureData& picture, int level, Finish finish);
   RasterQueue::Order OrderFor(PictureData& picture, int level, Finish finish) const;

@@ -176,7 +176,8 @@ TEST_F(ArtTest, PagesAreMadeAheadAndAFrameOfPlayMakesOnlyASmallOne) {
   EXPECT_EQ(counter.created, 3);
   graphics.Paint(true);
   graphics.Paint(true);
-  EXPECT_THAT(counter.sides, testing::ElementsAre(2048, 2048, 2048, 1024)) << "one ahead, after a quiet frame";
+  EXPECT_THAT(counter.sides, testing::ElementsAre(2048, 2048, 2048, 1024))
+      << "one ahead, after a quiet frame";
 
   shown = 9;
   counter.size = {1080, 1920};
