@@ -101,6 +101,7 @@ void PlayLateChapter(benchmark::State& state, bool paints) {
   state.counters["slowestMs"] = frames.back();
   state.counters["slowestWorkMs"] = std::ranges::max(game.workMilliseconds);
   state.counters["largestHorde"] = report.largestHorde;
+  state.counters["frames"] = double(frames.size());
 }
 
 void LateChapter(benchmark::State& state) { PlayLateChapter(state, false); }

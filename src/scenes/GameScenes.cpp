@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "engine/graphics/Graphics.h"
+
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/Sounds.h"
@@ -7,7 +9,9 @@
 namespace quarnix {
 
 SceneCatalog GameScenes() {
-  return {{"LoadingScene", BuildLoadingScene, {}}, {"Main", BuildMainScene, MusicLoadingSteps()}};
+  std::vector<std::function<void()>> mainSteps = MusicLoadingSteps();
+  mainSteps.emplace_back([] { GetGraphics().MakeRoomAhead(); });
+  return {{"LoadingScene", BuildLoadingScene, {}}, {"Main", BuildMainScene, std::move(mainSteps)}};
 }
 
 }  // namespace quarnix

@@ -1,6 +1,8 @@
 #include "engine/graphics/Atlas.h"
 
+#include <algorithm>
 #include <climits>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -13,17 +15,20 @@ namespace {
 
 constexpr Vec2 kDesignSize{1080, 1920};
 constexpr float kLowestShareOfDesign = 1.0f / 8;
-constexpr int kPageSize = 1024;
+/// Every change of texture costs a display a draw, so pages are large. Making one takes a while, though, so a
+/// page that a frame of play has to make is small.
+constexpr int kLargePage = 2048, kSmallPage = 1024;
 constexpr int kLargestPackedPixels = 640 * 640;
 constexpr float kLongestSide = 2400;
 /// In design pixels. Beyond this a picture is only stretched, since drawing it would hold up a frame.
 constexpr float kLongestEnlargedSide = 1300;
 /// Starting afresh costs a visible hitch, so there is room for several runs' worth of pictures.
-constexpr std::size_t kPageBudget = 48, kLoosePixelBudget = 32'000'000;
+constexpr std::size_t kPagePixelBudget = 48 * kSmallPage * kSmallPage, kLoosePixelBudget = 32'000'000;
 constexpr int kShelfStep = 16;
-constexpr std::size_t kSparePages = 1;
+/// Pages made ahead of need, or kept when the atlas starts afresh.
+constexpr std::size_t kPagesAhead = 2;
 /// A frame that must be on time makes drawings and letters itself only up to so many pixels' worth: a drawing
-/// takes about a tenth of a microsecond for each of its pixels.
+/// takes about a tenth of a microsecond for each of its pixels, and as much again for each byte of it.
 constexpr float kQuickPixels = 128 * 128, kQuickPixelsPerFrame = kQuickPixels;
 /// And it passes at most so many pixels of finished drawings on to the display.
 constexpr int kUploadPixelsPerFrame = 256 * 1024;
@@ -48,16 +53,25 @@ void Atlas::BeginFrame(Vec2 screenSize, bool onTime) {
   const float lowestScale = std::min(density.x, density.y) * kLowestShareOfDesign;
   if (firstFramePixels_ == 0) firstFramePixels_ = storedPixels_;
   // Starting afresh helps only if much of what is stored has gone out of use.
-  const bool piledUp = (pages_.size() > kPageBudget || loosePixels_ > kLoosePixelBudget) &&
+  const bool piledUp = (pagePixels_ > kPagePixelBudget || loosePixels_ > kLoosePixelBudget) &&
                        storedPixels_ > 2 * firstFramePixels_;
   if (piledUp || lowestScale != lowestScale_) Clear();
   lowestScale_ = lowestScale;
   ReleaseExpired();
   if (!onTime) queue_.Finish();
   TakeInFinished();
-  // Making a page takes a while, so the next one is made ahead, after a frame with little to do.
-  if (!std::exchange(stored_, false) && onTime && sparePages_.size() < kSparePages)
-    sparePages_.push_back(display_.CreateTexture(kPageSize, kPageSize));
+  // If no page was made ahead, one is made after a frame with little else to do.
+  if (!std::exchange(stored_, false) && onTime && !pages_.empty() && sparePages_.empty())
+    sparePages_.push_back(MakePage(kSmallPage));
+}
+
+void Atlas::MakePagesAhead() {
+  while (sparePages_.size() < kPagesAhead) sparePages_.push_back(MakePage(kLargePage));
+}
+
+Atlas::Page Atlas::MakePage(int side) {
+  pagePixels_ += std::size_t(side) * std::size_t(side);
+  return {display_.CreateTexture(side, side), side};
 }
 
 void Atlas::ReleaseExpired() {
@@ -120,11 +134,18 @@ void Atlas::TakeInFinished() {
 
 Atlas::~Atlas() {
   Clear();
-  for (const TextureId page : sparePages_) display_.DestroyTexture(page);
+  for (const Page& page : sparePages_) display_.DestroyTexture(page.texture);
 }
 
 void Atlas::Clear() {
-  for (const TextureId page : pages_) display_.DestroyTexture(page);
+  // The largest pages are kept for what comes next.
+  std::ranges::move(pages_, std::back_inserter(sparePages_));
+  std::ranges::sort(sparePages_, std::greater(), &Page::side);
+  for (const Page& page : sparePages_ | std::views::drop(kPagesAhead)) {
+    display_.DestroyTexture(page.texture);
+    pagePixels_ -= std::size_t(page.side) * std::size_t(page.side);
+  }
+  if (sparePages_.size() > kPagesAhead) sparePages_.resize(kPagesAhead);
   for (const TextureId texture : looseTextures_) display_.DestroyTexture(texture);
   pages_.clear();
   looseTextures_.clear();
@@ -148,17 +169,20 @@ const Raster& Atlas::OfPicture(PictureData& picture, int level, Finish finish) {
   return Make(picture, level, finish);
 }
 
-bool Atlas::IsQuick(const PictureData& picture, int level) const {
+float Atlas::CostOf(const PictureData& picture, int level) const {
+  // Reading the drawing costs about as much for each of its bytes as drawing does for each pixel, so even a
+  // coarse copy of a large drawing is slow.
   const Vec2 pixels = PixelsOf(picture, level);
-  return pixels.x * pixels.y <= std::min(kQuickPixels, quickPixelsLeft_);
+  return pixels.x * pixels.y + float(picture.svgContent.size());
+}
+
+bool Atlas::IsQuick(const PictureData& picture, int level) const {
+  return CostOf(picture, level) <= std::min(kQuickPixels, quickPixelsLeft_);
 }
 
 const Raster& Atlas::Make(PictureData& picture, int level, Finish finish) {
   Raster& raster = picture.rasters[std::size_t(finish)][std::size_t(level)];
-  if (onTime_) {
-    const Vec2 pixels = PixelsOf(picture, level);
-    quickPixelsLeft_ -= pixels.x * pixels.y;
-  }
+  if (onTime_) quickPixelsLeft_ -= CostOf(picture, level);
   RasterQueue::Done done = RasterQueue::Carry(rasterizer_, OrderFor(picture, level, finish));
   Keep(done, raster);
   return raster;
@@ -285,11 +309,12 @@ AtlasRegion Atlas::Store(const Bitmap& bitmap) {
   const Bitmap padded = CopyOf(bitmap, {Vec2(-1), size + 1.0f});
   stored_ = true;
   Shelf& shelf = ShelfFor(padded.width, padded.height);
-  display_.UpdateTexture(shelf.page, shelf.x, shelf.y, padded);
+  display_.UpdateTexture(shelf.page.texture, shelf.x, shelf.y, padded);
   const Vec2 corner(shelf.x + 1, shelf.y + 1);
   shelf.x += padded.width;
   storedPixels_ += padded.pixels.size();
-  return {shelf.page, {corner / float(kPageSize), (corner + size) / float(kPageSize)}};
+  const float side = float(shelf.page.side);
+  return {shelf.page.texture, {corner / side, (corner + size) / side}};
 }
 
 AtlasRegion Atlas::StoreAlone(const Bitmap& bitmap, const std::shared_ptr<const bool>& lifetime) {
@@ -305,12 +330,13 @@ AtlasRegion Atlas::StoreAlone(const Bitmap& bitmap, const std::shared_ptr<const 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   for (Shelf& shelf : shelves_) {
     const bool snug = shelf.height >= height && shelf.height <= height + height / 4 + kShelfStep;
-    if (snug && shelf.x + width <= kPageSize) return shelf;
+    if (snug && shelf.x + width <= shelf.page.side) return shelf;
   }
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  if (pages_.empty() || pageBottom_ + shelfHeight > kPageSize) {
+  if (pages_.empty() || pageBottom_ + shelfHeight > pages_.back().side) {
     if (sparePages_.empty()) {
-      pages_.push_back(display_.CreateTexture(kPageSize, kPageSize));
+      // The first is made as the game starts, when a slow frame does not show.
+      pages_.push_back(MakePage(pages_.empty() ? kLargePage : kSmallPage));
     } else {
       pages_.push_back(sparePages_.back());
       sparePages_.pop_back();

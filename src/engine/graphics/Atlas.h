@@ -48,6 +48,9 @@ class Atlas {
   /// call. Only a frame `onTime` leaves drawings to the threads.
   void BeginFrame(Vec2 screenSize, bool onTime = false);
 
+  /// Makes pages ahead of need, at a time when a slow frame does not show, such as behind a loading bar.
+  void MakePagesAhead();
+
   /// The level that is sharp at `scale` screen pixels to one of the picture's.
   int LevelFor(float scale) const {
     int level = 0;
@@ -73,14 +76,22 @@ class Atlas {
     std::size_t pixels;
   };
 
+  /// A square texture of many pictures.
+  struct Page {
+    TextureId texture;
+    int side;
+  };
+
   /// A row of a page that is filled from the left.
   struct Shelf {
-    TextureId page;
+    Page page;
     int x, y, height;
   };
 
   void Clear();
+  Page MakePage(int side);
   Vec2 PixelsOf(const PictureData& picture, int level) const;
+  float CostOf(const PictureData& picture, int level) const;
   bool IsQuick(const PictureData& picture, int level) const;
   const Raster& Make(PictureData& picture, int level, Finish finish);
   RasterQueue::Order OrderFor(PictureData& picture, int level, Finish finish) const;
@@ -108,7 +119,9 @@ class Atlas {
   Raster nothing_;
   float lowestScale_ = 0;
   std::uint32_t epoch_ = 1;
-  std::vector<TextureId> pages_, looseTextures_, sparePages_;
+  std::vector<Page> pages_, sparePages_;
+  std::vector<TextureId> looseTextures_;
+  std::size_t pagePixels_ = 0;
   std::vector<OwnedTexture> ownedTextures_;
   /// Whether anything went to the display since the frame began.
   bool stored_ = false;

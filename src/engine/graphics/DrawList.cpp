@@ -1,5 +1,7 @@
 #include "engine/graphics/DrawList.h"
 
+#include <utility>
+
 #include "engine/graphics/Font.h"
 #include "engine/graphics/PictureData.h"
 
@@ -7,6 +9,10 @@ namespace quarnix {
 namespace {
 
 constexpr std::size_t kFirstVertexCapacity = 16384;
+/// How many batches back a quad looks for one of its texture.
+constexpr std::size_t kBatchesLookedBack = 32;
+/// Around a quad, which edges that meet may share a pixel.
+constexpr float kQuadMargin = 1;
 
 /// A share that rounding has carried past the edge is brought back: one texture coordinate out of range makes
 /// a display refuse its whole batch.
@@ -20,7 +26,11 @@ Rect PartOf(const Rect& rect, const Rect& shares) {
 void DrawList::Begin(Vec2 screenSize, bool onTime) {
   atlas_.BeginFrame(screenSize, onTime);
   vertexCount_ = 0;
+  batchOfQuad_.clear();
+  covered_.clear();
   batches_.clear();
+  joinedEarlier_ = false;
+  gatheredAll_ = true;
   clips_.assign(1, {{0, 0}, screenSize});
 }
 
@@ -129,7 +139,36 @@ AtlasRegion DrawList::RegionOver(Picture picture, Vec2 size, const Affine& toScr
 }
 
 void DrawList::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners) {
-  std::ranges::copy(corners, NextQuad(texture));
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const Vertex& corner : corners) {
+    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+  }
+  bounds = Rect{bounds.min - kQuadMargin, bounds.max + kQuadMargin}.Intersection(Clip());
+
+  // The latest batch of this texture and clip that nothing drawn since overlaps, or else a new one.
+  std::size_t batch = batches_.size();
+  for (std::size_t back = 0; back < std::min(batches_.size(), kBatchesLookedBack); ++back) {
+    const std::size_t earlier = batches_.size() - 1 - back;
+    if (batches_[earlier].texture == texture && batches_[earlier].clip == Clip()) {
+      batch = earlier;
+      break;
+    }
+    if (covered_[earlier].Overlaps(bounds)) break;
+  }
+  if (batch == batches_.size()) {
+    batches_.push_back({texture, Clip(), std::uint32_t(vertexCount_), 0});
+    covered_.push_back(bounds);
+  } else {
+    covered_[batch] = {glm::min(covered_[batch].min, bounds.min), glm::max(covered_[batch].max, bounds.max)};
+    joinedEarlier_ |= batch + 1 < batches_.size();
+  }
+  gatheredAll_ = false;
+  batches_[batch].vertexCount += 4;
+  batchOfQuad_.push_back(std::uint32_t(batch));
+
+  if (vertexCount_ == vertices_.size()) vertices_.resize(std::max(kFirstVertexCapacity, 2 * vertexCount_));
+  std::ranges::copy(corners, vertices_.begin() + std::ptrdiff_t(vertexCount_));
+  vertexCount_ += 4;
 }
 
 void DrawList::AddQuad(const AtlasRegion& region, const Rect& rect, const Affine& toScreen, Pixel color) {
@@ -138,21 +177,36 @@ void DrawList::AddQuad(const AtlasRegion& region, const Rect& rect, const Affine
   const Vec2 right = toScreen.origin + toScreen.xAxis * rect.max.x;
   const Vec2 top = toScreen.yAxis * rect.min.y, bottom = toScreen.yAxis * rect.max.y;
   const Rect uv = region.uv;
-  Vertex* quad = NextQuad(region.texture);
-  quad[0] = {left + top, color, uv.min};
-  quad[1] = {right + top, color, {uv.max.x, uv.min.y}};
-  quad[2] = {right + bottom, color, uv.max};
-  quad[3] = {left + bottom, color, {uv.min.x, uv.max.y}};
+  AddQuad(region.texture, {Vertex{left + top, color, uv.min},
+                           {right + top, color, {uv.max.x, uv.min.y}},
+                           {right + bottom, color, uv.max},
+                           {left + bottom, color, {uv.min.x, uv.max.y}}});
 }
 
-Vertex* DrawList::NextQuad(TextureId texture) {
-  if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != Clip()) {
-    batches_.push_back({texture, Clip(), std::uint32_t(vertexCount_), 0});
+std::span<const Vertex> DrawList::Vertices() const {
+  Gather();
+  return {(joinedEarlier_ ? gathered_ : vertices_).data(), vertexCount_};
+}
+
+std::span<const DrawBatch> DrawList::Batches() const {
+  Gather();
+  return batches_;
+}
+
+void DrawList::Gather() const {
+  if (std::exchange(gatheredAll_, true) || !joinedEarlier_) return;
+  nextOfBatch_.resize(batches_.size());
+  std::uint32_t first = 0;
+  for (std::size_t batch = 0; batch < batches_.size(); ++batch) {
+    batches_[batch].firstVertex = nextOfBatch_[batch] = first;
+    first += batches_[batch].vertexCount;
   }
-  if (vertexCount_ == vertices_.size()) vertices_.resize(std::max(kFirstVertexCapacity, 2 * vertexCount_));
-  batches_.back().vertexCount += 4;
-  vertexCount_ += 4;
-  return &vertices_[vertexCount_ - 4];
+  gathered_.resize(vertexCount_);
+  for (std::size_t quad = 0; quad < batchOfQuad_.size(); ++quad) {
+    std::uint32_t& next = nextOfBatch_[batchOfQuad_[quad]];
+    std::copy_n(vertices_.begin() + std::ptrdiff_t(4 * quad), 4, gathered_.begin() + next);
+    next += 4;
+  }
 }
 
 bool DrawList::Shows(const Rect& rect, const Affine& toScreen, const Ink& ink) const {

@@ -22,8 +22,10 @@ struct TextInk {
   float grow = 0;
 };
 
-/// One frame's quads in painting order, batched by texture and clip. Every shape is given in a space of the
-/// caller's own, with y down, together with the mapping from there to screen pixels.
+/// One frame's quads in painting order, batched by texture and clip. A quad may join an earlier batch of its
+/// texture when it overlaps nothing drawn since, which paints the same pixels with fewer changes of texture.
+/// Every shape is given in a space of the caller's own, with y down, together with the mapping from there to
+/// screen pixels.
 class DrawList {
  public:
   DrawList(Atlas& atlas, Font& font) : atlas_(atlas), font_(font) {}
@@ -69,19 +71,29 @@ class DrawList {
   void AddQuad(const AtlasRegion& region, const Rect& rect, const Affine& toScreen, Pixel color);
 
   Atlas& GetAtlas() { return atlas_; }
-  std::span<const Vertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
-  std::span<const DrawBatch> Batches() const { return batches_; }
+  /// In the order of the batches.
+  std::span<const Vertex> Vertices() const;
+  std::span<const DrawBatch> Batches() const;
 
  private:
-  Vertex* NextQuad(TextureId texture);
+  /// Puts the quads of batches that others joined after their start in place.
+  void Gather() const;
   AtlasRegion RegionOver(Picture picture, Vec2 size, const Affine& toScreen, Finish finish);
   bool Shows(const Rect& rect, const Affine& toScreen, const Ink& ink) const;
 
   Atlas& atlas_;
   Font& font_;
+  /// In the order in which they came, with the batch of each quad.
   std::vector<Vertex> vertices_;
   std::size_t vertexCount_ = 0;
-  std::vector<DrawBatch> batches_;
+  std::vector<std::uint32_t> batchOfQuad_;
+  /// What each batch covers of the screen.
+  std::vector<Rect> covered_;
+  mutable std::vector<DrawBatch> batches_;
+  /// The quads in the order of the batches, once a quad has joined an earlier one.
+  mutable std::vector<Vertex> gathered_;
+  mutable std::vector<std::uint32_t> nextOfBatch_;
+  mutable bool joinedEarlier_ = false, gatheredAll_ = true;
   std::vector<Rect> clips_;
 };
 

@@ -32,6 +32,9 @@ class Graphics {
   const DrawList& BuildDrawList(bool onTime = false);
   void Paint(bool onTime = false);
 
+  /// Gets ready for pictures to come, for a time when a slow frame does not show.
+  void MakeRoomAhead() { atlas_.MakePagesAhead(); }
+
   Vec2 ScreenSize() const { return display_.Size(); }
   Camera* MainCamera() const;
   void SetMainCamera(Camera& camera);

@@ -26,11 +26,13 @@ struct CountingDisplay final : Display {
   int created = 0, alive = 0, uploads = 0;
   Bitmap lastUpload;
   std::vector<Upload> log;
+  std::vector<int> sides;
 
   Vec2 Size() const override { return size; }
   bool ShowsEveryFrame() const override { return false; }
-  TextureId CreateTexture(int, int) override {
+  TextureId CreateTexture(int width, int) override {
     ++alive;
+    sides.push_back(width);
     return TextureId(++created);
   }
   void UpdateTexture(TextureId texture, int, int y, const Bitmap& bitmap) override {
@@ -151,6 +153,36 @@ TEST_F(ArtTest, AFrameOnTimeShowsALargeDrawingCoarselyUntilOtherThreadsHaveMadeI
   const DrawList& patient = graphics.BuildDrawList();
   EXPECT_EQ(bareLetters(patient), 0) << "a frame that may wait has every outline";
   EXPECT_EQ(coveredArea(patient), whole);
+}
+
+TEST_F(ArtTest, PagesAreMadeAheadAndAFrameOfPlayMakesOnlyASmallOne) {
+  std::vector<Picture> pictures;
+  for (int i = 0; i < 20; ++i) {
+    const std::string name = fmt::format("test/tile_{}", i);
+    AddDrawing(name, Vec2(600), "");
+    pictures.push_back(graphics.Art().Load(name));
+  }
+  std::size_t shown = 1;
+  draw = [&](DrawList& list) {
+    for (std::size_t i = 0; i < shown; ++i) list.Draw(pictures[i], Affine::Of({300, 300}));
+  };
+  graphics.Paint();
+  graphics.MakeRoomAhead();
+  EXPECT_THAT(counter.sides, testing::ElementsAre(2048, 2048, 2048));
+
+  // Nine fill a page, so twenty take both that were made ahead.
+  shown = pictures.size();
+  graphics.Paint();
+  EXPECT_EQ(counter.created, 3);
+  graphics.Paint(true);
+  graphics.Paint(true);
+  EXPECT_THAT(counter.sides, testing::ElementsAre(2048, 2048, 2048, 1024))
+      << "one ahead, after a quiet frame";
+
+  shown = 9;
+  counter.size = {1080, 1920};
+  graphics.Paint();
+  EXPECT_EQ(counter.sides.size(), 4) << "starting afresh keeps a large page";
 }
 
 TEST_F(ArtTest, LetsGoOfPicturesThatHaveGoneOutOfUse) {

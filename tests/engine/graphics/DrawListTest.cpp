@@ -1,3 +1,4 @@
+#include "engine/graphics/PixelPicture.h"
 #include "support/PaintTest.h"
 
 namespace quarnix {
@@ -32,6 +33,37 @@ TEST_F(DrawListTest, PaintLightAndTextShareABatch) {
   EXPECT_EQ(At(10, 10), "FF0");
   EXPECT_EQ(At(-10, 10), "906");
   EXPECT_EQ(At(200, 0), "444");
+}
+
+TEST_F(DrawListTest, AQuadJoinsAnEarlierBatchOfItsTextureOnlyIfNothingSinceOverlapsIt) {
+  PixelPicture red, blue;
+  std::ranges::fill(red.Edit(16, 16).pixels, Pixel{255, 0, 0, 255});
+  std::ranges::fill(blue.Edit(16, 16).pixels, Pixel{0, 0, 255, 255});
+  // Squares of 64 pixels, each on a texture of its own.
+  const auto redAt = [&](float x) {
+    return [&red, x](DrawList& list) {
+      list.Draw(red.GetPicture(), Affine::Of(kMiddle + Vec2(x, 0), 0, Vec2(4)));
+    };
+  };
+  const auto blueInTheMiddle = [&](DrawList& list) {
+    list.Draw(blue.GetPicture(), Affine::Of(kMiddle, 0, Vec2(4)));
+  };
+
+  EXPECT_EQ(PaintWith([&](DrawList& list) {
+              redAt(-100)(list);
+              blueInTheMiddle(list);
+              redAt(100)(list);
+            }),
+            2);
+  EXPECT_EQ(At(-100, 0) + At(0, 0) + At(100, 0), "F0000FF00");
+
+  EXPECT_EQ(PaintWith([&](DrawList& list) {
+              redAt(-100)(list);
+              blueInTheMiddle(list);
+              redAt(30)(list);
+            }),
+            3);
+  EXPECT_EQ(At(-100, 0) + At(-20, 0) + At(10, 0), "F0000FF00") << "the red that overlaps stays on top";
 }
 
 TEST_F(DrawListTest, ClipsNest) {
