@@ -47,7 +47,10 @@ void SGameInstance::SetStartWithTrial(bool isTrial) { App().Shared<LastRun>().st
 int SGameInstance::NumberOfLevel() { return Prefs().GetInt(NUMBER_OF_UPPED_USER_LEVEL); }
 void SGameInstance::SetNumberOfLevel(int levels) { Prefs().SetInt(NUMBER_OF_UPPED_USER_LEVEL, levels); }
 
-bool SGameInstance::IsGameStateDataSaved() { return Prefs().GetFlag(GAME_STATE_DATA_SAVED); }
+bool SGameInstance::IsGameStateDataSaved() {
+  // The save has the last word: a run that has been paid out no longer counts as resumable there.
+  return Prefs().GetFlag(GAME_STATE_DATA_SAVED) && DataController().GetGameStateData()->isResumeFromLastPlay;
+}
 void SGameInstance::SetIsGameStateDataSaved(bool isSaved) { Prefs().SetFlag(GAME_STATE_DATA_SAVED, isSaved); }
 
 int SGameInstance::LastestAvailableChapter() const {
