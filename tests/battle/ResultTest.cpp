@@ -106,7 +106,8 @@ TEST_F(ResultTest, ALossIsPaidAtTheDeathOnceHoweverTheGameEnds) {
 
 // The game may die between any two of the files that the end of a run writes. It comes back with all of the
 // end in the save, or with none of it and the run as it was, offered again if it was resumable: never with a
-// chapter, a trial or a count that was not paid for, nor with a pay-out that can be won again.
+// chapter, a trial or a count that was not paid for, nor with a pay-out that can be won again, and every
+// account level that the run gained is still to be paid.
 TEST_F(ResultTest, ARunEndsInOneWrite) {
   struct Case {
     bool won, resumable;
@@ -130,6 +131,8 @@ TEST_F(ResultTest, ARunEndsInOneWrite) {
           Run().SetCollectingCoins(100);
           Run().totalDefeatedAliens = 7;
           Run().currentTotalSeconds = 130;
+          // A point short of the next account level.
+          DataController().SetUserExp(DataFactory().GetRequiredUserLevelExp(2) - 1);
           DataController().SaveData();
           if (resumable) {
             GameInstance().isSavingAvailable = true;
@@ -150,6 +153,8 @@ TEST_F(ResultTest, ARunEndsInOneWrite) {
           EXPECT_TRUE(paid || DataController().Coin() == coins);
           EXPECT_EQ(paid, progress() != before);
           EXPECT_EQ(SGameInstance::IsGameStateDataSaved(), resumable && !paid);
+          EXPECT_EQ(Save().playerData.level, 1 + SGameInstance::NumberOfLevel());
+          EXPECT_EQ(Save().playerData.level, paid ? 2 : 1);
         });
   }
 }
