@@ -8,6 +8,7 @@
 #include "core/GameEvent.h"
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
+#include "data/SavedPreferences.h"
 #include "data/save/GameData.h"
 #include "engine/ports/Device.h"
 #include "engine/storage/Preferences.h"
@@ -44,10 +45,15 @@ void SGameInstance::OnBackground() { DataController().SaveData(); }
 bool SGameInstance::StartWithTrial() { return App().Shared<LastRun>().startWithTrial; }
 void SGameInstance::SetStartWithTrial(bool isTrial) { App().Shared<LastRun>().startWithTrial = isTrial; }
 
-int SGameInstance::NumberOfLevel() { return Prefs().GetInt(NUMBER_OF_UPPED_USER_LEVEL); }
-void SGameInstance::SetNumberOfLevel(int levels) { Prefs().SetInt(NUMBER_OF_UPPED_USER_LEVEL, levels); }
+int SGameInstance::NumberOfLevel() { return SavedPreferences::GetInt(NUMBER_OF_UPPED_USER_LEVEL); }
+void SGameInstance::SetNumberOfLevel(int levels) {
+  SavedPreferences::SetInt(NUMBER_OF_UPPED_USER_LEVEL, levels);
+}
 
-bool SGameInstance::IsGameStateDataSaved() { return Prefs().GetFlag(GAME_STATE_DATA_SAVED); }
+bool SGameInstance::IsGameStateDataSaved() {
+  // The save has the last word: a run that has been paid out no longer counts as resumable there.
+  return Prefs().GetFlag(GAME_STATE_DATA_SAVED) && DataController().GetGameStateData()->isResumeFromLastPlay;
+}
 void SGameInstance::SetIsGameStateDataSaved(bool isSaved) { Prefs().SetFlag(GAME_STATE_DATA_SAVED, isSaved); }
 
 int SGameInstance::LastestAvailableChapter() const {

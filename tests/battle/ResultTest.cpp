@@ -4,6 +4,7 @@
 #include "data/SDataFactory.h"
 #include "engine/widgets/Label.h"
 #include "progression/locks/FunctionLockController.h"
+#include "support/KillAfterEachFile.h"
 #include "support/RunTest.h"
 
 namespace quarnix {
@@ -100,6 +101,61 @@ TEST_F(ResultTest, ALossIsPaidAtTheDeathOnceHoweverTheGameEnds) {
     Wait(2);
     ExpectNo("Battle in progress");
     EXPECT_EQ(DataController().Coin(), coins + 100) << killedInTheDeath;
+  }
+}
+
+// The game may die between any two of the files that the end of a run writes. It comes back with all of the
+// end in the save, or with none of it and the run as it was, offered again if it was resumable: never with a
+// chapter, a trial or a count that was not paid for, nor with a pay-out that can be won again, and every
+// account level that the run gained is still to be paid.
+TEST_F(ResultTest, ARunEndsInOneWrite) {
+  struct Case {
+    bool won, resumable;
+  };
+  for (const auto [won, resumable] :
+       {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+    const auto progress = [] {
+      const GameData& save = Save();
+      return std::tuple(save.lastestUnlockedChapter, save.lastestUnlockedTrial, DataController().Gem(),
+                        save.achievementData.currentNumberProgressAchievement);
+    };
+    int coins = 0, payOut = 0;
+    decltype(progress()) before;
+    KillAfterEachFile(
+        *this,
+        [&] {
+          StartRun({.chapter = 2});
+          // The newest trial, whose prize is paid with the win.
+          GameInstance().trialLevel = 1;
+          Save().lastestUnlockedTrial = 4;
+          Run().SetCollectingCoins(100);
+          Run().totalDefeatedAliens = 7;
+          Run().currentTotalSeconds = 130;
+          // A point short of the next account level.
+          DataController().SetUserExp(DataFactory().GetRequiredUserLevelExp(2) - 1);
+          DataController().SaveData();
+          if (resumable) {
+            GameInstance().isSavingAvailable = true;
+            Background();
+            Foreground();
+          }
+          coins = DataController().Coin();
+          payOut = 100;
+          for (const Collectible& prize : won ? DataFactory().GetTrialRewards(1) : std::vector<Collectible>{})
+            payOut += prize.id == CollectibleType::Coin ? prize.amount : 0;
+          before = progress();
+        },
+        [&] { won ? Win() : LoseAfter(130); },
+        [&](int files) {
+          LaunchIntoMain();
+          SCOPED_TRACE(fmt::format("won {}, resumable {}, killed after {} files", won, resumable, files));
+          const bool paid = DataController().Coin() == coins + payOut;
+          EXPECT_TRUE(paid || DataController().Coin() == coins);
+          EXPECT_EQ(paid, progress() != before);
+          EXPECT_EQ(SGameInstance::IsGameStateDataSaved(), resumable && !paid);
+          EXPECT_EQ(Save().playerData.level, 1 + SGameInstance::NumberOfLevel());
+          EXPECT_EQ(Save().playerData.level, paid ? 2 : 1);
+        });
   }
 }
 

@@ -1,6 +1,8 @@
+#include "battle/screens/SResurrectionPopup.h"
 #include "battle/stats/BuffPlayerManager.h"
 #include "battle/stats/TrialChapter.h"
 #include "data/SDataFactory.h"
+#include "support/KillAfterEachFile.h"
 #include "support/RunTest.h"
 
 namespace quarnix {
@@ -114,6 +116,33 @@ TEST_F(ResumeTest, ARunKilledDuringTheReviveOfferComesBackToIt) {
     EXPECT_FALSE(Run().isResurrectionEventOccur);
     EXPECT_EQ(GetTime().Scale(), 1);
   }
+}
+
+// The free revive and the life that it gives reach the disk together: a resumed run either waits at the offer
+// with the free revive in it, or lives on without it.
+TEST_F(ResumeTest, TheFreeReviveIsTakenOnceHoweverTheGameEnds) {
+  KillAfterEachFile(
+      *this,
+      [&] {
+        SetPreference("FirstTimeDie", 1);
+        StartRunIn(R"({"firstTimeOpen":true})", [] {});
+        GameInstance().isSavingAvailable = true;
+        Hero().playerProperties.health = 0;
+        GetMessageManager().SendMessage({YuxoMessageType::OnPlayerRunOutOfHealth});
+        WaitFor("Revive?");
+        Wait(0.5);
+        Background();
+        Foreground();
+      },
+      [&] {
+        Tap("FreeRevive");
+        Wait(1);
+      },
+      [&](int files) {
+        LaunchIntoMain();
+        EXPECT_TRUE(SGameInstance::IsGameStateDataSaved()) << files << " files";
+        EXPECT_NE(Run().isResurrectionEventOccur, SResurrectionPopup::ReviveFirstTime()) << files << " files";
+      });
 }
 
 TEST_F(ResumeTest, ARunThatHasDiedForGoodIsNoLongerOffered) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/Utils.h"
+#include "data/SavedPreferences.h"
 #include "data/save/SaveCodec.h"
+#include "engine/storage/Preferences.h"
 #include "support/DataTest.h"
 
 namespace quarnix {
@@ -41,7 +43,7 @@ TEST_F(SaveTest, TheFileIsScrambledCompactJsonInTheOrderOfTheRecords) {
       json,
       HasSubstr(R"("isEvolable":false,"amount":0}],"materials":[],"unknownItems":[]},"gameStateData":{)"));
   EXPECT_THAT(json, HasSubstr(R"("lockStates":[{"id":2,"notificationEnable":false,"lockState":1}])"));
-  EXPECT_THAT(json, EndsWith(R"("currentRewardsToday":0,"challengesDaily":[],"unstartedRunEnegy":0})"));
+  EXPECT_THAT(json, EndsWith(R"("challengesDaily":[],"unstartedRunEnegy":0,"preferences":[]})"));
 }
 
 TEST_F(SaveTest, ARestartBringsBackWhatWasSaved) {
@@ -123,6 +125,28 @@ TEST_F(SaveTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
   EXPECT_EQ(memory.Read("data.dat.damaged-1"), noise);
   Restart();
   EXPECT_EQ(DataController().Coin(), 5);
+}
+
+// Older versions kept some counts in the preferences, where they are read until the save holds them.
+TEST_F(SaveTest, PreferencesThatGoWithTheSaveAreReadFromOlderFilesUntilTheyAreSaved) {
+  Prefs().SetInt("TotalScores", 40);
+  Prefs().Flush();
+  Restart();
+  EXPECT_EQ(SavedPreferences::GetInt("TotalScores"), 40);
+  EXPECT_FALSE(SavedPreferences::HasKey("EnegyFillerKey"));
+
+  SavedPreferences::SetInt("TotalScores", 0);
+  SavedPreferences::SetFloat("EnegyFillerKey", 1.8e9f);
+  DataController().SaveData();
+  Restart();
+  EXPECT_EQ(SavedPreferences::GetInt("TotalScores", 7), 0);
+  EXPECT_EQ(SavedPreferences::GetFloat("EnegyFillerKey"), 1.8e9f);
+  EXPECT_EQ(Prefs().GetInt("TotalScores"), 40);
+  EXPECT_FALSE(Prefs().HasKey("EnegyFillerKey"));
+
+  // A number out of the range of what it is read as gives the fallback.
+  LaunchOn(R"({"preferences": [{"key": "TotalScores", "value": 1e300}]})");
+  EXPECT_EQ(SavedPreferences::GetInt("TotalScores", 7), 7);
 }
 
 TEST_F(SaveTest, MissingKeysTakeTheirDefaults) {

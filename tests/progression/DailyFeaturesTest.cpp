@@ -17,6 +17,7 @@
 #include "progression/login_rewards/SDailyProgress.h"
 #include "progression/offline/OfflineEarning.h"
 #include "progression/quests/DailyQuestController.h"
+#include "support/KillAfterEachFile.h"
 #include "ui/home/SGameStartUI.h"
 
 namespace quarnix {
@@ -27,7 +28,9 @@ class DailyFeaturesTest : public testing::Test, public ServiceAccess {
  protected:
   static constexpr int kToday = 60;
 
-  DailyFeaturesTest() {
+  DailyFeaturesTest() { Prepare(); }
+
+  void Prepare() {
     std::string locks;
     for (int id = 0; id <= ToInt(FunctionType::AFKEarning); ++id)
       locks +=
@@ -135,6 +138,43 @@ TEST_F(DailyFeaturesTest, TheQuestDotStaysUntilQuestsAndAchievementsAreAllClaime
   TapAndWait("AchievementsTab");
   game.Tap("Achievement13/Claim");
   EXPECT_FALSE(HasDot("DailyQuestButton"));
+}
+
+// A claimed quest and its points reach the disk together, and so do an opened chest and its reward.
+TEST_F(DailyFeaturesTest, QuestsAndChestsPayOnceHoweverTheGameEnds) {
+  KillAfterEachFile(
+      game,
+      [&] {
+        Prepare();
+        Start();
+        GameInstance().dailyQuestController->Report(DailyQuestType::Purchase);
+        TapAndWait("DailyQuestButton");
+      },
+      [&] { TapAndWait("PackQuest/Claim"); },
+      [&](int files) {
+        Start();
+        const bool claimed = Save().GetDailyQuestLockState(DailyQuestType::Purchase) == LockState::Unlocked;
+        EXPECT_EQ(DailyQuestController::TotalScores(), claimed ? 10 : 0) << files << " files";
+      });
+
+  int coins = 0;
+  KillAfterEachFile(
+      game,
+      [&] {
+        Prepare();
+        game.SetPreference("TotalScores", 20);
+        Start();
+        coins = DataController().Coin();
+        TapAndWait("DailyQuestButton");
+      },
+      [&] { TapAndWait("Chest20"); },
+      [&](int files) {
+        // The chest opens now, unless it has been opened and paid.
+        Start();
+        TapAndWait("DailyQuestButton");
+        TapAndWait("Chest20");
+        EXPECT_EQ(DataController().Coin(), coins + 2000) << files << " files";
+      });
 }
 
 TEST_F(DailyFeaturesTest, TheLoginDotStaysUntilTheBoxAndTheChestAreClaimed) {

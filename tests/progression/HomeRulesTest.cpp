@@ -16,6 +16,7 @@
 #include "progression/user_level/UserLevelUpHandler.h"
 #include "services/notifications/SNotificationController.h"
 #include "support/HomeTest.h"
+#include "support/KillAfterEachFile.h"
 
 namespace quarnix {
 namespace {
@@ -132,6 +133,91 @@ TEST_F(HomeRulesTest, ALevelGainedUnderItsPopupWaitsForTheNext) {
   game.Wait(3);
   EXPECT_EQ(DataController().Gem(), gems + 100);
   EXPECT_EQ(SGameInstance::NumberOfLevel(), 1);
+}
+
+// The levels' pay and the count of the levels still to pay reach the disk together.
+TEST_F(HomeRulesTest, LevelsArePaidOnceHoweverTheGameEnds) {
+  int gems = 0;
+  KillAfterEachFile(
+      game,
+      [&] {
+        game.PatchSave(R"({"firstTimeOpen": true})");
+        game.SetPreference("NumberOfUppedUserLevel", 2);
+        game.LaunchIntoMain();
+        gems = DataController().Gem();
+      },
+      [&] { game.WaitFor("Claim"); },
+      [&](int files) {
+        game.LaunchIntoMain();
+        EXPECT_EQ(DataController().Gem() + 100 * SGameInstance::NumberOfLevel(), gems + 200)
+            << files << " files";
+      });
+}
+
+// A point of energy and the start of the next period reach the disk together, whether it is paid for the time
+// away as the game starts or as its countdown ends; and so do a price in energy and the start of the refill
+// that it begins. No launch pays a point twice, or refills what was spent.
+TEST_F(HomeRulesTest, TheRefillPaysEachPointOnceHoweverTheGameEnds) {
+  using std::chrono::minutes;
+  constexpr char kTank[] = R"({"firstTimeOpen": true, "collectibles": [{"id": 4, "amount": 25}]})";
+  const auto setStart = [this](LocalTime start) {
+    const float stored = float(Utils::ConvertToUnixTime(start));
+    game.SetPreference("EnegyFillerKey", stored);
+    return Utils::ConvertFromUnixTime(stored);
+  };
+  const auto expectEnergy = [&](int energy) {
+    return [&, energy](int files) {
+      OpenHome();
+      EXPECT_EQ(DataController().Enegy(), energy) << files << " files";
+    };
+  };
+
+  KillAfterEachFile(
+      game,
+      [&] {
+        game.PatchSave(kTank);
+        setStart(game.clock.LocalNow() - minutes(12));
+      },
+      [&] { OpenHome(); }, expectEnergy(26));
+
+  LocalTime start;
+  KillAfterEachFile(
+      game,
+      [&] {
+        game.PatchSave(kTank);
+        start = setStart(game.clock.LocalNow() - minutes(8));
+        OpenHome();
+      },
+      [&] {
+        game.clock.SetLocalNow(start + minutes(10) + std::chrono::seconds(2));
+        game.Wait(2);
+      },
+      expectEnergy(26));
+
+  game.PatchTable("user_level_config", R"({"expPerLevel": [1000000]})");
+  KillAfterEachFile(
+      game,
+      [&] {
+        game.PatchSave(R"({"firstTimeOpen": true, "collectibles": [{"id": 4, "amount": 30}],
+            "functionLockSateData": {"lockStates": [{"id": 7, "lockState": 1, "notificationEnable": false}]}})");
+        // The tank was last short a day ago.
+        setStart(game.clock.LocalNow() - std::chrono::days(1));
+        OpenHome();
+        game.Tap("OfflineEarningButton");
+        game.Wait(0.5);
+        game.Tap("QuickEarn");
+        game.WaitFor("Remaining: 4");
+        game.Wait(0.3);
+      },
+      [&] {
+        game.Tap("QuickEarnEnergy");
+        game.Wait(0.5);
+      },
+      [&](int files) {
+        OpenHome();
+        EXPECT_EQ(DataController().Enegy(), 30 - 10 * Save().offlineEarningData.numberOfQuickEarnEnergy)
+            << files << " files";
+      });
 }
 
 TEST_F(HomeRulesTest, TheChestRemembersTheFurthestMilestoneOutsideTheChallenge) {

@@ -12,9 +12,11 @@
 #include "shop/ShopSteps.h"
 #include "shop/chests/ChestPanels.h"
 #include "shop/chests/GatchaChest.h"
+#include "shop/currency/CurrencyPanels.h"
 #include "shop/daily_shop/DailyShop.h"
 #include "shop/piggy_bank/PiggyBankController.h"
 #include "shop/royal_pass/SPassCell.h"
+#include "support/KillAfterEachFile.h"
 
 namespace quarnix {
 namespace {
@@ -23,7 +25,9 @@ using namespace std::chrono;
 
 class ShopTest : public testing::Test, public Playtest, public ServiceAccess {
  protected:
-  ShopTest() {
+  ShopTest() { Prepare(); }
+
+  void Prepare() {
     PatchSave(
         R"({"firstTimeOpen": true, "collectibles": [{"id": 1, "amount": 99000}, {"id": 2, "amount": 9000}],
         "functionLockSateData": {"lockStates": [{"id": 4, "notificationEnable": false, "lockState": 1}]}})");
@@ -87,6 +91,30 @@ TEST_F(ShopTest, APriceAndItsGoodsReachTheFileInOneWrite) {
   EXPECT_EQ(memory.writes, writesBefore + 1);
   ExpectSave("/collectibles/1/amount", "6700");
   ExpectSave("/equipments/collection/9/level", "1");
+}
+
+// The day's free gems and the mark that they have been taken reach the disk together.
+TEST_F(ShopTest, TheDaysFreeGemsComeOnceHoweverTheGameEnds) {
+  // Gems after the free ones cost an ad each.
+  ads.mood = FakeAdNetwork::Mood::Unavailable;
+  int gems = 0;
+  KillAfterEachFile(
+      *this,
+      [&] {
+        Prepare();
+        OpenShop<SDailyShopGem>();
+        gems = DataController().Gem();
+      },
+      [&] {
+        Tap("FreeGems");
+        Wait(0.5);
+      },
+      [&](int files) {
+        OpenShop<SDailyShopGem>();
+        Tap("FreeGems");
+        Wait(0.5);
+        EXPECT_EQ(DataController().Gem(), gems + 30) << files << " files";
+      });
 }
 
 TEST_F(ShopTest, ARerollRepeatsNoOfferAndKeepsAmountsWithTheirPrices) {

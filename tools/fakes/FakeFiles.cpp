@@ -19,14 +19,18 @@ std::optional<std::string> MemoryDataFolder::Read(std::string_view name) const {
 }
 
 void MemoryDataFolder::Rename(std::string_view from, std::string_view to) {
+  if (filesLeft == 0) return;
   Check(Step::Rename, to);
   auto file = files.extract(std::string(from));
   if (!file) throw FileError("there is no file " + std::string(from));
   files[std::string(to)] = std::move(file.mapped());
+  // A file is whole once it has its name.
+  if (filesLeft) --*filesLeft;
 }
 
 void MemoryDataFolder::WriteAndSync(std::string_view name, std::string_view bytes) {
   ++writes;
+  if (filesLeft == 0) return;
   files[std::string(name)] = failingStep == Step::Write ? bytes.substr(0, bytes.size() / 2) : bytes;
   Check(Step::Write, name);
 }

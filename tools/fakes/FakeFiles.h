@@ -17,13 +17,18 @@ class MemoryDataFolder final : public DataFolder {
   Step failingStep = Step::None;
   /// How many writes have been tried.
   int writes = 0;
+  /// The disk takes only so many more files, each whole, and after them no change at all, as if the process
+  /// that wrote them had died straight after the last. Empty takes every change.
+  std::optional<int> filesLeft;
 
   bool Exists(std::string_view name) const override { return files.contains(name); }
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   std::optional<std::string> Read(std::string_view name) const override;
   void WriteAndSync(std::string_view name, std::string_view bytes) override;
   void Rename(std::string_view from, std::string_view to) override;
-  void Remove(std::string_view name) noexcept override { files.erase(std::string(name)); }
+  void Remove(std::string_view name) noexcept override {
+    if (filesLeft != 0) files.erase(std::string(name));
+  }
 
  private:
   void Check(Step step, std::string_view name) const;

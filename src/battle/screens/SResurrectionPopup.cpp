@@ -5,8 +5,8 @@
 #include "core/MessageManager.h"
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
+#include "data/SavedPreferences.h"
 #include "data/save/GameStateData.h"
-#include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "progression/quests/DailyQuestController.h"
@@ -21,7 +21,7 @@ constexpr float kFullHealth = 1, kHealthAfterAds = 0.5f;
 
 }  // namespace
 
-bool SResurrectionPopup::ReviveFirstTime() { return Prefs().GetFlag(FIRST_TIME_REVIVE); }
+bool SResurrectionPopup::ReviveFirstTime() { return SavedPreferences::GetFlag(FIRST_TIME_REVIVE); }
 
 void SResurrectionPopup::OnCreated() {
   SPopupMenu::OnCreated();
@@ -55,7 +55,7 @@ void SResurrectionPopup::OnOpenAnimationEnd() {
 
 void SResurrectionPopup::FreeRevive() {
   if (!Answer()) return;
-  Prefs().SetFlag(FIRST_TIME_REVIVE, true);
+  SavedPreferences::SetFlag(FIRST_TIME_REVIVE, true);
   Revive(kFullHealth);
   DataController().SaveData();
 }

@@ -7,9 +7,9 @@
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
+#include "data/SaveBatch.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Preferences.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/challenge/SDailyChallenge.h"
 #include "progression/chapter_chest/ChapterChestController.h"
@@ -52,6 +52,9 @@ void FillPiggyBank(int minutes, bool isWin) {
 GameStateData& GameWinState::Run() { return *DataController().GetGameStateData(); }
 
 void GameWinState::OnFirstFrame() {
+  // The unlocks, the counts and the pay-out of the run reach the file in one write: a game killed between
+  // two would keep a chapter or a trial that it had not paid for.
+  const SaveBatch batch;
   SGameInstance& game = GameInstance();
   SGameInstance::SetIsGameStateDataSaved(false);
   UnlockNextChapter();
@@ -172,8 +175,9 @@ void GameWinState::StoreReward() {
   GameInstance().collectibleRewardResolver->ResolveRewards(Run().reward.ToDisplayableRewards());
   GameInstance().userLevelUpHandler->UpdateUserLevel();
   UpdateAchievementEarnCoin(Run().CollectingCoins());
-  // The run is no longer offered for resuming before its reward is in the save, so it can be won only once.
-  Prefs().Flush();
+  // The record that pays the reward also says that the run is over, so that however the game ends it is
+  // neither paid twice nor offered for resuming without its pay-out.
+  Run().isResumeFromLastPlay = false;
   DataController().SaveData();
 }
 
@@ -203,6 +207,7 @@ void GameLoseState::OnFirstFrame() {
 
 void GameLoseState::Settle() {
   if (std::exchange(isSettled_, true)) return;
+  const SaveBatch batch;
   SGameInstance& game = GameInstance();
   SGameInstance::SetIsGameStateDataSaved(false);
   game.functionLockController->UnlockTalent();

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/config/BattleTypes.h"
@@ -12,6 +13,14 @@
 #include "data/save/ShopData.h"
 
 namespace quarnix {
+
+/// A number that goes with the save under the key that it had in the preferences. See SavedPreferences.
+struct SavedPreference {
+  std::string key;
+  double value = 0;
+
+  QUARNIX_FIELDS(key, value)
+};
 
 /// The whole save. Every record is there from the start and keeps its address, but for the run's, which each
 /// new run replaces. Features change the records in place and then ask for a save.
@@ -70,6 +79,7 @@ struct GameData {
   /// The energy that the play button took for a run that has not started yet. Should the game end before the
   /// run starts, the next home screen gives it back.
   int unstartedRunEnegy = 0;
+  std::vector<SavedPreference> preferences;
 
   QUARNIX_FIELDS(equipments, gameStateData, gatchaChestData, collectibles, playerData, talentData, passData,
                  piggyBankData, functionLockSateData, shopData, chapterChestData, redDotNotificationData,
@@ -78,7 +88,7 @@ struct GameData {
                  firstTimeOpen, loseFirstTime, rateUsPopupEnable, firstimeBonusSkill, winChapter1,
                  numberOfPlayTime, numberOfPlayChapter1Time, currentChallengeDifficult,
                  currentChallengeDifficultToDay, currentBossChallengeDieToDay, currentRewardsToday,
-                 challengesDaily, unstartedRunEnegy)
+                 challengesDaily, unstartedRunEnegy, preferences)
 };
 
 }  // namespace quarnix

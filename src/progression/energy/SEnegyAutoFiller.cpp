@@ -4,8 +4,8 @@
 #include "core/GameEvent.h"
 #include "core/Utils.h"
 #include "data/SDataController.h"
+#include "data/SavedPreferences.h"
 #include "data/save/GameData.h"
-#include "engine/storage/Preferences.h"
 #include "engine/widgets/Label.h"
 #include "services/notifications/SNotificationController.h"
 
@@ -46,16 +46,18 @@ void SEnegyAutoFiller::OnForeground() {
   CatchUp();
 }
 
-LocalTime SEnegyAutoFiller::StartTime() { return Utils::ConvertFromUnixTime(Prefs().GetFloat(KEY)); }
+LocalTime SEnegyAutoFiller::StartTime() {
+  return Utils::ConvertFromUnixTime(SavedPreferences::GetFloat(KEY));
+}
 
 void SEnegyAutoFiller::SetStartTime(LocalTime start) {
-  Prefs().SetFloat(KEY, float(Utils::ConvertToUnixTime(start)));
+  SavedPreferences::SetFloat(KEY, float(Utils::ConvertToUnixTime(start)));
 }
 
 void SEnegyAutoFiller::CatchUpOnce() {
   if (std::exchange(hasCaughtUp_, true)) return;
   const bool isPaidBack = PayBackUnstartedRun();
-  if (Prefs().HasKey(KEY)) CatchUp();
+  if (SavedPreferences::HasKey(KEY)) CatchUp();
   if (isPaidBack) Events().OnUpdateCollectible();
 }
 
@@ -67,8 +69,10 @@ void SEnegyAutoFiller::CatchUp() {
   const auto periods = 1 + overdue / kEnegyFillWaitingTime;
   if (MissingEnergy() > 0)
     data.SetEnegy(data.Enegy() + int(std::min<std::int64_t>(periods, MissingEnergy())));
-  data.SaveData();
+  // The next period starts as the balance changes, and goes into the same write, so that the time that has
+  // been paid for is never paid again.
   Events().OnUpdateCollectible();
+  data.SaveData();
 }
 
 void SEnegyAutoFiller::CheckEnegySufficiency() {
@@ -97,11 +101,12 @@ void SEnegyAutoFiller::OnEverySecondCount(RealtimeCountdown::Span remaining) {
 }
 
 void SEnegyAutoFiller::OnCountdownEnd() {
-  // Saved at once: the next period starts from now, so a point that waited for another save could be lost.
+  // Saved at once with the start of the next period: a point that waited for another save could be lost, and
+  // one saved without the new start would be paid again by the next launch.
   DataController().SetEnegy(DataController().Enegy() + 1);
-  DataController().SaveData();
   Stop();
   Events().OnUpdateCollectible();
+  DataController().SaveData();
 }
 
 LocalTime SEnegyAutoFiller::EstimateFullyFilledTime(LocalTime start) const {

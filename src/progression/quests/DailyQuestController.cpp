@@ -3,9 +3,9 @@
 #include "core/SGameInstance.h"
 #include "core/Utils.h"
 #include "data/SDataController.h"
+#include "data/SavedPreferences.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Preferences.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/badges/SRedNotifier.h"
 #include "progression/locks/FunctionLockController.h"
@@ -20,10 +20,14 @@ constexpr std::string_view TOTAL_SCORES = "TotalScores";
 
 }  // namespace
 
-int DailyQuestController::LastLoginTime() { return Prefs().GetInt(DAILY_QUEST_LAST_LOGIN_TIME, -1); }
-void DailyQuestController::SetLastLoginTime(int day) { Prefs().SetInt(DAILY_QUEST_LAST_LOGIN_TIME, day); }
-int DailyQuestController::TotalScores() { return Prefs().GetInt(TOTAL_SCORES); }
-void DailyQuestController::SetTotalScores(int points) { Prefs().SetInt(TOTAL_SCORES, points); }
+int DailyQuestController::LastLoginTime() {
+  return SavedPreferences::GetInt(DAILY_QUEST_LAST_LOGIN_TIME, -1);
+}
+void DailyQuestController::SetLastLoginTime(int day) {
+  SavedPreferences::SetInt(DAILY_QUEST_LAST_LOGIN_TIME, day);
+}
+int DailyQuestController::TotalScores() { return SavedPreferences::GetInt(TOTAL_SCORES); }
+void DailyQuestController::SetTotalScores(int points) { SavedPreferences::SetInt(TOTAL_SCORES, points); }
 
 void DailyQuestController::CheckDailyQuest(DailyQuestType type) {
   GameData& save = DataController().GetGameData();

@@ -2,8 +2,8 @@
 
 #include "core/GameEvent.h"
 #include "data/SDataFactory.h"
+#include "data/SavedPreferences.h"
 #include "engine/Log.h"
-#include "engine/storage/Preferences.h"
 #include "engine/widgets/Slider.h"
 #include "progression/quests/DailyQuestController.h"
 
@@ -15,8 +15,8 @@ constexpr Wait kMedalFlight = GameSeconds(0.9f);
 
 }  // namespace
 
-bool SQuestChest::IsOpened() const { return Prefs().GetFlag(NameOf(chestScores)); }
-void SQuestChest::SetIsOpened(bool isOpened) { Prefs().SetFlag(NameOf(chestScores), isOpened); }
+bool SQuestChest::IsOpened() const { return SavedPreferences::GetFlag(NameOf(chestScores)); }
+void SQuestChest::SetIsOpened(bool isOpened) { SavedPreferences::SetFlag(NameOf(chestScores), isOpened); }
 
 void SQuestChest::OnFirstFrame() {
   rewards_ = DataFactory().GetQuestChestReward(chestScores);

@@ -7,6 +7,7 @@
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
 #include "data/SaveBatch.h"
+#include "data/SavedPreferences.h"
 #include "data/save/ShopData.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
@@ -139,8 +140,8 @@ void SDailyShopGem::OnCreated() {
 
 void SDailyShopGem::OnFirstFrame() {
   if (const int today = shop::Today(); today != LastDay()) {
-    Prefs().SetInt(BUY_TIME, 0);
-    Prefs().SetInt(LAST_DAY, today);
+    SavedPreferences::SetInt(BUY_TIME, 0);
+    SavedPreferences::SetInt(LAST_DAY, today);
   }
   if (IsCountToNextDay()) {
     CountDownToTheNextDay();
@@ -149,15 +150,15 @@ void SDailyShopGem::OnFirstFrame() {
   }
 }
 
-int SDailyShopGem::LastDay() { return Prefs().GetInt(LAST_DAY, -1); }
+int SDailyShopGem::LastDay() { return SavedPreferences::GetInt(LAST_DAY, -1); }
 
-int SDailyShopGem::BuyTime() { return Prefs().GetInt(BUY_TIME); }
+int SDailyShopGem::BuyTime() { return SavedPreferences::GetInt(BUY_TIME); }
 
 bool SDailyShopGem::IsCountToNextDay() { return Prefs().GetFlag(COUNT_TO_NEXT_DAY); }
 
 void SDailyShopGem::WatchAdsAndGetGem() {
   if (BuyTime() > 0) return shop::WatchAd({this, &SDailyShopGem::OnAdsComplete});
-  Prefs().SetInt(BUY_TIME, 1);
+  SavedPreferences::SetInt(BUY_TIME, 1);
   OnGemDailyShopClicked();
   adsIcon->SetVisible(true);
 }
@@ -169,7 +170,7 @@ void SDailyShopGem::OnAdsComplete() {
 
 void SDailyShopGem::GetGemsAndStartCountdown() {
   const LocalTime now = Now();
-  Prefs().SetInt(BUY_TIME, BuyTime() + 1);
+  SavedPreferences::SetInt(BUY_TIME, BuyTime() + 1);
   shop::StoreInstant(START_TIME_KEY, now);
   OnGemDailyShopClicked();
 

@@ -1,0 +1,54 @@
+#include "data/SavedPreferences.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/SDataController.h"
+#include "data/save/GameData.h"
+#include "engine/scene/Application.h"
+#include "engine/storage/Preferences.h"
+
+namespace quarnix {
+namespace {
+
+std::vector<SavedPreference>& Saved() { return SDataController::Instance()->GetGameData().preferences; }
+
+SavedPreference* Find(std::string_view key) {
+  std::vector<SavedPreference>& saved = Saved();
+  const auto found = std::ranges::find(saved, key, &SavedPreference::key);
+  return found == saved.end() ? nullptr : &*found;
+}
+
+/// The saved value, the fallback if the save's is out of the type's range, and nothing if the save has none.
+template <class T>
+std::optional<T> SavedValue(std::string_view key, T fallback) {
+  const SavedPreference* saved = Find(key);
+  if (!saved) return std::nullopt;
+  const bool fits =
+      saved->value >= std::numeric_limits<T>::lowest() && saved->value <= std::numeric_limits<T>::max();
+  return fits ? T(saved->value) : fallback;
+}
+
+}  // namespace
+
+int SavedPreferences::GetInt(std::string_view key, int fallback) {
+  return SavedValue(key, fallback).value_or(App().GetPreferences().GetInt(key, fallback));
+}
+
+float SavedPreferences::GetFloat(std::string_view key, float fallback) {
+  return SavedValue(key, fallback).value_or(App().GetPreferences().GetFloat(key, fallback));
+}
+
+bool SavedPreferences::HasKey(std::string_view key) {
+  return Find(key) || App().GetPreferences().HasKey(key);
+}
+
+void SavedPreferences::Set(std::string_view key, double value) {
+  if (SavedPreference* saved = Find(key)) {
+    saved->value = value;
+  } else {
+    Saved().push_back({std::string(key), value});
+  }
+}
+
+}  // namespace quarnix

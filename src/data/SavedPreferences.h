@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace quarnix {
+
+/// The preferences that count or mark what the save pays out: account levels still to pay, the day's quest
+/// points and opened chests, the day's free gems, the start of the energy's refill and the free revive. They
+/// are kept in the save, so that a grant and its mark reach the disk in one write and a game killed between
+/// two files neither loses nor repeats it. A key that the save does not hold yet is read from the
+/// preferences, where older versions kept it; it is never written there again.
+class SavedPreferences {
+ public:
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static bool GetFlag(std::string_view key, bool fallback = false) { return GetInt(key, fallback) == 1; }
+  static bool HasKey(std::string_view key);
+
+  /// Each change reaches the disk with the next save.
+  static void SetInt(std::string_view key, int value) { Set(key, value); }
+  static void SetFloat(std::string_view key, float value) { Set(key, value); }
+  static void SetFlag(std::string_view key, bool value) { SetInt(key, value); }
+
+ private:
+  static void Set(std::string_view key, double value);
+};
+
+}  // namespace quarnix
