@@ -189,6 +189,8 @@ struct Return {
 /// What the uninterrupted play held, frame by frame, and how each kill came back.
 struct Record {
   std::vector<Holdings> memory, disk;
+  /// What a step put into the save before the launch that begins with this frame, from which its rises count.
+  std::map<int, Holdings> patched;
   std::vector<Shown> shown;
   std::map<std::string, std::pair<double, double>> ranges;
   std::vector<Return> returns;
@@ -201,17 +203,10 @@ std::vector<std::string> ScriptLines(const std::string& script) {
   return lines;
 }
 
-/// Takes the steps one by one, so that a frame knows its step.
-void Play(Playtest& game, const std::vector<std::string>& lines, int& lineNumber) {
-  std::ostringstream ignored;
-  for (lineNumber = 0; lineNumber < std::ssize(lines); ++lineNumber) {
-    std::istringstream step(lines[lineNumber]);
-    try {
-      RunScript(game, step, ignored);
-    } catch (const FatalError& error) {
-      Fatal("line {}: {}", lineNumber + 1, error.what());
-    }
-  }
+/// Whether the step changes the files or the tables between launches.
+bool Patches(std::string_view line) {
+  const std::string_view step = line.substr(0, line.find(' '));
+  return step == "save" || step == "table" || step == "pref";
 }
 
 /// Tells the frames in which the save file changed.
@@ -220,13 +215,23 @@ class SaveWatch {
   /// The JSON of the save when the frame wrote it, else empty.
   std::string Written(Playtest& game) {
     if (std::exchange(writes_, game.memory.writes) == game.memory.writes) return {};
+    return Changed(game);
+  }
+
+  /// The JSON of the save when a step changed it, else empty; either way no frame tells of it as written.
+  std::string Patched(Playtest& game) {
+    writes_ = game.memory.writes;
+    return Changed(game);
+  }
+
+ private:
+  std::string Changed(Playtest& game) {
     std::string bytes = game.Data().Read(SaveFile::kName).value_or("");
     if (bytes == bytes_) return {};
     bytes_ = std::move(bytes);
     return game.SaveJson();
   }
 
- private:
   int writes_ = -1;
   std::string bytes_;
 };
@@ -270,7 +275,7 @@ class Sweep {
     game_.afterFrame = [this] { AfterFrame(); };
     game_.beforeEnd = [this] { runs_.AfterFrame(saves_.Written(game_)); };
     try {
-      Play(game_, lines_, line_);
+      Play();
       ComeHome();
     } catch (const KillPoint&) {
       // Only a copy gets here.
@@ -280,6 +285,30 @@ class Sweep {
   }
 
  private:
+  /// Takes the steps one by one, so that a frame knows its step.
+  void Play() {
+    std::ostringstream ignored;
+    for (line_ = 0; line_ < std::ssize(lines_); ++line_) {
+      std::istringstream step(lines_[line_]);
+      try {
+        RunScript(game_, step, ignored);
+      } catch (const FatalError& error) {
+        Fatal("line {}: {}", line_ + 1, error.what());
+      }
+      if (Patches(lines_[line_])) TakePatch();
+    }
+  }
+
+  /// What a step puts into the save is where the next launch starts from, and no write of the game's.
+  void TakePatch() {
+    const std::string save = saves_.Patched(game_);
+    if (save.empty()) return;
+    disk_ = json::parse(save);
+    Widen(record_, disk_);
+    record_.patched[frame_] = HoldingsOf(disk_);
+    runs_.Replaced(save);
+  }
+
   /// The play ends as a player's day does, by closing the game and coming back to it, so that what a launch
   /// does with the save belongs to the uninterrupted play too.
   void ComeHome() {
@@ -474,9 +503,11 @@ class Sweep {
 void FindWhenStored(Record& record) {
   std::map<std::pair<int, std::string>, long long> rises;
   for (int frame = 1; frame < std::ssize(record.memory); ++frame) {
+    const auto patched = record.patched.find(frame);
+    const Holdings& was = patched == record.patched.end() ? record.memory[frame - 1] : patched->second;
     for (const auto& [kind, amount] : record.memory[frame]) {
-      const auto before = record.memory[frame - 1].find(kind);
-      const long long rise = amount - (before == record.memory[frame - 1].end() ? 0 : before->second);
+      const auto before = was.find(kind);
+      const long long rise = amount - (before == was.end() ? 0 : before->second);
       if (rise > 0) rises[{frame, kind}] = rise;
     }
   }
