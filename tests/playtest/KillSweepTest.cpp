@@ -75,18 +75,28 @@ enum class Flaw {
   SilentWound,
   /// Forgets in the run's record the experience that reached a level-up, so that a resumed run loses it.
   ForgottenLevelUp,
+  /// Writes the save twice in the first frame of a fight, the first time with a million coins more.
+  TornWrite,
 };
 
 struct Flawed : Component {
   Flaw flaw = Flaw::None;
+  bool hasTorn = false;
 
   void OnAfterFrame() override {
     const auto* battle = CurrentScene().Find<GamePlayState>();
     const Ref<SGameInstance> game = SGameInstance::Find();
     if (!battle || !battle->IsActiveAndEnabled() || !game || !game->player) return;
+    SDataController& data = *SDataController::Find();
     if (flaw == Flaw::SilentWound) game->player->playerProperties.health -= 1;
     if (flaw == Flaw::ForgottenLevelUp && game->player->levelUpHandler.numberOfLevelUp > 0)
-      SDataController::Find()->GetGameStateData()->currentExp = 0;
+      data.GetGameStateData()->currentExp = 0;
+    if (flaw == Flaw::TornWrite && !std::exchange(hasTorn, true)) {
+      data.SetCoin(data.Coin() + 1'000'000);
+      data.SaveData();
+      data.SetCoin(data.Coin() - 1'000'000);
+      data.SaveData();
+    }
   }
 };
 
@@ -117,6 +127,9 @@ TEST(KillSweepTest, FindsARunThatComesBackOtherwiseThanItWasSaved) {
       {std::string(kLevelUpDuringBoss), Flaw::None, {}},
       {std::string(kPick), Flaw::SilentWound, {"the resumed run differs", "health"}},
       {std::string(kPick), Flaw::ForgottenLevelUp, {"the resumed run differs", "level 10 came back as 9"}},
+      {std::string(kPick),
+       Flaw::TornWrite,
+       {"out of range", "/collectibles/id1/amount", "dies before data.dat"}},
   };
   for (const Case& test : kCases) {
     std::ostringstream out;

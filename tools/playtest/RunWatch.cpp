@@ -117,7 +117,12 @@ std::vector<std::string> CompareResumed(const Resumption& resumption, bool offer
   return differences;
 }
 
+void RunWatch::BeforeWrite() {
+  if (SDataController::Find()) writing_ = RunSnapshot::Take();
+}
+
 void RunWatch::AfterFrame(std::string_view save) {
+  const std::optional<RunSnapshot> writing = std::exchange(writing_, std::nullopt);
   if (!SDataController::Find()) return;
   GamePlayState* battle = LiveBattle();
   if (battle && battle_ != battle) {
@@ -149,7 +154,7 @@ void RunWatch::AfterFrame(std::string_view save) {
   const nlohmann::json parsed = nlohmann::json::parse(save, nullptr, false);
   std::string record = parsed.is_object() ? parsed.value("gameStateData", nlohmann::json()).dump() : "";
   if (std::exchange(savedRecord_, record) == record && !battle) return;
-  saved_ = RunSnapshot::Take();
+  saved_ = writing ? *writing : RunSnapshot::Take();
   // The run as it was before the level-up is the run of this write, but for the level and its experience:
   // a write during a boss, for one, puts the run a second back.
   savedBeforeLevelUp_.reset();

@@ -55,6 +55,9 @@ class RunWatch {
  public:
   /// `save` is the JSON of the save file when the frame rewrote it, else empty.
   void AfterFrame(std::string_view save);
+  /// The game begins to write the save: the run as it is now is what the write holds, whatever the rest of
+  /// the frame does.
+  void BeforeWrite();
   /// The save file was replaced between launches, not by the game: its run record is the run as saved.
   void Replaced(std::string_view save);
 
@@ -71,6 +74,8 @@ class RunWatch {
   };
 
   std::optional<RunSnapshot> saved_, savedAlive_, savedBeforeLevelUp_;
+  /// The run as the frame's last write of the save found it.
+  std::optional<RunSnapshot> writing_;
   std::optional<LevelUp> levelUp_;
   /// What the hero needed for its next level when no level-up was open.
   int nextLevelExp_ = 0;

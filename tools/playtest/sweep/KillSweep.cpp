@@ -118,10 +118,10 @@ bool IsCount(std::string_view pointer) {
                                           "lastestAccumulatedDay",
                                           "lastestPurchasedDay"};
   constexpr std::string_view kLists[] = {
-      "/equipments/equiping/", "/equipments/collection/", "/dailyEquipmentDatas/",
-      "/dailyBlueprintDatas/", "/savedEvents/",           "/functionLockSateData/",
-      "/stateDailyQuest/",     "/stateAchievement/",      "/redDotNotificationData/",
-      "/limitedTimeOfferData/"};
+      "/equipments/equiping/",  "/equipments/collection/", "/dailyEquipmentDatas/",
+      "/dailyBlueprintDatas/",  "/savedEvents/",           "/functionLockSateData/",
+      "/stateDailyQuest/",      "/stateAchievement/",      "/redDotNotificationData/",
+      "/limitedTimeOfferData/", "/challengesDaily/"};
   const std::string_view key = pointer.substr(pointer.rfind('/') + 1);
   return std::ranges::find(kStamps, key) == std::end(kStamps) &&
          std::ranges::none_of(
@@ -174,6 +174,8 @@ struct Moment {
   std::string why, step;
   /// Goes to the background before it is killed.
   bool viaBackground = false;
+  /// Dies in the middle of its frame, after one of the frame's writes and before the next.
+  bool betweenWrites = false;
 };
 
 /// What the game came back with after a kill.
@@ -273,7 +275,9 @@ class Sweep {
 
   void Run() {
     game_.afterFrame = [this] { AfterFrame(); };
-    game_.beforeEnd = [this] { runs_.AfterFrame(saves_.Written(game_)); };
+    game_.beforeEnd = [this] { BeforeEnd(); };
+    game_.beforeDataChange = [this](SeverableDataFolder::Change change, std::string_view name,
+                                    std::string_view to) { BeforeDataChange(change, name, to); };
     try {
       Play();
       ComeHome();
@@ -282,6 +286,7 @@ class Sweep {
       ComeBack();
     }
     game_.afterFrame = game_.beforeEnd = nullptr;
+    game_.beforeDataChange = nullptr;
   }
 
  private:
@@ -321,6 +326,8 @@ class Sweep {
   }
 
   void AfterFrame() {
+    if (isCut_) throw KillPoint();
+    changed_.clear();
     if (!game_.IsRunning() || !SDataController::Find()) return;
     const int frame = frame_++;
     Moment moment{.frame = frame, .second = game_.clock.MonotonicSeconds(), .step = lines_[line_]};
@@ -386,8 +393,54 @@ class Sweep {
     return rises;
   }
 
-  /// Hands the moment to a copy of this process, and waits for its answer.
-  void Kill(const Moment& moment) {
+  void BeforeEnd() {
+    if (isCut_) throw KillPoint();
+    runs_.AfterFrame(saves_.Written(game_));
+    changed_.clear();
+  }
+
+  /// A write that follows another in the same frame, or in the same trip to the background, is a moment too:
+  /// a copy dies right before it, as if the process had been killed there. It finishes the frame without its
+  /// disk and comes back as from any other kill.
+  void BeforeDataChange(SeverableDataFolder::Change change, std::string_view name, std::string_view to) {
+    using enum SeverableDataFolder::Change;
+    // What a game writes as it is made or unmade belongs to no frame.
+    if (!game_.IsRunning()) return;
+    // A rename of the draft that was just written ends that write.
+    const bool endsWrite = change == Rename && name == draft_;
+    if (!endsWrite && !changed_.empty()) KillBefore(change == Write ? DraftOf(name) : name);
+    if (isCut_) return;
+    if (change == Write) {
+      draft_ = name;
+      if (DraftOf(name) == SaveFile::kName) runs_.BeforeWrite();
+    } else {
+      changed_.push_back(change == Remove ? fmt::format("{} (removed)", name) : std::string(to));
+      draft_.clear();
+    }
+  }
+
+  /// The file of which the named one is the draft.
+  static std::string_view DraftOf(std::string_view name) {
+    constexpr std::string_view kDraft = ".tmp";
+    return name.ends_with(kDraft) ? name.substr(0, name.size() - kDraft.size()) : name;
+  }
+
+  void KillBefore(std::string_view next) {
+    const Moment moment{
+        .frame = frame_,
+        .second = game_.clock.MonotonicSeconds(),
+        .why = fmt::format("its frame wrote {} and dies before {}", fmt::join(changed_, ", "), next),
+        .step = lines_[line_],
+        .betweenWrites = true};
+    if (Kill(moment)) return;
+    // The copy goes on without its disk to the end of the frame, and is then killed.
+    isCut_ = true;
+    game_.SeverData();
+  }
+
+  /// Hands the moment to a copy of this process, and waits for its answer. In the copy it throws, or for a
+  /// kill between two writes returns nothing.
+  Return* Kill(const Moment& moment) {
     int pipe[2];
     if (::pipe(pipe) != 0) Fatal("cannot make a pipe: {}", std::strerror(errno));
     std::cout.flush();
@@ -398,6 +451,7 @@ class Sweep {
       ::close(pipe[0]);
       answer_ = pipe[1];
       moment_ = moment;
+      if (moment.betweenWrites) return nullptr;
       throw KillPoint();
     }
     ::close(pipe[1]);
@@ -414,16 +468,19 @@ class Sweep {
     const json parsed = json::parse(answer, nullptr, false);
     if (!parsed.is_object()) {
       back.faults.push_back({{"fault", "the game broke as it came back"}, {"status", status}});
-      return;
+      return &back;
     }
     if (parsed.contains("save")) back.save = parsed["save"];
     if (parsed.contains("shownOnReturn")) back.shownOnReturn = parsed["shownOnReturn"].get<Holdings>();
     for (const json& fault : parsed["faults"]) back.faults.push_back(fault);
+    return &back;
   }
 
   /// In the copy: the kill, the launch and what can only be seen in the game.
   [[noreturn]] void ComeBack() {
     json answer = {{"faults", json::array()}};
+    isCut_ = false;
+    game_.beforeDataChange = nullptr;
     try {
       Holdings shownOnReturn;
       game_.afterFrame = [this, &shownOnReturn] {
@@ -491,6 +548,11 @@ class Sweep {
   SaveWatch saves_;
   RunWatch runs_;
   json disk_ = json::object();
+  /// What the game has written since its frame began, by file, and the draft that it writes now.
+  std::vector<std::string> changed_;
+  std::string draft_;
+  /// In a copy that dies between two writes: the rest of its frame is lost.
+  bool isCut_ = false;
   std::vector<std::string> popups_;
   std::map<const SceneObject*, Holdings> showing_;
   /// In a copy.
@@ -582,9 +644,12 @@ class Judge {
   }
 
   /// What was shown before the kill must be there: whatever the game held then, and what it showed but
-  /// stored only later. More than both is a reward that came twice.
+  /// stored only later. More than both is a reward that came twice. A kill between two writes of a frame
+  /// comes after what the frame before showed, and before what its own frame shows; it may hold what its
+  /// frame began or ended with.
   void CheckShown(const Holdings& found) {
-    const int kill = back_->moment.frame;
+    const bool betweenWrites = back_->moment.betweenWrites;
+    const int frame = back_->moment.frame, kill = betweenWrites ? frame - 1 : frame;
     std::map<std::string, long long> pending;
     std::set<std::string> kinds;
     for (const Shown& shown : record_.shown) {
@@ -594,13 +659,18 @@ class Judge {
       if (shown.storedAt > kill) pending[shown.kind] += shown.amount;
     }
     for (const std::string& kind : kinds) {
-      const auto held = [&](const std::vector<Holdings>& holdings) {
-        const auto entry = holdings[kill].find(kind);
-        return entry == holdings[kill].end() ? 0 : entry->second;
+      const auto held = [&](const std::vector<Holdings>& holdings, int at) -> long long {
+        const auto entry = holdings[at].find(kind);
+        return entry == holdings[at].end() ? 0 : entry->second;
       };
-      const long long memory = held(record_.memory), disk = held(record_.disk);
+      long long memory = held(record_.memory, kill);
+      long long highest = std::max(memory, held(record_.disk, kill));
+      if (betweenWrites && frame < std::ssize(record_.memory)) {
+        memory = std::min(memory, held(record_.memory, frame));
+        highest = std::max({highest, held(record_.memory, frame), held(record_.disk, frame)});
+      }
       const long long expected = memory + pending[kind];
-      const long long most = std::max(memory, disk) + pending[kind] + back_->shownOnReturn[kind];
+      const long long most = highest + pending[kind] + back_->shownOnReturn[kind];
       const auto entry = found.find(kind);
       const long long actual = entry == found.end() ? 0 : entry->second;
       if (actual < expected) {
