@@ -7,6 +7,8 @@
 #include "battle/player/SPlayer.h"
 #include "battle/states/GamePlayState.h"
 #include "core/SGameInstance.h"
+#include "data/SDataController.h"
+#include "data/save/GameStateData.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Playtest.h"
 #include "playtest/RunWatch.h"
@@ -36,41 +38,107 @@ tap SkillCard1
 wait 1
 )";
 
-/// Hurts the hero at every frame of a fight, and keeps it from the run's record.
-struct SilentWound : Component {
-  void OnFrame() override {
+/// A run that the script changes between a kill and the next launch, which the resumed run must then be.
+constexpr std::string_view kPatchedBetweenLaunches = R"(background
+kill
+save {"gameStateData":{"currentExp":5000}}
+pref GameStateDataSaved 1
+launch
+wait-for Resume
+)";
+
+/// A level-up that awaits its card while a boss is on the field, when the game goes to the background.
+constexpr std::string_view kLevelUpDuringBoss =
+    R"(table chapter_config {"chapterConfigs":[{"chapterType":3,"timeLine":[0,122],"delay":[0,0],"numberOfAliens":[0,0],"monsterTypes":["1000","1000"],"events":["","1000"]}]}
+table minimum_alien_config {"minimumNumberOfAliensByMinutes":["0 0"]}
+table boss_config {"bossHealthMultiple":10000}
+table player_config {"baseHealth":100000}
+save {"firstTimeOpen":true,"gameStateData":{"currentChapter":1,"currentTotalSeconds":120,"isResumeFromLastPlay":true,"playerLevel":9,"currentExp":9000,"skillDatas":[{"skillType":121,"level":5},{"skillType":100,"level":2}]}}
+pref GameStateDataSaved 1
+launch
+wait-for Resume
+wait 0.5
+tap Resume
+wait-for Drag anywhere
+stick 0 0
+wait-for BOSS
+stick 0 1
+wait-for Choose a skill
+stick 0 0
+background
+kill
+)";
+
+enum class Flaw {
+  None,
+  /// Hurts the hero at every frame of a fight, and keeps it from the run's record.
+  SilentWound,
+  /// Forgets in the run's record the experience that reached a level-up, so that a resumed run loses it.
+  ForgottenLevelUp,
+  /// Writes the save twice in the first frame of a fight, the first time with a million coins more.
+  TornWrite,
+};
+
+struct Flawed : Component {
+  Flaw flaw = Flaw::None;
+  bool hasTorn = false;
+
+  void OnAfterFrame() override {
     const auto* battle = CurrentScene().Find<GamePlayState>();
     const Ref<SGameInstance> game = SGameInstance::Find();
-    if (battle && battle->IsActiveAndEnabled() && game && game->player)
-      game->player->playerProperties.health -= 1;
+    if (!battle || !battle->IsActiveAndEnabled() || !game || !game->player) return;
+    SDataController& data = *SDataController::Find();
+    if (flaw == Flaw::SilentWound) game->player->playerProperties.health -= 1;
+    if (flaw == Flaw::ForgottenLevelUp && game->player->levelUpHandler.numberOfLevelUp > 0)
+      data.GetGameStateData()->currentExp = 0;
+    if (flaw == Flaw::TornWrite && !std::exchange(hasTorn, true)) {
+      data.SetCoin(data.Coin() + 1'000'000);
+      data.SaveData();
+      data.SetCoin(data.Coin() - 1'000'000);
+      data.SaveData();
+    }
   }
 };
 
-KillSweepReport Sweep(bool wounds, std::ostream& out) {
-  const auto make = [wounds] {
-    return std::make_unique<Playtest>(1, VirtualMachine::Options{}, [wounds] {
+KillSweepReport Sweep(std::string_view script, Flaw flaw, std::ostream& out) {
+  const auto make = [flaw] {
+    return std::make_unique<Playtest>(1, VirtualMachine::Options{}, [flaw] {
       SceneCatalog scenes = GameScenes();
       auto& build = std::ranges::find(scenes, "Main", &SceneDefinition::name)->build;
-      build = [wounds, build](Scene& scene) {
+      build = [flaw, build](Scene& scene) {
         build(scene);
-        if (wounds) scene.Create("Wound").Add<SilentWound>();
+        scene.Create("Flaw").Add<Flawed>()->flaw = flaw;
       };
       return scenes;
     });
   };
-  return SweepKills(make, "pick", std::string(kPick), 1, out);
+  return SweepKills(make, "sweep", std::string(script), 1, out);
 }
 
 TEST(KillSweepTest, FindsARunThatComesBackOtherwiseThanItWasSaved) {
-  std::ostringstream sound, wounded;
-  const KillSweepReport soundReport = Sweep(false, sound);
-  EXPECT_GT(soundReport.kills, 10);
-  EXPECT_EQ(soundReport.faults, 0) << sound.str();
-
-  const KillSweepReport woundedReport = Sweep(true, wounded);
-  EXPECT_GT(woundedReport.faults, 0);
-  EXPECT_THAT(wounded.str(), HasSubstr("the resumed run differs"));
-  EXPECT_THAT(wounded.str(), HasSubstr("health"));
+  struct Case {
+    std::string script;
+    Flaw flaw;
+    /// Empty for a sound game.
+    std::vector<std::string> faults;
+  } const kCases[] = {
+      {std::string(kPick), Flaw::None, {}},
+      {std::string(kPick) + std::string(kPatchedBetweenLaunches), Flaw::None, {}},
+      {std::string(kLevelUpDuringBoss), Flaw::None, {}},
+      {std::string(kPick), Flaw::SilentWound, {"the resumed run differs", "health"}},
+      {std::string(kPick), Flaw::ForgottenLevelUp, {"the resumed run differs", "level 10 came back as 9"}},
+      {std::string(kPick),
+       Flaw::TornWrite,
+       {"out of range", "/collectibles/id1/amount", "dies before data.dat"}},
+  };
+  for (const Case& test : kCases) {
+    std::ostringstream out;
+    const KillSweepReport report = Sweep(test.script, test.flaw, out);
+    SCOPED_TRACE(test.script);
+    EXPECT_GT(report.kills, 10);
+    EXPECT_EQ(report.faults > 0, !test.faults.empty()) << out.str();
+    for (const std::string& fault : test.faults) EXPECT_THAT(out.str(), HasSubstr(fault));
+  }
 }
 
 TEST(KillSweepTest, ComparesAResumedRunWithTheSavedOne) {

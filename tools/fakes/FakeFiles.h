@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/ports/Files.h"
@@ -37,7 +38,12 @@ class MemoryDataFolder final : public DataFolder {
 /// A process's way to a folder. Once it is severed, changes are lost, as those of a dead process would be.
 class SeverableDataFolder final : public DataFolder {
  public:
-  explicit SeverableDataFolder(DataFolder& folder) : folder_(folder) {}
+  enum class Change { Write, Rename, Remove };
+  /// Sees each change before it is made: the file written, renamed or removed, and a rename's new name.
+  using Watch = std::function<void(Change change, std::string_view name, std::string_view to)>;
+
+  /// The watch may be empty, and may change while the folder is in use.
+  SeverableDataFolder(DataFolder& folder, const Watch& watch) : folder_(folder), watch_(watch) {}
 
   void Sever() { severed_ = true; }
 
@@ -45,17 +51,24 @@ class SeverableDataFolder final : public DataFolder {
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override { return folder_.SizeOf(name); }
   std::optional<std::string> Read(std::string_view name) const override { return folder_.Read(name); }
   void WriteAndSync(std::string_view name, std::string_view bytes) override {
-    if (!severed_) folder_.WriteAndSync(name, bytes);
+    if (See(Change::Write, name)) folder_.WriteAndSync(name, bytes);
   }
   void Rename(std::string_view from, std::string_view to) override {
-    if (!severed_) folder_.Rename(from, to);
+    if (See(Change::Rename, from, to)) folder_.Rename(from, to);
   }
   void Remove(std::string_view name) noexcept override {
-    if (!severed_) folder_.Remove(name);
+    if (See(Change::Remove, name)) folder_.Remove(name);
   }
 
  private:
+  /// Whether the change is to be made.
+  bool See(Change change, std::string_view name, std::string_view to = {}) {
+    if (!severed_ && watch_) watch_(change, name, to);
+    return !severed_;
+  }
+
   DataFolder& folder_;
+  const Watch& watch_;
   bool severed_ = false;
 };
 

@@ -58,7 +58,7 @@ Ports VirtualMachine::GetPorts() {
 void VirtualMachine::Launch(SceneCatalog scenes, std::uint64_t seed) {
   RequireStopped();
   input.Clear();
-  connection_ = std::make_unique<SeverableDataFolder>(Data());
+  connection_ = std::make_unique<SeverableDataFolder>(Data(), beforeDataChange);
   application_ = std::make_unique<Application>(GetPorts(), seed, std::move(scenes));
 }
 
@@ -72,6 +72,11 @@ void VirtualMachine::Kill() {
   RequireRunning();
   connection_->Sever();
   application_.reset();
+}
+
+void VirtualMachine::SeverData() {
+  RequireRunning();
+  connection_->Sever();
 }
 
 void VirtualMachine::RequireRunning() const {

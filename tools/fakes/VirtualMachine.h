@@ -60,6 +60,9 @@ class VirtualMachine {
   void Quit();
   /// Ends the application without notice. Nothing that it writes as it goes reaches the data folder.
   void Kill();
+  /// Nothing that the application writes from now on reaches the data folder, as if it had died here, but it
+  /// runs on until it is killed.
+  void SeverData();
   bool IsRunning() const { return application_ != nullptr; }
 
   /// Lets a frame's time pass and, if an application runs, runs the frame.
@@ -95,6 +98,8 @@ class VirtualMachine {
   HttpRemoteConfig remoteConfig{http, settings};
   FakeAdNetwork ads;
   HouseNativeAds nativeAds;
+  /// Sees each change that the application is about to make in its data folder.
+  SeverableDataFolder::Watch beforeDataChange;
 
  protected:
   void RequireRunning() const;

@@ -11,6 +11,7 @@
 #include "battle/states/GamePlayState.h"
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
+#include "data/json/RecordJson.h"
 #include "data/save/GameStateData.h"
 #include "engine/scene/Scene.h"
 #include "skills/Skill.h"
@@ -34,31 +35,38 @@ bool Near(float saved, float resumed) {
   return std::abs(saved - resumed) <= 0.01f + 1e-4f * std::max(std::abs(saved), std::abs(resumed));
 }
 
+/// As far as the snapshot tells: in a record 0 stands for full health, in a live run for death.
+bool IsAlive(const RunSnapshot& run) { return run.health > 0 || (run.health == 0 && !run.maxHealth); }
+
 }  // namespace
 
-RunSnapshot RunSnapshot::Take() {
-  const GameStateData& run = *SDataController::Find()->GetGameStateData();
+RunSnapshot RunSnapshot::Of(const GameStateData& run) {
   RunSnapshot snapshot{.chapter = run.currentChapter,
                        .seconds = run.currentTotalSeconds,
                        .level = run.playerLevel,
                        .exp = run.currentExp,
                        .health = run.playerHealth,
                        .deaths = run.dieTime};
+  for (const SkillData& skill : run.skillDatas)
+    snapshot.skills.emplace_back(int(skill.skillType), skill.level);
+  std::ranges::sort(snapshot.skills);
+  return snapshot;
+}
+
+RunSnapshot RunSnapshot::Take() {
+  RunSnapshot snapshot = Of(*SDataController::Find()->GetGameStateData());
   const Ref<SGameInstance> game = SGameInstance::Find();
-  if (!game || !LiveBattle() || !HasSkills() || !game->player) {
-    for (const SkillData& skill : run.skillDatas)
-      snapshot.skills.emplace_back(int(skill.skillType), skill.level);
-  } else {
-    const SPlayer& hero = *game->player;
-    snapshot.challenge = game->isChallengeMode;
-    snapshot.trialLevel = game->trialLevel;
-    snapshot.level = hero.playerProperties.level;
-    snapshot.exp = hero.levelUpHandler.currentExp;
-    snapshot.health = hero.playerProperties.health;
-    snapshot.maxHealth = hero.playerProperties.maxHealth;
-    for (const auto& skill : game->skillDataController->equipedSkill)
-      snapshot.skills.emplace_back(int(skill->skillType), skill->level);
-  }
+  if (!game || !LiveBattle() || !HasSkills() || !game->player) return snapshot;
+  const SPlayer& hero = *game->player;
+  snapshot.challenge = game->isChallengeMode;
+  snapshot.trialLevel = game->trialLevel;
+  snapshot.level = hero.playerProperties.level;
+  snapshot.exp = hero.levelUpHandler.currentExp;
+  snapshot.health = hero.playerProperties.health;
+  snapshot.maxHealth = hero.playerProperties.maxHealth;
+  snapshot.skills.clear();
+  for (const auto& skill : game->skillDataController->equipedSkill)
+    snapshot.skills.emplace_back(int(skill->skillType), skill->level);
   std::ranges::sort(snapshot.skills);
   return snapshot;
 }
@@ -109,7 +117,12 @@ std::vector<std::string> CompareResumed(const Resumption& resumption, bool offer
   return differences;
 }
 
+void RunWatch::BeforeWrite() {
+  if (SDataController::Find()) writing_ = RunSnapshot::Take();
+}
+
 void RunWatch::AfterFrame(std::string_view save) {
+  const std::optional<RunSnapshot> writing = std::exchange(writing_, std::nullopt);
   if (!SDataController::Find()) return;
   GamePlayState* battle = LiveBattle();
   if (battle && battle_ != battle) {
@@ -117,14 +130,16 @@ void RunWatch::AfterFrame(std::string_view save) {
     isResuming_ = SDataController::Find()->GetGameStateData()->isResumeFromLastPlay;
   }
   const Ref<SGameInstance> game = SGameInstance::Find();
-  const bool isLevelUpOpen =
-      battle && HasSkills() && game->player && game->player->levelUpHandler.numberOfLevelUp > 0;
+  const SPlayer* hero = battle && game ? game->player.Get() : nullptr;
+  const bool isLevelUpOpen = hero && HasSkills() && hero->levelUpHandler.numberOfLevelUp > 0;
   if (!isLevelUpOpen) {
-    beforeLevelUp_.reset();
-  } else if (!beforeLevelUp_) {
-    beforeLevelUp_ = RunSnapshot::Take();
-    beforeLevelUp_->level = SDataController::Find()->GetGameStateData()->playerLevel;
-    beforeLevelUp_->exp = SDataController::Find()->GetGameStateData()->currentExp;
+    levelUp_.reset();
+    if (hero && hero->levelUpHandler.numberOfLevelUp == 0) nextLevelExp_ = hero->levelUpHandler.nextLevelExp;
+  } else if (!levelUp_) {
+    const GameStateData& run = *SDataController::Find()->GetGameStateData();
+    levelUp_ = LevelUp{.level = run.playerLevel,
+                       .exp = run.currentExp,
+                       .comesAgain = run.currentExp >= float(nextLevelExp_)};
   }
   if (battle && isResuming_ && HasSkills()) {
     isResuming_ = false;
@@ -139,9 +154,31 @@ void RunWatch::AfterFrame(std::string_view save) {
   const nlohmann::json parsed = nlohmann::json::parse(save, nullptr, false);
   std::string record = parsed.is_object() ? parsed.value("gameStateData", nlohmann::json()).dump() : "";
   if (std::exchange(savedRecord_, record) == record && !battle) return;
-  saved_ = RunSnapshot::Take();
-  savedBeforeLevelUp_ = beforeLevelUp_;
-  if (saved_->health > 0 || (saved_->health == 0 && !saved_->maxHealth)) savedAlive_ = saved_;
+  saved_ = writing ? *writing : RunSnapshot::Take();
+  // The run as it was before the level-up is the run of this write, but for the level and its experience:
+  // a write during a boss, for one, puts the run a second back.
+  savedBeforeLevelUp_.reset();
+  if (levelUp_ && levelUp_->comesAgain) {
+    savedBeforeLevelUp_ = saved_;
+    savedBeforeLevelUp_->level = levelUp_->level;
+    savedBeforeLevelUp_->exp = levelUp_->exp;
+  }
+  if (IsAlive(*saved_)) savedAlive_ = saved_;
+}
+
+void RunWatch::Replaced(std::string_view save) {
+  const nlohmann::json parsed = nlohmann::json::parse(save, nullptr, false);
+  const nlohmann::json record =
+      parsed.is_object() ? parsed.value("gameStateData", nlohmann::json()) : nullptr;
+  savedRecord_ = record.dump();
+  saved_ = savedAlive_ = savedBeforeLevelUp_ = std::nullopt;
+  try {
+    saved_ = RunSnapshot::Of(record.is_object() ? FromJson<GameStateData>(savedRecord_) : GameStateData());
+  } catch (const DataError&) {
+    // A record that the game cannot read is no run to resume.
+    return;
+  }
+  if (IsAlive(*saved_)) savedAlive_ = saved_;
 }
 
 }  // namespace quarnix

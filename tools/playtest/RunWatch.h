@@ -11,6 +11,7 @@ namespace quarnix {
 
 class GamePlayState;
 class SDataController;
+struct GameStateData;
 
 /// What a resumed run must come back with.
 struct RunSnapshot {
@@ -31,6 +32,8 @@ struct RunSnapshot {
 
   /// The run that is being played, once its skills are in place; else the run record of the save in memory.
   static RunSnapshot Take();
+  /// The run as its record tells it.
+  static RunSnapshot Of(const GameStateData& run);
 };
 
 struct Resumption {
@@ -52,12 +55,30 @@ class RunWatch {
  public:
   /// `save` is the JSON of the save file when the frame rewrote it, else empty.
   void AfterFrame(std::string_view save);
+  /// The game begins to write the save: the run as it is now is what the write holds, whatever the rest of
+  /// the frame does.
+  void BeforeWrite();
+  /// The save file was replaced between launches, not by the game: its run record is the run as saved.
+  void Replaced(std::string_view save);
 
   /// The resumed run in the frame in which its skills came back, and the run as last saved; once.
   std::optional<Resumption> TakeResumption() { return std::exchange(resumption_, std::nullopt); }
 
  private:
-  std::optional<RunSnapshot> saved_, savedAlive_, savedBeforeLevelUp_, beforeLevelUp_;
+  /// The level and experience in the run's record when a level-up was reached, if that experience comes back
+  /// to the level-up.
+  struct LevelUp {
+    int level = 0;
+    float exp = 0;
+    bool comesAgain = false;
+  };
+
+  std::optional<RunSnapshot> saved_, savedAlive_, savedBeforeLevelUp_;
+  /// The run as the frame's last write of the save found it.
+  std::optional<RunSnapshot> writing_;
+  std::optional<LevelUp> levelUp_;
+  /// What the hero needed for its next level when no level-up was open.
+  int nextLevelExp_ = 0;
   std::optional<Resumption> resumption_;
   /// The run record in the file, as JSON.
   std::string savedRecord_;

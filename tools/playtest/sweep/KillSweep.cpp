@@ -118,10 +118,10 @@ bool IsCount(std::string_view pointer) {
                                           "lastestAccumulatedDay",
                                           "lastestPurchasedDay"};
   constexpr std::string_view kLists[] = {
-      "/equipments/equiping/", "/equipments/collection/", "/dailyEquipmentDatas/",
-      "/dailyBlueprintDatas/", "/savedEvents/",           "/functionLockSateData/",
-      "/stateDailyQuest/",     "/stateAchievement/",      "/redDotNotificationData/",
-      "/limitedTimeOfferData/"};
+      "/equipments/equiping/",  "/equipments/collection/", "/dailyEquipmentDatas/",
+      "/dailyBlueprintDatas/",  "/savedEvents/",           "/functionLockSateData/",
+      "/stateDailyQuest/",      "/stateAchievement/",      "/redDotNotificationData/",
+      "/limitedTimeOfferData/", "/challengesDaily/"};
   const std::string_view key = pointer.substr(pointer.rfind('/') + 1);
   return std::ranges::find(kStamps, key) == std::end(kStamps) &&
          std::ranges::none_of(
@@ -174,6 +174,8 @@ struct Moment {
   std::string why, step;
   /// Goes to the background before it is killed.
   bool viaBackground = false;
+  /// Dies in the middle of its frame, after one of the frame's writes and before the next.
+  bool betweenWrites = false;
 };
 
 /// What the game came back with after a kill.
@@ -189,6 +191,8 @@ struct Return {
 /// What the uninterrupted play held, frame by frame, and how each kill came back.
 struct Record {
   std::vector<Holdings> memory, disk;
+  /// What a step put into the save before the launch that begins with this frame, from which its rises count.
+  std::map<int, Holdings> patched;
   std::vector<Shown> shown;
   std::map<std::string, std::pair<double, double>> ranges;
   std::vector<Return> returns;
@@ -201,17 +205,10 @@ std::vector<std::string> ScriptLines(const std::string& script) {
   return lines;
 }
 
-/// Takes the steps one by one, so that a frame knows its step.
-void Play(Playtest& game, const std::vector<std::string>& lines, int& lineNumber) {
-  std::ostringstream ignored;
-  for (lineNumber = 0; lineNumber < std::ssize(lines); ++lineNumber) {
-    std::istringstream step(lines[lineNumber]);
-    try {
-      RunScript(game, step, ignored);
-    } catch (const FatalError& error) {
-      Fatal("line {}: {}", lineNumber + 1, error.what());
-    }
-  }
+/// Whether the step changes the files or the tables between launches.
+bool Patches(std::string_view line) {
+  const std::string_view step = line.substr(0, line.find(' '));
+  return step == "save" || step == "table" || step == "pref";
 }
 
 /// Tells the frames in which the save file changed.
@@ -220,13 +217,23 @@ class SaveWatch {
   /// The JSON of the save when the frame wrote it, else empty.
   std::string Written(Playtest& game) {
     if (std::exchange(writes_, game.memory.writes) == game.memory.writes) return {};
+    return Changed(game);
+  }
+
+  /// The JSON of the save when a step changed it, else empty; either way no frame tells of it as written.
+  std::string Patched(Playtest& game) {
+    writes_ = game.memory.writes;
+    return Changed(game);
+  }
+
+ private:
+  std::string Changed(Playtest& game) {
     std::string bytes = game.Data().Read(SaveFile::kName).value_or("");
     if (bytes == bytes_) return {};
     bytes_ = std::move(bytes);
     return game.SaveJson();
   }
 
- private:
   int writes_ = -1;
   std::string bytes_;
 };
@@ -268,18 +275,45 @@ class Sweep {
 
   void Run() {
     game_.afterFrame = [this] { AfterFrame(); };
-    game_.beforeEnd = [this] { runs_.AfterFrame(saves_.Written(game_)); };
+    game_.beforeEnd = [this] { BeforeEnd(); };
+    game_.beforeDataChange = [this](SeverableDataFolder::Change change, std::string_view name,
+                                    std::string_view to) { BeforeDataChange(change, name, to); };
     try {
-      Play(game_, lines_, line_);
+      Play();
       ComeHome();
     } catch (const KillPoint&) {
       // Only a copy gets here.
       ComeBack();
     }
     game_.afterFrame = game_.beforeEnd = nullptr;
+    game_.beforeDataChange = nullptr;
   }
 
  private:
+  /// Takes the steps one by one, so that a frame knows its step.
+  void Play() {
+    std::ostringstream ignored;
+    for (line_ = 0; line_ < std::ssize(lines_); ++line_) {
+      std::istringstream step(lines_[line_]);
+      try {
+        RunScript(game_, step, ignored);
+      } catch (const FatalError& error) {
+        Fatal("line {}: {}", line_ + 1, error.what());
+      }
+      if (Patches(lines_[line_])) TakePatch();
+    }
+  }
+
+  /// What a step puts into the save is where the next launch starts from, and no write of the game's.
+  void TakePatch() {
+    const std::string save = saves_.Patched(game_);
+    if (save.empty()) return;
+    disk_ = json::parse(save);
+    Widen(record_, disk_);
+    record_.patched[frame_] = HoldingsOf(disk_);
+    runs_.Replaced(save);
+  }
+
   /// The play ends as a player's day does, by closing the game and coming back to it, so that what a launch
   /// does with the save belongs to the uninterrupted play too.
   void ComeHome() {
@@ -292,6 +326,8 @@ class Sweep {
   }
 
   void AfterFrame() {
+    if (isCut_) throw KillPoint();
+    changed_.clear();
     if (!game_.IsRunning() || !SDataController::Find()) return;
     const int frame = frame_++;
     Moment moment{.frame = frame, .second = game_.clock.MonotonicSeconds(), .step = lines_[line_]};
@@ -357,8 +393,54 @@ class Sweep {
     return rises;
   }
 
-  /// Hands the moment to a copy of this process, and waits for its answer.
-  void Kill(const Moment& moment) {
+  void BeforeEnd() {
+    if (isCut_) throw KillPoint();
+    runs_.AfterFrame(saves_.Written(game_));
+    changed_.clear();
+  }
+
+  /// A write that follows another in the same frame, or in the same trip to the background, is a moment too:
+  /// a copy dies right before it, as if the process had been killed there. It finishes the frame without its
+  /// disk and comes back as from any other kill.
+  void BeforeDataChange(SeverableDataFolder::Change change, std::string_view name, std::string_view to) {
+    using enum SeverableDataFolder::Change;
+    // What a game writes as it is made or unmade belongs to no frame.
+    if (!game_.IsRunning()) return;
+    // A rename of the draft that was just written ends that write.
+    const bool endsWrite = change == Rename && name == draft_;
+    if (!endsWrite && !changed_.empty()) KillBefore(change == Write ? DraftOf(name) : name);
+    if (isCut_) return;
+    if (change == Write) {
+      draft_ = name;
+      if (DraftOf(name) == SaveFile::kName) runs_.BeforeWrite();
+    } else {
+      changed_.push_back(change == Remove ? fmt::format("{} (removed)", name) : std::string(to));
+      draft_.clear();
+    }
+  }
+
+  /// The file of which the named one is the draft.
+  static std::string_view DraftOf(std::string_view name) {
+    constexpr std::string_view kDraft = ".tmp";
+    return name.ends_with(kDraft) ? name.substr(0, name.size() - kDraft.size()) : name;
+  }
+
+  void KillBefore(std::string_view next) {
+    const Moment moment{
+        .frame = frame_,
+        .second = game_.clock.MonotonicSeconds(),
+        .why = fmt::format("its frame wrote {} and dies before {}", fmt::join(changed_, ", "), next),
+        .step = lines_[line_],
+        .betweenWrites = true};
+    if (Kill(moment)) return;
+    // The copy goes on without its disk to the end of the frame, and is then killed.
+    isCut_ = true;
+    game_.SeverData();
+  }
+
+  /// Hands the moment to a copy of this process, and waits for its answer. In the copy it throws, or for a
+  /// kill between two writes returns nothing.
+  Return* Kill(const Moment& moment) {
     int pipe[2];
     if (::pipe(pipe) != 0) Fatal("cannot make a pipe: {}", std::strerror(errno));
     std::cout.flush();
@@ -369,6 +451,7 @@ class Sweep {
       ::close(pipe[0]);
       answer_ = pipe[1];
       moment_ = moment;
+      if (moment.betweenWrites) return nullptr;
       throw KillPoint();
     }
     ::close(pipe[1]);
@@ -385,16 +468,19 @@ class Sweep {
     const json parsed = json::parse(answer, nullptr, false);
     if (!parsed.is_object()) {
       back.faults.push_back({{"fault", "the game broke as it came back"}, {"status", status}});
-      return;
+      return &back;
     }
     if (parsed.contains("save")) back.save = parsed["save"];
     if (parsed.contains("shownOnReturn")) back.shownOnReturn = parsed["shownOnReturn"].get<Holdings>();
     for (const json& fault : parsed["faults"]) back.faults.push_back(fault);
+    return &back;
   }
 
   /// In the copy: the kill, the launch and what can only be seen in the game.
   [[noreturn]] void ComeBack() {
     json answer = {{"faults", json::array()}};
+    isCut_ = false;
+    game_.beforeDataChange = nullptr;
     try {
       Holdings shownOnReturn;
       game_.afterFrame = [this, &shownOnReturn] {
@@ -462,6 +548,11 @@ class Sweep {
   SaveWatch saves_;
   RunWatch runs_;
   json disk_ = json::object();
+  /// What the game has written since its frame began, by file, and the draft that it writes now.
+  std::vector<std::string> changed_;
+  std::string draft_;
+  /// In a copy that dies between two writes: the rest of its frame is lost.
+  bool isCut_ = false;
   std::vector<std::string> popups_;
   std::map<const SceneObject*, Holdings> showing_;
   /// In a copy.
@@ -474,9 +565,11 @@ class Sweep {
 void FindWhenStored(Record& record) {
   std::map<std::pair<int, std::string>, long long> rises;
   for (int frame = 1; frame < std::ssize(record.memory); ++frame) {
+    const auto patched = record.patched.find(frame);
+    const Holdings& was = patched == record.patched.end() ? record.memory[frame - 1] : patched->second;
     for (const auto& [kind, amount] : record.memory[frame]) {
-      const auto before = record.memory[frame - 1].find(kind);
-      const long long rise = amount - (before == record.memory[frame - 1].end() ? 0 : before->second);
+      const auto before = was.find(kind);
+      const long long rise = amount - (before == was.end() ? 0 : before->second);
       if (rise > 0) rises[{frame, kind}] = rise;
     }
   }
@@ -551,9 +644,12 @@ class Judge {
   }
 
   /// What was shown before the kill must be there: whatever the game held then, and what it showed but
-  /// stored only later. More than both is a reward that came twice.
+  /// stored only later. More than both is a reward that came twice. A kill between two writes of a frame
+  /// comes after what the frame before showed, and before what its own frame shows; it may hold what its
+  /// frame began or ended with.
   void CheckShown(const Holdings& found) {
-    const int kill = back_->moment.frame;
+    const bool betweenWrites = back_->moment.betweenWrites;
+    const int frame = back_->moment.frame, kill = betweenWrites ? frame - 1 : frame;
     std::map<std::string, long long> pending;
     std::set<std::string> kinds;
     for (const Shown& shown : record_.shown) {
@@ -563,13 +659,18 @@ class Judge {
       if (shown.storedAt > kill) pending[shown.kind] += shown.amount;
     }
     for (const std::string& kind : kinds) {
-      const auto held = [&](const std::vector<Holdings>& holdings) {
-        const auto entry = holdings[kill].find(kind);
-        return entry == holdings[kill].end() ? 0 : entry->second;
+      const auto held = [&](const std::vector<Holdings>& holdings, int at) -> long long {
+        const auto entry = holdings[at].find(kind);
+        return entry == holdings[at].end() ? 0 : entry->second;
       };
-      const long long memory = held(record_.memory), disk = held(record_.disk);
+      long long memory = held(record_.memory, kill);
+      long long highest = std::max(memory, held(record_.disk, kill));
+      if (betweenWrites && frame < std::ssize(record_.memory)) {
+        memory = std::min(memory, held(record_.memory, frame));
+        highest = std::max({highest, held(record_.memory, frame), held(record_.disk, frame)});
+      }
       const long long expected = memory + pending[kind];
-      const long long most = std::max(memory, disk) + pending[kind] + back_->shownOnReturn[kind];
+      const long long most = highest + pending[kind] + back_->shownOnReturn[kind];
       const auto entry = found.find(kind);
       const long long actual = entry == found.end() ? 0 : entry->second;
       if (actual < expected) {
