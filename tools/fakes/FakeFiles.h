@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 
 #include "engine/ports/Files.h"
@@ -17,8 +18,13 @@ class MemoryDataFolder final : public DataFolder {
   Step failingStep = Step::None;
   /// How many writes have been tried.
   int writes = 0;
+  /// How often a file has been looked for or read.
+  mutable int lookups = 0;
 
-  bool Exists(std::string_view name) const override { return files.contains(name); }
+  bool Exists(std::string_view name) const override {
+    ++lookups;
+    return files.contains(name);
+  }
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   std::optional<std::string> Read(std::string_view name) const override;
   void WriteAndSync(std::string_view name, std::string_view bytes) override;
@@ -51,7 +57,8 @@ class SeverableDataFolder final : public DataFolder {
 
  private:
   DataFolder& folder_;
-  bool severed_ = false;
+  /// The process may be cut off while a thread of its writes.
+  std::atomic<bool> severed_ = false;
 };
 
 /// The shipped assets, with some added or replaced.
