@@ -80,6 +80,35 @@ TEST(ThreadedPictureDecoder, DecodesOnItsOwnThreadInTurnAndRepliesOnlyAtAPoll) {
   for (const std::thread::id thread : rasterizer.Threads()) EXPECT_NE(thread, std::this_thread::get_id());
 }
 
+/// Notes the thread that it runs on, and how many pictures had been started by then.
+struct NotingJob final : OffFrameJob {
+  explicit NotingJob(HeldRasterizer& rasterizer) : rasterizer(rasterizer) {}
+  void Run() override {
+    thread = std::this_thread::get_id();
+    picturesBefore = rasterizer.Threads().size();
+  }
+  HeldRasterizer& rasterizer;
+  std::thread::id thread;
+  std::size_t picturesBefore = 0;
+};
+
+TEST(ThreadedPictureDecoder, DoesAJobInTurnWithThePicturesOnTheSameThread) {
+  HeldRasterizer rasterizer;
+  ThreadedPictureDecoder decoder(rasterizer);
+  const auto first = decoder.Decode("a");
+  const auto job = std::make_shared<NotingJob>(rasterizer);
+  decoder.Carry(job);
+  const auto last = decoder.Decode("bb");
+  rasterizer.Release();
+  rasterizer.AwaitFinished(2);
+  EXPECT_FALSE(job->done);
+  while (!last->done) decoder.Poll();
+  ASSERT_TRUE(job->done);
+  EXPECT_EQ(job->picturesBefore, 1u);
+  EXPECT_EQ(job->thread, rasterizer.Threads().front());
+  EXPECT_NE(job->thread, std::this_thread::get_id());
+}
+
 TEST(ThreadedPictureDecoder, WaitsForTheDecodeUnderWayWhenItGoesAndLeavesTheRepliesAlone) {
   HeldRasterizer rasterizer;
   {

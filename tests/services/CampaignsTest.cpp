@@ -169,6 +169,68 @@ TEST_F(CampaignsTest, AFailedWriteLeavesNoMediaAndABadListLeavesTheCachedOne) {
   EXPECT_FALSE(GetAdsController().IsRewardVideoAdsReady());
 }
 
+TEST_F(CampaignsTest, AListIsKeptOnlyIfItsFileCouldBeReadAgainAndReadOnlyIfTheGameCouldHaveWrittenIt) {
+  // Elements that leave out every field take 62 bytes and a comma each once they are kept, of the file's 4
+  // MiB.
+  const struct {
+    int elements;
+    bool isKept;
+  } cases[] = {{60000, true}, {70000, false}};
+  for (const auto& [count, isKept] : cases) {
+    std::string elements = Element("4", "a.png");
+    for (int i = 1; i < count; ++i) elements += ",{}";
+    Receive(List(elements));
+    EXPECT_EQ(memory.files.contains("ads_inhouse_data.dat"), isKept) << count;
+    EXPECT_EQ(log.Count("too large to keep"), isKept ? 0 : 1) << count;
+    EXPECT_EQ(VorqAdsController::Instance()->IsInterstitialAdsReady(), isKept) << count;
+
+    // As a file that was written by hand would hold it, with the host out of reach.
+    Kill();
+    memory.files = {{"ads_inhouse_data.dat", FrameText(list)}, {"a.png", media}};
+    http.server = [](const HttpRequest&) { return FakeHttpClient::Refused(); };
+    log.lines.clear();
+    Start();
+    Wait(4.5);
+    EXPECT_EQ(log.Count("ads_inhouse_data.dat: the list is too large to keep"), isKept ? 0 : 1) << count;
+    EXPECT_EQ(VorqAdsController::Instance()->IsInterstitialAdsReady(), isKept) << count;
+    Kill();
+    memory.files.clear();
+    http.server = host;
+  }
+}
+
+TEST_F(CampaignsTest, TheListIsLookedThroughOnceAndAViewsFileIsReadAwayFromTheFrame) {
+  std::vector<std::string> elements;
+  for (int i = 0; i < 40; ++i)
+    elements.push_back(Element(i % 2 == 0 ? "4" : "6", fmt::format("{}.media", i)));
+  Receive(Lists(elements));
+  Wait(2);
+  const int lookups = memory.lookups;
+  VorqAdsController& campaigns = *VorqAdsController::Instance();
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_TRUE(campaigns.IsInterstitialAdsReady());
+    EXPECT_TRUE(campaigns.IsVideoRewardAdsReady());
+    EXPECT_EQ(campaigns.GetAdsElementWithType("4").size(), 20u);
+  }
+  EXPECT_EQ(memory.lookups, lookups);
+
+  for (const bool isVideo : {false, true}) {
+    const int carried = pictures.carried, lookups = memory.lookups;
+    if (isVideo) {
+      GetAdsController().ShowVideoReward({}, {});
+    } else {
+      GetAdsController().ShowInterstitial();
+    }
+    Frame();
+    EXPECT_EQ(memory.lookups, lookups) << isVideo;
+    EXPECT_EQ(pictures.carried, carried + 1) << isVideo;
+    // The decoder reads it at the next frame.
+    Frame();
+    EXPECT_EQ(memory.lookups, lookups + 2) << isVideo;
+    ReloadScene();
+  }
+}
+
 TEST_F(CampaignsTest, TheListIsAskedForEveryFiveSecondsUntilItComes) {
   http.server = [](const HttpRequest&) { return FakeHttpClient::Refused(); };
   Start();
@@ -207,7 +269,7 @@ TEST_F(CampaignsTest, AnInterstitialOpensNoLinkOfAnotherKind) {
   ExpectNo("Ad");
 }
 
-TEST_F(CampaignsTest, APictureIsDecodedAfterTheFrameThatAsksForItEvenIfItsViewHasGone) {
+TEST_F(CampaignsTest, APictureIsReadAndDecodedAfterTheFrameThatAsksForItEvenIfItsViewHasGone) {
   Receive(List(Element("4", "a.png")));
   const auto showsMedia = [] {
     return std::ranges::count_if(Screen::Buttons(), [](const std::string& button) {
@@ -216,11 +278,11 @@ TEST_F(CampaignsTest, APictureIsDecodedAfterTheFrameThatAsksForItEvenIfItsViewHa
   };
   for (const bool isViewKept : {true, false}) {
     const std::int64_t decoded = decodes.totalPixels;
-    const int asked = pictures.asked;
+    const int asked = pictures.carried;
     GetAdsController().ShowInterstitial();
     if (!isViewKept) App().LoadScene("Services");
     Frame();
-    EXPECT_EQ(pictures.asked, asked + 1);
+    EXPECT_EQ(pictures.carried, asked + 1);
     EXPECT_EQ(decodes.totalPixels, decoded);
     EXPECT_EQ(showsMedia(), 0);
     Frame();
@@ -285,7 +347,11 @@ TEST_F(CampaignsTest, APictureLargerThanItsViewNeedsIsRefusedUndecodedAndNotFetc
     Wait(5);
     ShowHome();
     GetAdsController().ShowInterstitial();
-    Frame();
+    EXPECT_EQ(VorqAdsController::Instance()->IsInterstitialAdsReady(), type != AdsElement::kIcon) << type;
+    // One frame asks for the file, the next finds that it holds no picture to show, and the file is emptied
+    // at the one after.
+    Frames(2);
+    EXPECT_FALSE(VorqAdsController::Instance()->IsInterstitialAdsReady()) << type;
     Frame();
     EXPECT_EQ(Screen::Buttons().size(), 0u) << type;
     EXPECT_TRUE(memory.files.at("big.png").empty()) << type;

@@ -8,11 +8,13 @@
 namespace quarnix {
 
 std::optional<std::uint64_t> MemoryDataFolder::SizeOf(std::string_view name) const {
+  ++lookups;
   const auto file = files.find(name);
   return file == files.end() ? std::nullopt : std::optional<std::uint64_t>(file->second.size());
 }
 
 std::optional<std::string> MemoryDataFolder::Read(std::string_view name) const {
+  ++lookups;
   Check(Step::Read, name);
   const auto file = files.find(name);
   return file == files.end() ? std::nullopt : std::optional(file->second);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 
@@ -21,8 +22,13 @@ class MemoryDataFolder final : public DataFolder {
   /// The disk takes only so many more files, each whole, and after them no change at all, as if the process
   /// that wrote them had died straight after the last. Empty takes every change.
   std::optional<int> filesLeft;
+  /// How often a file has been looked for or read.
+  mutable int lookups = 0;
 
-  bool Exists(std::string_view name) const override { return files.contains(name); }
+  bool Exists(std::string_view name) const override {
+    ++lookups;
+    return files.contains(name);
+  }
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
   std::optional<std::string> Read(std::string_view name) const override;
   void WriteAndSync(std::string_view name, std::string_view bytes) override;
@@ -69,7 +75,8 @@ class SeverableDataFolder final : public DataFolder {
 
   DataFolder& folder_;
   const Watch& watch_;
-  bool severed_ = false;
+  /// The process may be cut off while a thread of its writes.
+  std::atomic<bool> severed_ = false;
 };
 
 /// The shipped assets, with some added or replaced.

@@ -25,7 +25,10 @@ VirtualMachine::VirtualMachine(const Options& options)
     : settings(LoadSettings(assets, options.settingsFile)),
       device{"playtest", "Virtual Machine", "Linux", QUARNIX_VERSION},
       display(options.screenWidth, options.screenHeight),
-      disk_(options.dataFolder.empty() ? nullptr : std::make_unique<DiskDataFolder>(options.dataFolder)) {}
+      isDecoderThreaded_(options.isDecoderThreaded),
+      disk_(options.dataFolder.empty() ? nullptr : std::make_unique<DiskDataFolder>(options.dataFolder)) {
+  if (isDecoderThreaded_ && !disk_) Fatal("A threaded decoder needs a data folder on the disk");
+}
 
 VirtualMachine::~VirtualMachine() = default;
 
@@ -40,7 +43,7 @@ Ports VirtualMachine::GetPorts() {
   ports.input = &input;
   ports.display = &display;
   ports.rasterizer = &decodes;
-  ports.pictures = &pictures;
+  ports.pictures = threadedPictures_ ? static_cast<PictureDecoder*>(threadedPictures_.get()) : &pictures;
   ports.sound = &sound;
   ports.video = &video;
   ports.http = &http;
@@ -59,6 +62,7 @@ void VirtualMachine::Launch(SceneCatalog scenes, std::uint64_t seed) {
   RequireStopped();
   input.Clear();
   connection_ = std::make_unique<SeverableDataFolder>(Data(), beforeDataChange);
+  if (isDecoderThreaded_) threadedPictures_ = std::make_unique<ThreadedPictureDecoder>(decodes);
   application_ = std::make_unique<Application>(GetPorts(), seed, std::move(scenes));
 }
 
@@ -66,12 +70,16 @@ void VirtualMachine::Quit() {
   RequireRunning();
   application_->GoToBackground();
   application_.reset();
+  pictures.ForgetWaiting();
+  threadedPictures_.reset();
 }
 
 void VirtualMachine::Kill() {
   RequireRunning();
   connection_->Sever();
   application_.reset();
+  pictures.ForgetWaiting();
+  threadedPictures_.reset();
 }
 
 void VirtualMachine::SeverData() {

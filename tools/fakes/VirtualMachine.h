@@ -18,6 +18,7 @@
 #include "host/files/DiskFolders.h"
 #include "host/graphics/SdlDisplay.h"
 #include "host/graphics/SdlRasterizer.h"
+#include "host/graphics/ThreadedPictureDecoder.h"
 #include "host/services/HttpRemoteConfig.h"
 #include "host/video/TheoraDecoder.h"
 
@@ -48,6 +49,10 @@ class VirtualMachine {
     std::filesystem::path dataFolder;
     /// Empty for the shipped settings alone.
     std::filesystem::path settingsFile;
+    /// Pictures and jobs are done on a thread of their own, as on the desktop, rather than at the next poll.
+    /// What a frame sees of them then depends on the machine's speed, so only benchmarks want it. The files
+    /// must then be on the disk, since those in `memory` are for one thread.
+    bool isDecoderThreaded = false;
   };
 
   VirtualMachine();
@@ -84,7 +89,8 @@ class VirtualMachine {
   SdlRasterizer rasterizer;
   /// The application's way to `rasterizer`.
   DecodeMeter decodes{rasterizer};
-  /// Through `decodes`.
+  /// Through `decodes`. What it has not started when the application ends is forgotten, as it is with the
+  /// process.
   FakePictureDecoder pictures{decodes};
   OffscreenDisplay display;
   TheoraDecoder video;
@@ -108,8 +114,12 @@ class VirtualMachine {
  private:
   Ports GetPorts();
 
+  bool isDecoderThreaded_;
   std::unique_ptr<DiskDataFolder> disk_;
   std::unique_ptr<SeverableDataFolder> connection_;
+  /// Made for each launch, and gone with the application, as with its process, before the folder that its
+  /// jobs use.
+  std::unique_ptr<ThreadedPictureDecoder> threadedPictures_;
   std::unique_ptr<Application> application_;
 };
 

@@ -15,6 +15,8 @@ class JsonValue {
   static JsonValue Parse(std::string_view text);
 
   bool IsNull() const;
+  bool IsList() const;
+  bool IsRecord() const;
   bool AsBool() const;
   int AsInt() const;
   std::int64_t AsInt64() const;

@@ -144,10 +144,14 @@ void Write(std::string& out, const T& value) {
 /// Reads a record that lists its `QUARNIX_FIELDS`. A key that is missing or null leaves its member as it is,
 /// and an unknown key is ignored. Anything else that does not fit throws a `DataError` that names the field.
 template <record_json::Record T>
-void ReadJson(std::string_view text, T& record) {
-  const JsonValue json = JsonValue::Parse(text);
+void ReadJson(const JsonValue& json, T& record) {
   if (json.IsNull()) throw DataError("", "is not a record");
   record_json::Read(json, record);
+}
+
+template <record_json::Record T>
+void ReadJson(std::string_view text, T& record) {
+  ReadJson(JsonValue::Parse(text), record);
 }
 
 template <record_json::Record T>

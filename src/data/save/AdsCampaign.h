@@ -10,8 +10,6 @@
 
 namespace quarnix {
 
-class DataFolder;
-
 /// One picture or video of a campaign. The host chooses its file's name, so that name is not trusted.
 struct AdsElement {
   static constexpr std::string_view kIcon = "1";
@@ -19,13 +17,9 @@ struct AdsElement {
   static constexpr std::string_view kVerticalVideo = "6", kLandscapeVideo = "7";
 
   /// The media file's name in the data folder. Nothing when `name` is a path, or one that the game's own
-  /// files use or could use.
+  /// files use or could use. It is available when its file holds something: an empty file is one that was
+  /// refused, and is not asked for again while its campaign stays the same.
   std::optional<std::string_view> GetAdsPath() const;
-  /// Whether its file holds something. An empty file is one that was refused, and is not asked for again
-  /// while its campaign stays the same.
-  bool IsAdsAvaiable(const DataFolder& folder) const;
-  /// Whether it has been stored or refused.
-  bool IsFetched(const DataFolder& folder) const;
 
   std::string type, url, name;
   /// Those of its campaign, once it is picked for a view.
@@ -35,8 +29,6 @@ struct AdsElement {
 };
 
 struct AdsCampaign {
-  bool IsCampaignCached(const DataFolder& folder) const;
-
   std::string id;
   /// The promoted application's package.
   std::string pknId;
@@ -51,8 +43,6 @@ struct AdsCampaign {
 /// The campaign host's list, which is also kept in a file.
 struct AdsCampaignCollection {
   static constexpr std::string_view kFileName = "ads_inhouse_data.dat";
-
-  bool IsCampaignNew(const AdsCampaign& campaign) const;
 
   int code = 0;
   std::optional<std::vector<AdsCampaign>> result;

@@ -32,11 +32,14 @@ std::size_t TakeLength(std::string_view& bytes) {
 }  // namespace
 
 std::string FrameText(std::string_view text) {
-  std::string bytes(kOpening);
+  std::string bytes;
+  bytes.reserve(kOpening.size() + kMostLengthBytes + text.size() + 1);
+  bytes = kOpening;
   std::size_t length = text.size();
   for (; length > kGroupMask; length >>= kGroupBits) bytes += char((length & kGroupMask) | kMoreFollows);
   bytes += char(length);
-  return bytes.append(text) + kMessageEnd;
+  bytes.append(text) += kMessageEnd;
+  return bytes;
 }
 
 std::string UnframeText(std::string_view bytes) {

@@ -38,6 +38,11 @@ bool PixelPicture::Decode(std::string bytes, std::int64_t mostPixels) {
   return true;
 }
 
+void PixelPicture::Await(std::shared_ptr<DecodedPicture> decoding) {
+  Resize(Bitmap());
+  decoding_ = std::move(decoding);
+}
+
 bool PixelPicture::Arrived() {
   if (decoding_ && !decoding_->done) return false;
   if (const auto decoded = std::exchange(decoding_, nullptr); decoded && decoded->bitmap) {

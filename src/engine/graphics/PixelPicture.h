@@ -27,6 +27,8 @@ class PixelPicture {
   /// False, and nothing is sent, if they hold none or one of more than `mostPixels`, which is known from
   /// their header.
   bool Decode(std::string bytes, std::int64_t mostPixels);
+  /// Becomes empty, and waits for pixels that a job of the decoder's makes, such as one that also reads them.
+  void Await(std::shared_ptr<DecodedPicture> decoding);
   /// Takes in the pixels that were sent for once they are back, which is at the earliest at the start of the
   /// next frame. False while they are on their way; the picture stays empty if they could not be decoded.
   bool Arrived();

@@ -16,7 +16,8 @@ class FileError : public std::runtime_error {
 };
 
 /// The player's own folder: a flat set of named files that outlast the process.
-/// Failures throw FileError, and so does a name that is not a plain file name.
+/// Failures throw FileError, and so does a name that is not a plain file name. The picture decoder's jobs
+/// may use it while the main thread does.
 class DataFolder {
  public:
   virtual ~DataFolder() = default;

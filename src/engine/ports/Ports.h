@@ -25,7 +25,8 @@ struct DeviceInfo;
 struct Settings;
 
 /// Everything that the game knows of the machine. Whoever makes the application fills in every port and
-/// keeps it alive for longer than the application. Ports are used from the main thread only.
+/// keeps it alive for longer than the application. Ports are used from the main thread only, but for what the
+/// picture decoder's jobs may use (`OffFrameJob`).
 struct Ports {
   const Settings* settings = nullptr;
   const DeviceInfo* device = nullptr;

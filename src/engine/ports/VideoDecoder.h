@@ -31,7 +31,8 @@ class VideoDecoder {
  public:
   virtual ~VideoDecoder() = default;
 
-  /// Nothing unless the bytes hold a video of a sensible size and rate. They need not be trusted.
+  /// Nothing unless the bytes hold a video of a sensible size and rate. They need not be trusted. It may be
+  /// called from the picture decoder's jobs, and the video then used on the main thread.
   virtual std::unique_ptr<Video> Open(std::string_view bytes) = 0;
 };
 

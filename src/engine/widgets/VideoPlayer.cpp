@@ -6,8 +6,10 @@
 
 namespace quarnix {
 
-void VideoPlayer::Play(std::string_view bytes) {
-  video_ = App().GetPorts().video->Open(bytes);
+void VideoPlayer::Play(std::string_view bytes) { Play(App().GetPorts().video->Open(bytes)); }
+
+void VideoPlayer::Play(std::unique_ptr<Video> video) {
+  video_ = std::move(video);
   if (!video_) LogError("\"{}\" was given a video that cannot be played", Object().Name());
   seconds_ = 0;
   shownFrame_.reset();

@@ -24,6 +24,9 @@ class VideoPlayer : public Image {
 
   /// Starts the video in a file's bytes. If they hold none, that is logged and nothing is shown.
   void Play(std::string_view bytes);
+  /// The same with a video that was opened already, which may have been away from the frame; nothing for
+  /// bytes that held none.
+  void Play(std::unique_ptr<Video> video);
   bool IsPlaying() const { return playing_; }
 
  private:

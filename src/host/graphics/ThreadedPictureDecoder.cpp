@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/ports/Rasterizer.h"
-
 namespace quarnix {
 
 ThreadedPictureDecoder::~ThreadedPictureDecoder() {
@@ -17,28 +15,27 @@ ThreadedPictureDecoder::~ThreadedPictureDecoder() {
 }
 
 std::shared_ptr<DecodedPicture> ThreadedPictureDecoder::Decode(std::string bytes) {
+  auto reply = std::make_shared<PictureJob>(rasterizer_, std::move(bytes));
+  Carry(reply);
+  return reply;
+}
+
+void ThreadedPictureDecoder::Carry(std::shared_ptr<OffFrameJob> job) {
   if (!thread_.joinable()) thread_ = std::thread(&ThreadedPictureDecoder::Work, this);
   {
     const std::scoped_lock lock(mutex_);
-    waiting_.push_back(std::move(bytes));
+    waiting_.push_back(std::move(job));
   }
   wake_.notify_one();
-  return replies_.emplace_back(std::make_shared<DecodedPicture>());
 }
 
 void ThreadedPictureDecoder::Poll() {
-  if (replies_.empty()) return;
-  std::deque<std::optional<Bitmap>> decoded;
+  std::deque<std::shared_ptr<OffFrameJob>> finished;
   {
     const std::scoped_lock lock(mutex_);
-    decoded.swap(decoded_);
+    finished.swap(finished_);
   }
-  for (std::optional<Bitmap>& bitmap : decoded) {
-    DecodedPicture& reply = *replies_.front();
-    reply.bitmap = std::move(bitmap);
-    reply.done = true;
-    replies_.pop_front();
-  }
+  for (const std::shared_ptr<OffFrameJob>& job : finished) job->done = true;
 }
 
 void ThreadedPictureDecoder::Work() {
@@ -46,12 +43,12 @@ void ThreadedPictureDecoder::Work() {
   while (true) {
     wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
     if (stopping_) return;
-    const std::string bytes = std::move(waiting_.front());
+    std::shared_ptr<OffFrameJob> job = std::move(waiting_.front());
     waiting_.pop_front();
     lock.unlock();
-    std::optional<Bitmap> bitmap = rasterizer_.Decode(bytes);
+    job->Run();
     lock.lock();
-    decoded_.push_back(std::move(bitmap));
+    finished_.push_back(std::move(job));
   }
 }
 

@@ -4,7 +4,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -14,9 +13,9 @@ namespace quarnix {
 
 class Rasterizer;
 
-/// Decodes with the rasterizer on a thread of its own, one picture after another. The thread sees only the
-/// bytes and the pixels, starts with the first picture, and is joined when the decoder goes, which forgets
-/// the pictures that it has not started.
+/// Decodes with the rasterizer, and does the other jobs, on a thread of its own, one after another. The
+/// thread sees only the jobs, starts with the first of them, and is joined when the decoder goes, which
+/// forgets the jobs that it has not started.
 class ThreadedPictureDecoder final : public PictureDecoder {
  public:
   explicit ThreadedPictureDecoder(Rasterizer& rasterizer) : rasterizer_(rasterizer) {}
@@ -25,19 +24,18 @@ class ThreadedPictureDecoder final : public PictureDecoder {
   ~ThreadedPictureDecoder() override;
 
   std::shared_ptr<DecodedPicture> Decode(std::string bytes) override;
+  void Carry(std::shared_ptr<OffFrameJob> job) override;
   void Poll() override;
 
  private:
   void Work();
 
   Rasterizer& rasterizer_;
-  /// In the order asked, which is the order in which they are decoded. Used on the main thread alone.
-  std::deque<std::shared_ptr<DecodedPicture>> replies_;
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::string> waiting_;
-  std::deque<std::optional<Bitmap>> decoded_;
+  /// In the order asked, which is the order in which they are done.
+  std::deque<std::shared_ptr<OffFrameJob>> waiting_, finished_;
   bool stopping_ = false;
   std::thread thread_;
 };

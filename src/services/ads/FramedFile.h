@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "data/json/RecordJson.h"
 #include "data/save/FramedText.h"
@@ -14,29 +15,48 @@ namespace quarnix {
 /// The ad files hold a few counters or the campaign host's list, which is kept to 1 MiB.
 inline constexpr std::uint64_t kMostFramedFileBytes = std::uint64_t{4} << 20;
 
-/// The record in its ad file. Nothing when the file is missing, or unreadable or larger than it can be,
-/// which is logged.
-template <class Record>
-std::optional<Record> ReadFramedFile() {
-  const DataFolder& folder = *App().GetPorts().data;
-  if (folder.SizeOf(Record::kFileName).value_or(0) > kMostFramedFileBytes) {
-    LogError("{}: the file is larger than {} bytes", Record::kFileName, kMostFramedFileBytes);
+/// The text in an ad file. Nothing when the file is missing, or unreadable or larger than it can be, which
+/// `error` then tells. It logs nothing, so that it may be read away from the frame.
+inline std::optional<std::string> ReadFramedText(const DataFolder& folder, std::string_view name,
+                                                 std::string& error) {
+  if (folder.SizeOf(name).value_or(0) > kMostFramedFileBytes) {
+    error = fmt::format("{}: the file is larger than {} bytes", name, kMostFramedFileBytes);
     return std::nullopt;
   }
   try {
-    if (auto bytes = folder.Read(Record::kFileName)) {
-      return FromJson<Record>(UnframeText(*bytes));
-    }
-  } catch (const std::runtime_error& error) {
-    LogError("{}: {}", Record::kFileName, error.what());
+    if (const auto bytes = folder.Read(name)) return UnframeText(*bytes);
+  } catch (const std::runtime_error& failure) {
+    error = fmt::format("{}: {}", name, failure.what());
   }
   return std::nullopt;
 }
 
-/// Whether the record's file would be small enough to be read again.
+/// The record in its ad file. Nothing when the file is missing, or unreadable or larger than it can be, which
+/// is logged.
 template <class Record>
-bool FitsFramedFile(const Record& record) {
-  return FrameText(ToJson(record)).size() <= kMostFramedFileBytes;
+std::optional<Record> ReadFramedFile() {
+  std::string error;
+  std::optional<Record> record;
+  if (const auto text = ReadFramedText(*App().GetPorts().data, Record::kFileName, error)) {
+    try {
+      record = FromJson<Record>(*text);
+    } catch (const DataError& failure) {
+      error = fmt::format("{}: {}", Record::kFileName, failure.what());
+    }
+  }
+  if (!error.empty()) LogError("{}", error);
+  return record;
+}
+
+/// The bytes of the record's file. Nothing when they would be too large to be read again.
+template <class Record>
+std::optional<std::string> FramedFileBytes(const Record& record) {
+  const std::string json = ToJson(record);
+  // The framing only adds to the text.
+  if (json.size() > kMostFramedFileBytes) return std::nullopt;
+  std::string bytes = FrameText(json);
+  if (bytes.size() > kMostFramedFileBytes) return std::nullopt;
+  return bytes;
 }
 
 /// A failure is logged, and leaves the file as it was.

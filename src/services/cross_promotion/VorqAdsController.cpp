@@ -1,12 +1,13 @@
 #include "services/cross_promotion/VorqAdsController.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
+#include "data/json/JsonValue.h"
 #include "engine/graphics/PictureFile.h"
 #include "engine/math/Random.h"
 #include "engine/ports/Http.h"
+#include "engine/ports/PictureDecoder.h"
 #include "engine/scene/Scene.h"
 #include "services/Device.h"
 #include "services/ads/FramedFile.h"
@@ -30,24 +31,186 @@ struct AdsCampaignStatus {
 
 HttpClient& Http() { return *App().GetPorts().http; }
 DataFolder& Folder() { return *App().GetPorts().data; }
+void Carry(std::shared_ptr<OffFrameJob> job) { App().GetPorts().pictures->Carry(std::move(job)); }
 
-void Store(std::string_view name, std::string_view bytes) {
-  try {
-    Folder().Replace(name, bytes);
-  } catch (const FileError& error) {
-    Log("Fail to cache ads{}", error.what());
+/// The least that a list would take in its file. Every field is written, so a list of elements that leave
+/// theirs out grows when it is kept. Whatever is not a list of campaigns is left to the reader of records to
+/// refuse.
+std::uint64_t LeastKeptBytes(const JsonValue& json) {
+  const auto result = json.IsRecord() ? json.Member("result") : std::nullopt;
+  if (!result || !result->IsList()) return 0;
+  const std::uint64_t campaignBytes = ToJson(AdsCampaign{}).size(),
+                      elementBytes = ToJson(AdsElement{}).size();
+  std::uint64_t bytes = 0;
+  for (std::size_t at = 0; at < result->Length(); ++at) {
+    const JsonValue campaign = result->Entry(at);
+    bytes += campaignBytes;
+    const auto elements = campaign.IsRecord() ? campaign.Member("arrImages") : std::nullopt;
+    if (elements && elements->IsList()) bytes += elements->Length() * elementBytes;
   }
+  return bytes;
 }
 
-/// A picture that its view would refuse is refused before it takes up room.
-bool IsAcceptable(const AdsElement& element, std::string_view body) {
-  const std::int64_t mostPixels = MostPicturePixels(element.type);
-  if (mostPixels == 0) return true;
-  const auto extent = ReadPictureExtent(body);
-  return extent && extent->Pixels() <= mostPixels;
-}
+/// The list in its file, read and looked through away from the frame.
+class CachedList final : public OffFrameJob {
+ public:
+  explicit CachedList(const DataFolder& folder) : folder_(folder) {}
+
+  void Run() override {
+    campaigns = CampaignIndex(std::make_shared<const AdsCampaignCollection>(Read()), folder_);
+  }
+
+  CampaignIndex campaigns;
+  std::string error;
+
+ private:
+  /// The game writes no list that is too large to keep, so a file that holds one has been damaged.
+  AdsCampaignCollection Read() {
+    constexpr std::string_view kName = AdsCampaignCollection::kFileName;
+    AdsCampaignCollection list;
+    try {
+      const std::optional<std::string> text = ReadFramedText(folder_, kName, error);
+      if (!text) return list;
+      const JsonValue json = JsonValue::Parse(*text);
+      if (LeastKeptBytes(json) > kMostFramedFileBytes) {
+        error = fmt::format("{}: the list is too large to keep", kName);
+        return list;
+      }
+      ReadJson(json, list);
+    } catch (const DataError& failure) {
+      error = fmt::format("{}: {}", kName, failure.what());
+      return {};
+    }
+    return list;
+  }
+
+  const DataFolder& folder_;
+};
+
+/// The host's list, read, looked through and kept away from the frame, with the media that it wants fetched.
+class ReceivedList final : public OffFrameJob {
+ public:
+  /// `stored` are the files of the current list that are there.
+  ReceivedList(DataFolder& folder, std::shared_ptr<const HttpReply> reply,
+               std::shared_ptr<const AdsCampaignCollection> current, std::vector<std::string> stored)
+      : folder_(folder), reply_(std::move(reply)), current_(std::move(current)), stored_(std::move(stored)) {}
+
+  void Run() override {
+    constexpr std::string_view kTooLarge = "The campaign list is ignored: it is too large to keep";
+    auto received = std::make_shared<AdsCampaignCollection>();
+    try {
+      const JsonValue json = JsonValue::Parse(reply_->body);
+      // One that could not be kept is not made into records, which take several times as much room.
+      if (LeastKeptBytes(json) > kMostFramedFileBytes) {
+        error = kTooLarge;
+        return;
+      }
+      ReadJson(json, *received);
+    } catch (const DataError& failure) {
+      error = fmt::format("The campaign list is ignored: {}", failure.what());
+      return;
+    }
+    if (!received->result) return;
+    const std::optional<std::string> bytes = FramedFileBytes(*received);
+    if (!bytes) {
+      error = kTooLarge;
+      return;
+    }
+
+    CampaignIndex index(received, folder_);
+    const std::vector<std::pair<std::string_view, std::int64_t>> known = KnownCampaigns();
+    for (std::size_t at = 0; at < received->result->size(); ++at) {
+      const AdsCampaign& campaign = (*received->result)[at];
+      if (!std::ranges::binary_search(
+              known, std::pair<std::string_view, std::int64_t>(campaign.id, campaign.time)) ||
+          !index.IsCached(at)) {
+        std::ranges::copy(index.PlacesOf(at), std::back_inserter(wanted));
+      }
+    }
+    // The files of campaigns that the list no longer has go.
+    for (const std::string& name : stored_) {
+      if (!index.Names(name)) folder_.Remove(name);
+    }
+    try {
+      folder_.Replace(AdsCampaignCollection::kFileName, *bytes);
+    } catch (const FileError& failure) {
+      writeError = failure.what();
+    }
+    campaigns = std::move(index);
+  }
+
+  /// Nothing when the list is not taken.
+  std::optional<CampaignIndex> campaigns;
+  /// Those of the elements of its new or incomplete campaigns that name a file of their own, in order.
+  std::vector<CampaignIndex::Place> wanted;
+  std::string error, writeError;
+
+ private:
+  /// The id and time of each campaign of the current list, in order.
+  std::vector<std::pair<std::string_view, std::int64_t>> KnownCampaigns() const {
+    std::vector<std::pair<std::string_view, std::int64_t>> known;
+    if (!current_ || !current_->result) return known;
+    for (const AdsCampaign& campaign : *current_->result) known.emplace_back(campaign.id, campaign.time);
+    std::ranges::sort(known);
+    return known;
+  }
+
+  DataFolder& folder_;
+  std::shared_ptr<const HttpReply> reply_;
+  std::shared_ptr<const AdsCampaignCollection> current_;
+  std::vector<std::string> stored_;
+};
+
+/// Lets go of a list away from the frame, since freeing a large one takes a while.
+class Release final : public OffFrameJob {
+ public:
+  explicit Release(CampaignIndex campaigns) : campaigns_(std::move(campaigns)) {}
+
+  void Run() override { campaigns_ = {}; }
+
+ private:
+  CampaignIndex campaigns_;
+};
 
 }  // namespace
+
+/// Stores a media file, or empties it for one that is refused, away from the frame, and then tells what the
+/// file holds.
+class VorqAdsController::MediaWrite final : public OffFrameJob {
+ public:
+  /// Without a reply, the file is refused.
+  MediaWrite(DataFolder& folder, std::string name, std::string type, std::shared_ptr<const HttpReply> reply)
+      : name(std::move(name)), folder_(folder), type_(std::move(type)), reply_(std::move(reply)) {}
+
+  void Run() override {
+    isRefused = !reply_ || !IsAcceptable();
+    try {
+      folder_.Replace(name, isRefused ? std::string_view() : std::string_view(reply_->body));
+    } catch (const FileError& failure) {
+      error = failure.what();
+    }
+    reply_.reset();
+    size = folder_.SizeOf(name);
+  }
+
+  const std::string name;
+  /// Whether a picture that the view would refuse was refused before it took up room.
+  bool isRefused = false;
+  std::optional<std::uint64_t> size;
+  std::string error;
+
+ private:
+  bool IsAcceptable() const {
+    const std::int64_t mostPixels = MostPicturePixels(type_);
+    if (mostPixels == 0) return true;
+    const auto extent = ReadPictureExtent(reply_->body);
+    return extent && extent->Pixels() <= mostPixels;
+  }
+
+  DataFolder& folder_;
+  const std::string type_;
+  std::shared_ptr<const HttpReply> reply_;
+};
 
 bool VorqAdsController::IsVideoRewardAdsReady() const {
   return IsReady({AdsElement::kLandscapeVideo, AdsElement::kVerticalVideo});
@@ -80,27 +243,16 @@ void VorqAdsController::ShowInterstitial() {
 
 std::vector<AdsElement> VorqAdsController::GetAdsElementWithType(std::string_view type) const {
   std::vector<AdsElement> elements;
-  if (!campaigns_.result) return elements;
-  for (const AdsCampaign& campaign : *campaigns_.result) {
-    for (const AdsElement& element : campaign.arrImages) {
-      if (element.type != type || !element.IsAdsAvaiable(Folder())) continue;
-      AdsElement& picked = elements.emplace_back(element);
-      picked.id = campaign.id;
-      picked.pknId = campaign.pknId;
-      picked.targetUrl = campaign.targetUrl;
-    }
-  }
+  for (const CampaignIndex::Place& place : campaigns_.Available(type))
+    elements.push_back(campaigns_.Picked(place));
   return elements;
 }
 
 std::optional<AdsElement> VorqAdsController::PickElement(
     std::initializer_list<std::string_view> types) const {
-  std::vector<AdsElement> elements;
-  for (const std::string_view type : types) {
-    std::ranges::move(GetAdsElementWithType(type), std::back_inserter(elements));
-  }
-  if (elements.empty()) return std::nullopt;
-  return LooksRandom().Pick(elements);
+  const int count = campaigns_.CountAvailable(types);
+  if (count == 0) return std::nullopt;
+  return campaigns_.Picked(campaigns_.AvailableAt(types, LooksRandom().Range(0, count)));
 }
 
 void VorqAdsController::UpdateAdsCampaign(std::string campId, CampaignAct act, int type) {
@@ -122,12 +274,14 @@ void VorqAdsController::Refuse(const AdsElement& element) {
   const auto path = element.GetAdsPath();
   if (!path) return;
   Log("The media file {} is refused", *path);
-  Store(*path, "");
+  campaigns_.SetSize(*path, 0);
+  const auto write = std::make_shared<MediaWrite>(Folder(), std::string(*path), element.type, nullptr);
+  Carry(write);
+  StartCoroutine(AwaitWrite(write));
 }
 
 bool VorqAdsController::IsReady(std::initializer_list<std::string_view> types) const {
-  const auto hasElements = [this](std::string_view type) { return !GetAdsElementWithType(type).empty(); };
-  return std::ranges::any_of(types, hasElements) && Http().IsNetworkReachable();
+  return campaigns_.CountAvailable(types) > 0 && Http().IsNetworkReachable();
 }
 
 Routine VorqAdsController::RequestCampaigns() {
@@ -140,76 +294,45 @@ Routine VorqAdsController::RequestCampaigns() {
       .url = fmt::format("{}/api/camp/get?appId={}&os={}", host, zelkAppKey, OsNumber()),
       .maxReplyBytes = kMostListBytes};
   while (true) {
-    campaigns_ = ReadFramedFile<AdsCampaignCollection>().value_or(AdsCampaignCollection{});
+    const auto cached = std::make_shared<CachedList>(Folder());
+    Carry(cached);
+    while (!cached->done) co_yield NextFrame();
+    if (!cached->error.empty()) LogError("{}", cached->error);
+    Adopt(std::move(cached->campaigns));
+
     const auto reply = Http().Send(request);
     while (!reply->done) co_yield NextFrame();
-    if (reply->Succeeded()) co_return AdoptCampaigns(reply->body);
+    if (reply->Succeeded()) {
+      const auto received =
+          std::make_shared<ReceivedList>(Folder(), reply, campaigns_.List(), campaigns_.StoredFiles());
+      Carry(received);
+      while (!received->done) co_yield NextFrame();
+      if (!received->error.empty()) LogError("{}", received->error);
+      if (!received->writeError.empty()) LogError("{}", received->writeError);
+      if (!received->campaigns) co_return;
+      Adopt(std::move(*received->campaigns));
+      StartCoroutine(Download(campaigns_.List(), std::move(received->wanted)));
+      co_return;
+    }
     Log("{}", reply->error);
     co_yield kRetryDelay;
   }
 }
 
-void VorqAdsController::AdoptCampaigns(std::string_view json) {
-  AdsCampaignCollection received;
-  try {
-    ReadJson(json, received);
-  } catch (const DataError& error) {
-    return LogError("The campaign list is ignored: {}", error.what());
-  }
-  if (!received.result) return;
-  // Every field is written, so a list of elements that leave theirs out grows when it is kept.
-  if (!FitsFramedFile(received)) return LogError("The campaign list is ignored: it is too large to keep");
-
-  std::vector<AdsElement> wanted;
-  for (const AdsCampaign& campaign : *received.result) {
-    if (campaigns_.IsCampaignNew(campaign) || !campaign.IsCampaignCached(Folder())) {
-      std::ranges::copy(campaign.arrImages, std::back_inserter(wanted));
-    }
-  }
-  ForgetDropped(received);
-  campaigns_ = std::move(received);
-  WriteFramedFile(campaigns_);
-  StartCoroutine(Download(std::move(wanted)));
+void VorqAdsController::Adopt(CampaignIndex campaigns) {
+  std::swap(campaigns_, campaigns);
+  Carry(std::make_shared<Release>(std::move(campaigns)));
 }
 
-void VorqAdsController::ForgetDropped(const AdsCampaignCollection& received) const {
-  if (!campaigns_.result) return;
-  std::set<std::string_view> kept;
-  for (const AdsCampaign& campaign : *received.result) {
-    for (const AdsElement& element : campaign.arrImages) kept.insert(element.name);
-  }
-  for (const AdsCampaign& campaign : *campaigns_.result) {
-    for (const AdsElement& element : campaign.arrImages) {
-      const auto path = element.GetAdsPath();
-      if (path && !kept.contains(*path)) Folder().Remove(*path);
-    }
-  }
-}
-
-std::pair<int, std::uint64_t> VorqAdsController::StoredMedia() const {
-  if (!campaigns_.result) return {};
-  std::set<std::string_view> names;
-  for (const AdsCampaign& campaign : *campaigns_.result) {
-    for (const AdsElement& element : campaign.arrImages) {
-      if (const auto path = element.GetAdsPath()) names.insert(*path);
-    }
-  }
-  std::pair<int, std::uint64_t> stored;
-  for (const std::string_view name : names) {
-    const auto bytes = Folder().SizeOf(name);
-    stored.first += bytes.has_value();
-    stored.second += bytes.value_or(0);
-  }
-  return stored;
-}
-
-Routine VorqAdsController::Download(std::vector<AdsElement> elements) {
-  auto [files, stored] = StoredMedia();
+Routine VorqAdsController::Download(std::shared_ptr<const AdsCampaignCollection> list,
+                                    std::vector<CampaignIndex::Place> places) {
+  auto [files, stored] = campaigns_.StoredMedia();
   int leftOut = 0;
-  for (const AdsElement& element : elements) {
-    const auto path = element.GetAdsPath();
-    if (!path) continue;
-    const auto replaced = Folder().SizeOf(*path);
+  for (const CampaignIndex::Place& place : places) {
+    // The places are those of this list.
+    if (campaigns_.List() != list) co_return;
+    const AdsElement& element = campaigns_.ElementAt(place);
+    const auto replaced = campaigns_.SizeAt(place.file);
     const std::uint64_t others = stored - std::min(stored, replaced.value_or(0));
     const std::uint64_t room = kMostMediaBytes - std::min(kMostMediaBytes, others);
     const int otherFiles = files - replaced.has_value();
@@ -226,16 +349,29 @@ Routine VorqAdsController::Download(std::vector<AdsElement> elements) {
       Log("{}", reply->error);
       // One that no room could hold is fetched again only when its campaign changes.
       if (reply->tooLarge && request.maxReplyBytes == kMostFileBytes) Refuse(element);
-    } else if (IsAcceptable(element, reply->body)) {
-      Store(*path, reply->body);
     } else {
-      Refuse(element);
+      const auto write = std::make_shared<MediaWrite>(Folder(), element.name, element.type, reply);
+      Carry(write);
+      while (!write->done) co_yield NextFrame();
+      if (campaigns_.List() != list) co_return;
+      if (write->isRefused) Log("The media file {} is refused", write->name);
+      Written(*write);
     }
-    const auto bytes = Folder().SizeOf(*path);
+    const auto bytes = campaigns_.SizeAt(place.file);
     files = otherFiles + bytes.has_value();
     stored = others + bytes.value_or(0);
   }
   if (leftOut > 0) Log("{} campaign media are left out, since the others take up all their room", leftOut);
+}
+
+void VorqAdsController::Written(const MediaWrite& write) {
+  if (!write.error.empty()) Log("Fail to cache ads{}", write.error);
+  campaigns_.SetSize(write.name, write.size);
+}
+
+Routine VorqAdsController::AwaitWrite(std::shared_ptr<MediaWrite> write) {
+  while (!write->done) co_yield NextFrame();
+  Written(*write);
 }
 
 Routine VorqAdsController::PostStatus(std::string body) {

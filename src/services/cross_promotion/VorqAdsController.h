@@ -11,6 +11,7 @@
 #include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Template.h"
 #include "services/ads/IAdsInterface.h"
+#include "services/cross_promotion/CampaignIndex.h"
 
 namespace quarnix {
 
@@ -21,7 +22,8 @@ class VorqVideoAds;
 enum class CampaignAct { Shown = 1, ReturnedAfterClick = 2 };
 
 /// The provider of the maker's own campaigns. It fetches their list once in the application's life, and keeps
-/// the list and the media in the data folder.
+/// the list and the media in the data folder. Its files are read and written away from the frame, and the
+/// list is looked through once whenever it changes.
 class VorqAdsController : public SceneSingleton<VorqAdsController, BehaviourCore>, public IAdsInterface {
  public:
   /// The media of the current list are kept within these, and each within the last.
@@ -50,23 +52,27 @@ class VorqAdsController : public SceneSingleton<VorqAdsController, BehaviourCore
   void Report(const AdsElement& element, CampaignAct act);
   /// Opens the campaign's link, if it is an https or market one.
   void OnClickAd(const AdsElement& element) const;
-  /// Empties the element's file, which leaves it unavailable until its campaign changes.
+  /// Empties the element's file, which leaves it unavailable at once and until its campaign changes.
   void Refuse(const AdsElement& element);
 
  private:
+  class MediaWrite;
+
   void OnFirstFrame() override { StartCoroutine(RequestCampaigns()); }
 
   bool IsReady(std::initializer_list<std::string_view> types) const;
   Routine RequestCampaigns();
-  void AdoptCampaigns(std::string_view json);
-  /// Removes the files of elements that the new list no longer has.
-  void ForgetDropped(const AdsCampaignCollection& received) const;
-  /// The files of the current list, refused ones too, and their bytes.
-  std::pair<int, std::uint64_t> StoredMedia() const;
-  Routine Download(std::vector<AdsElement> elements);
+  /// The list that it had goes away from the frame.
+  void Adopt(CampaignIndex campaigns);
+  Routine Download(std::shared_ptr<const AdsCampaignCollection> list,
+                   std::vector<CampaignIndex::Place> places);
+  /// Once the file is written, what it holds is known.
+  void Written(const MediaWrite& write);
+  Routine AwaitWrite(std::shared_ptr<MediaWrite> write);
   Routine PostStatus(std::string body);
 
-  AdsCampaignCollection campaigns_;
+  /// Of the current list, which there is none of until the cache is read.
+  CampaignIndex campaigns_;
 };
 
 }  // namespace quarnix

@@ -1,6 +1,9 @@
 #include "services/cross_promotion/VorqAdsViews.h"
 
+#include "engine/graphics/PictureFile.h"
 #include "engine/ports/Files.h"
+#include "engine/ports/Ports.h"
+#include "engine/ports/Rasterizer.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/VideoPlayer.h"
 #include "services/cross_promotion/VorqAdsController.h"
@@ -12,6 +15,12 @@ namespace {
 constexpr std::int64_t kIconPixels = 1024 * 1024;
 /// A full-screen picture needs no more than the largest phone screens have, tall ones among them.
 constexpr std::int64_t kScreenPixels = 1440 * 3200;
+
+/// The job, once it is with the decoder.
+std::shared_ptr<MediaFile> Carried(std::shared_ptr<MediaFile> media) {
+  App().GetPorts().pictures->Carry(media);
+  return media;
+}
 
 }  // namespace
 
@@ -28,29 +37,48 @@ void VorqAdsView::OnClickAds() {
   VorqAdsController::Instance()->OnClickAd(adsData_);
 }
 
-std::string VorqAdsView::ReadMedia() const {
-  const auto path = adsData_.GetAdsPath();
-  if (!path) return {};
-  const DataFolder& folder = *App().GetPorts().data;
-  if (folder.SizeOf(*path).value_or(0) > VorqAdsController::kMostFileBytes) {
-    VorqAdsController::Instance()->Refuse(adsData_);
-    return {};
-  }
+MediaFile::MediaFile(const DataFolder& folder, std::optional<std::string_view> name, Rasterizer& pictures,
+                     std::int64_t mostPixels)
+    : folder_(folder), name_(name), pictures_(&pictures), mostPixels_(mostPixels) {}
+
+MediaFile::MediaFile(const DataFolder& folder, std::optional<std::string_view> name, VideoDecoder& videos)
+    : folder_(folder), name_(name), videos_(&videos) {}
+
+void MediaFile::Run() {
+  if (!name_) return;
+  std::string bytes;
   try {
-    return folder.Read(*path).value_or("");
-  } catch (const FileError& error) {
-    LogError("{}", error.what());
+    if (folder_.SizeOf(*name_).value_or(0) > VorqAdsController::kMostFileBytes) {
+      isTooLarge = true;
+      return;
+    }
+    bytes = folder_.Read(*name_).value_or("");
+  } catch (const FileError& failure) {
+    error = failure.what();
+    return;
   }
-  return {};
+  isRead = !bytes.empty();
+  if (videos_) {
+    if (isRead) video = videos_->Open(bytes);
+  } else if (const auto extent = ReadPictureExtent(bytes); extent && extent->Pixels() <= mostPixels_) {
+    bitmap = pictures_->Decode(bytes);
+  }
+}
+
+bool VorqAdsView::IsRead(const MediaFile& media) const {
+  if (media.isTooLarge) VorqAdsController::Instance()->Refuse(adsData_);
+  if (!media.error.empty()) LogError("{}", media.error);
+  return media.isRead;
 }
 
 Routine VorqAdsView::ShowPicture(Ref<Image> image) {
   image->SetVisible(false);
-  std::string bytes = ReadMedia();
-  const bool isRead = !bytes.empty();
-  if (picture_.Decode(std::move(bytes), MostPicturePixels(adsData_.type))) {
-    while (!picture_.Arrived()) co_yield NextFrame();
-  }
+  const Ports& ports = App().GetPorts();
+  const auto media = Carried(std::make_shared<MediaFile>(
+      *ports.data, adsData_.GetAdsPath(), *ports.rasterizer, MostPicturePixels(adsData_.type)));
+  picture_.Await(media);
+  while (!picture_.Arrived()) co_yield NextFrame();
+  const bool isRead = IsRead(*media);
   const bool shown = bool(picture_.GetPicture());
   if (!shown && isRead) VorqAdsController::Instance()->Refuse(adsData_);
   image->SetPicture(picture_.GetPicture());
@@ -98,8 +126,15 @@ void VorqVideoAds::OnClickClose() {
 }
 
 void VorqVideoAds::OnFirstFrame() {
-  if (const std::string bytes = ReadMedia(); !bytes.empty()) videoPlayer->Play(bytes);
+  StartCoroutine(PlayVideo());
   StartCoroutine(CountDown());
+}
+
+Routine VorqVideoAds::PlayVideo() {
+  const Ports& ports = App().GetPorts();
+  const auto media = Carried(std::make_shared<MediaFile>(*ports.data, adsData_.GetAdsPath(), *ports.video));
+  while (!media->done) co_yield NextFrame();
+  if (IsRead(*media)) videoPlayer->Play(std::move(media->video));
 }
 
 void VorqAdsIcon::ShowIcon() {

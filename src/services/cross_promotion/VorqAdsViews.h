@@ -7,17 +7,48 @@
 #include "core/BehaviourCore.h"
 #include "data/save/AdsCampaign.h"
 #include "engine/graphics/PixelPicture.h"
+#include "engine/ports/PictureDecoder.h"
+#include "engine/ports/VideoDecoder.h"
 #include "engine/time/Time.h"
 
 namespace quarnix {
 
+class DataFolder;
 class Image;
 class Label;
+class Rasterizer;
 class VideoPlayer;
 
 /// The most pixels that the picture of an element of this type may have, since its view shows no more than
 /// that; 0 for a type that is no picture. A larger one is refused before it is decoded.
 std::int64_t MostPicturePixels(std::string_view type);
+
+/// A view's media file, read away from the frame, where its picture is also decoded or its video opened.
+class MediaFile final : public DecodedPicture {
+ public:
+  /// A picture, which is decoded only if its header states no more than `mostPixels`.
+  MediaFile(const DataFolder& folder, std::optional<std::string_view> name, Rasterizer& pictures,
+            std::int64_t mostPixels);
+  MediaFile(const DataFolder& folder, std::optional<std::string_view> name, VideoDecoder& videos);
+
+  void Run() override;
+
+  /// Whether the file held something, which was read.
+  bool isRead = false;
+  /// Too large to be read.
+  bool isTooLarge = false;
+  /// Nothing when the bytes held no video.
+  std::unique_ptr<Video> video;
+  /// Why the file could not be read.
+  std::string error;
+
+ private:
+  const DataFolder& folder_;
+  std::optional<std::string> name_;
+  Rasterizer* pictures_ = nullptr;
+  std::int64_t mostPixels_ = 0;
+  VideoDecoder* videos_ = nullptr;
+};
 
 /// Shows one element of a campaign, and reports the player's return after a click on it.
 class VorqAdsView : public BehaviourCore {
@@ -26,10 +57,11 @@ class VorqAdsView : public BehaviourCore {
   void OnClickAds();
 
  protected:
-  /// Empty when the file is gone or cannot be read.
-  std::string ReadMedia() const;
-  /// Hides the image until the media file's picture is decoded, which is never on the frame, then shows it.
-  /// A file that holds no picture that the view may show is refused for good, and the image stays hidden.
+  /// Once the job that read the element's media file is done: whether the file held something. One that was
+  /// too large to be read is refused.
+  bool IsRead(const MediaFile& media) const;
+  /// Hides the image until the media file is read and its picture decoded, neither on the frame, then shows
+  /// it. A file that holds no picture that the view may show is refused for good, and the image stays hidden.
   Routine ShowPicture(Ref<Image> image);
   /// Once the picture is shown, or is known to be one that cannot be.
   virtual void OnPictureShown(bool /*shown*/) {}
@@ -98,6 +130,8 @@ class VorqVideoAds : public VorqFullScreenAds {
 
   void OnFirstFrame() override;
   void OnCountDownEnd() override { installBtn->SetActive(true); }
+  /// Once the file is read and opened, which is never on the frame.
+  Routine PlayVideo();
 
   Callback<> onCloseAndReward_, onClose_;
 };
