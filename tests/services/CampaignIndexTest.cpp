@@ -82,5 +82,25 @@ TEST_F(CampaignIndexTest, AskingTheFolderOnceForEachFileAndFollowingItsChanges) 
   EXPECT_EQ(folder.lookups, 6);
 }
 
+TEST_F(CampaignIndexTest, AgreesWithTheRecordsOwnChecks) {
+  const CampaignIndex index = Index();
+  const std::vector<AdsCampaign>& campaigns = *index.List()->result;
+  for (const std::string_view type : {"4", "5", "6"}) {
+    std::vector<std::string> expected;
+    for (const AdsCampaign& campaign : campaigns) {
+      for (const AdsElement& element : campaign.arrImages) {
+        if (element.type == type && element.IsAdsAvaiable(folder))
+          expected.push_back(campaign.id + "/" + element.name);
+      }
+    }
+    EXPECT_EQ(NamesOf(index, {type}), expected) << type;
+  }
+  for (std::size_t campaign = 0; campaign < campaigns.size(); ++campaign) {
+    EXPECT_EQ(index.IsCached(campaign), campaigns[campaign].IsCampaignCached(folder)) << campaign;
+    EXPECT_FALSE(index.List()->IsCampaignNew(campaigns[campaign]));
+  }
+  EXPECT_TRUE(index.List()->IsCampaignNew({.id = "c0", .time = 1}));
+}
+
 }  // namespace
 }  // namespace quarnix

@@ -1,5 +1,7 @@
 #include "data/save/AdsCampaign.h"
 
+#include <algorithm>
+
 #include "data/save/AdsData.h"
 #include "data/save/SaveFile.h"
 #include "engine/ports/Files.h"
@@ -11,6 +13,26 @@ std::optional<std::string_view> AdsElement::GetAdsPath() const {
                        name == AdsDataCollection::kFileName || name == AdsCampaignCollection::kFileName;
   if (isTaken || !DataFolder::IsPlainName(name)) return std::nullopt;
   return name;
+}
+
+bool AdsElement::IsAdsAvaiable(const DataFolder& folder) const {
+  const auto path = GetAdsPath();
+  return path && folder.SizeOf(*path).value_or(0) > 0;
+}
+
+bool AdsElement::IsFetched(const DataFolder& folder) const {
+  const auto path = GetAdsPath();
+  return path && folder.Exists(*path);
+}
+
+bool AdsCampaign::IsCampaignCached(const DataFolder& folder) const {
+  return std::ranges::all_of(arrImages, [&](const AdsElement& element) { return element.IsFetched(folder); });
+}
+
+bool AdsCampaignCollection::IsCampaignNew(const AdsCampaign& campaign) const {
+  return !result || std::ranges::none_of(*result, [&](const AdsCampaign& known) {
+    return known.id == campaign.id && known.time == campaign.time;
+  });
 }
 
 }  // namespace quarnix

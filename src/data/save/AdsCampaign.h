@@ -10,6 +10,8 @@
 
 namespace quarnix {
 
+class DataFolder;
+
 /// One picture or video of a campaign. The host chooses its file's name, so that name is not trusted.
 struct AdsElement {
   static constexpr std::string_view kIcon = "1";
@@ -20,6 +22,11 @@ struct AdsElement {
   /// files use or could use. It is available when its file holds something: an empty file is one that was
   /// refused, and is not asked for again while its campaign stays the same.
   std::optional<std::string_view> GetAdsPath() const;
+  /// Whether its file holds something. The game asks its campaign index instead, which knows without the
+  /// disk.
+  bool IsAdsAvaiable(const DataFolder& folder) const;
+  /// Whether it has been stored or refused.
+  bool IsFetched(const DataFolder& folder) const;
 
   std::string type, url, name;
   /// Those of its campaign, once it is picked for a view.
@@ -29,6 +36,8 @@ struct AdsElement {
 };
 
 struct AdsCampaign {
+  bool IsCampaignCached(const DataFolder& folder) const;
+
   std::string id;
   /// The promoted application's package.
   std::string pknId;
@@ -43,6 +52,8 @@ struct AdsCampaign {
 /// The campaign host's list, which is also kept in a file.
 struct AdsCampaignCollection {
   static constexpr std::string_view kFileName = "ads_inhouse_data.dat";
+
+  bool IsCampaignNew(const AdsCampaign& campaign) const;
 
   int code = 0;
   std::optional<std::vector<AdsCampaign>> result;
