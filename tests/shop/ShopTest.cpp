@@ -117,6 +117,32 @@ TEST_F(ShopTest, TheDaysFreeGemsComeOnceHoweverTheGameEnds) {
       });
 }
 
+// The day's last ad claim and the wait to midnight that follows it reach the disk together: a launch after it
+// does not offer another claim today.
+TEST_F(ShopTest, TheDaysLastFreeGemsWaitForMidnightHoweverTheGameEnds) {
+  int gems = 0;
+  KillAfterEachFile(
+      *this,
+      [&] {
+        Prepare();
+        PatchTable("gameplay_config", R"({"numberOfDailyGemInDay": 1})");
+        OpenShop<SDailyShopGem>();
+        Tap("FreeGems");
+        Wait(3);
+        gems = DataController().Gem();
+      },
+      [&] {
+        Tap("FreeGems");
+        Wait(9);
+      },
+      [&](int files) {
+        OpenShop<SDailyShopGem>();
+        Tap("FreeGems");
+        Wait(9);
+        EXPECT_EQ(DataController().Gem(), gems + 30) << files << " files";
+      });
+}
+
 TEST_F(ShopTest, ARerollRepeatsNoOfferAndKeepsAmountsWithTheirPrices) {
   SDailyShopController& dailyShop = OpenShop<SDailyShopController>();
   const ShopData& offers = Save().shopData;
