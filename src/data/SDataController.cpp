@@ -1,6 +1,7 @@
 #include "data/SDataController.h"
 
 #include "data/SaveBatch.h"
+#include "data/SavedPreferences.h"
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
@@ -39,7 +40,7 @@ void SDataController::Adopt(std::shared_ptr<GameData> data) {
 }
 
 void SDataController::SaveData() {
-  if (!SaveBatch::Defer()) file_->Write(*gameData_);
+  if (!SaveBatch::Defer() && file_->Write(*gameData_)) SavedPreferences::ForgetOlderCopies();
 }
 
 const std::shared_ptr<GameStateData>& SDataController::GetGameStateData() const {

@@ -43,6 +43,10 @@ bool SavedPreferences::HasKey(std::string_view key) {
   return Find(key) || App().GetPreferences().HasKey(key);
 }
 
+void SavedPreferences::ForgetOlderCopies() {
+  for (const SavedPreference& saved : Saved()) App().GetPreferences().Remove(saved.key);
+}
+
 void SavedPreferences::Set(std::string_view key, double value) {
   if (SavedPreference* saved = Find(key)) {
     saved->value = value;

@@ -8,13 +8,18 @@ namespace quarnix {
 /// points and opened chests, the day's free gems, the start of the energy's refill and the free revive. They
 /// are kept in the save, so that a grant and its mark reach the disk in one write and a game killed between
 /// two files neither loses nor repeats it. A key that the save does not hold yet is read from the
-/// preferences, where older versions kept it; it is never written there again.
+/// preferences, where older versions kept it; it is never written there again, and goes from there once the
+/// file holds it.
 class SavedPreferences {
  public:
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static bool GetFlag(std::string_view key, bool fallback = false) { return GetInt(key, fallback) == 1; }
   static bool HasKey(std::string_view key);
+
+  /// Once the file holds a key, the older copy in the preferences goes, so that a save that has to start over
+  /// does not take up a count or a mark that has since been paid.
+  static void ForgetOlderCopies();
 
   /// Each change reaches the disk with the next save.
   static void SetInt(std::string_view key, int value) { Set(key, value); }

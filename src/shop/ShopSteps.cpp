@@ -6,8 +6,8 @@
 #include "core/Utils.h"
 #include "data/SDataController.h"
 #include "data/SaveBatch.h"
+#include "data/SavedPreferences.h"
 #include "data/save/GameData.h"
-#include "engine/storage/Preferences.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/badges/SRedNotifier.h"
 #include "progression/quests/DailyQuestController.h"
@@ -74,11 +74,11 @@ int DaysSince(int day, LocalTime now) {
 }
 
 LocalTime StoredInstant(std::string_view key) {
-  return Utils::ConvertFromOriginalTime(Services::Prefs().GetFloat(key));
+  return Utils::ConvertFromOriginalTime(SavedPreferences::GetFloat(key));
 }
 
 void StoreInstant(std::string_view key, LocalTime time) {
-  Services::Prefs().SetFloat(key, float(Utils::ConvertToOriginalTime(time)));
+  SavedPreferences::SetFloat(key, float(Utils::ConvertToOriginalTime(time)));
 }
 
 }  // namespace quarnix::shop

@@ -138,10 +138,13 @@ TEST_F(SaveTest, PreferencesThatGoWithTheSaveAreReadFromOlderFilesUntilTheyAreSa
   SavedPreferences::SetInt("TotalScores", 0);
   SavedPreferences::SetFloat("EnegyFillerKey", 1.8e9f);
   DataController().SaveData();
+  // The end of the frame.
+  Prefs().Flush();
   Restart();
   EXPECT_EQ(SavedPreferences::GetInt("TotalScores", 7), 0);
   EXPECT_EQ(SavedPreferences::GetFloat("EnegyFillerKey"), 1.8e9f);
-  EXPECT_EQ(Prefs().GetInt("TotalScores"), 40);
+  // The older copy goes once the file holds the key.
+  EXPECT_FALSE(Prefs().HasKey("TotalScores"));
   EXPECT_FALSE(Prefs().HasKey("EnegyFillerKey"));
 
   // A number out of the range of what it is read as gives the fallback.

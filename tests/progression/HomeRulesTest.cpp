@@ -154,6 +154,19 @@ TEST_F(HomeRulesTest, LevelsArePaidOnceHoweverTheGameEnds) {
       });
 }
 
+// A damaged save starts over, and what an older version's preferences held has been paid already.
+TEST_F(HomeRulesTest, LevelsPaidSinceAnUpdateAreNotPaidAgainAfterADamagedSave) {
+  game.PatchSave(R"({"firstTimeOpen": true})");
+  game.SetPreference("NumberOfUppedUserLevel", 2);
+  game.LaunchIntoMain();
+  game.WaitFor("Claim");
+  ASSERT_EQ(SGameInstance::NumberOfLevel(), 0);
+  game.Kill();
+  game.memory.files["data.dat"] = "noise";
+  game.LaunchIntoMain();
+  EXPECT_EQ(SGameInstance::NumberOfLevel(), 0);
+}
+
 // A point of energy and the start of the next period reach the disk together, whether it is paid for the time
 // away as the game starts or as its countdown ends; and so do a price in energy and the start of the refill
 // that it begins. No launch pays a point twice, or refills what was spent.

@@ -117,6 +117,62 @@ TEST_F(ShopTest, TheDaysFreeGemsComeOnceHoweverTheGameEnds) {
       });
 }
 
+// The day's last ad claim and the wait to midnight that follows it reach the disk together: a launch after it
+// does not offer another claim today.
+TEST_F(ShopTest, TheDaysLastFreeGemsWaitForMidnightHoweverTheGameEnds) {
+  int gems = 0;
+  KillAfterEachFile(
+      *this,
+      [&] {
+        Prepare();
+        PatchTable("gameplay_config", R"({"numberOfDailyGemInDay": 1})");
+        OpenShop<SDailyShopGem>();
+        Tap("FreeGems");
+        Wait(3);
+        gems = DataController().Gem();
+      },
+      [&] {
+        Tap("FreeGems");
+        Wait(9);
+      },
+      [&](int files) {
+        OpenShop<SDailyShopGem>();
+        Tap("FreeGems");
+        Wait(9);
+        EXPECT_EQ(DataController().Gem(), gems + 30) << files << " files";
+      });
+}
+
+// A chest opened for an ad and the wait before the next one reach the disk together.
+TEST_F(ShopTest, AnAdsChestWaitsItsTimeHoweverTheGameEnds) {
+  std::size_t items = 0;
+  const auto openChests = [&] {
+    OpenShop<SEpicChestPanel>();
+    Drag("ShopList", {0, -1600});
+    Wait(1);
+    return GameInstance().GetScene().Find<SEpicChestPanel>();
+  };
+  KillAfterEachFile(
+      *this,
+      [&] {
+        Prepare();
+        // The hero's tab is open already, so that no announcement of it keeps the shop closed.
+        PatchSave(R"({"functionLockSateData": {"lockStates": [{"id": 0, "notificationEnable": false,
+            "lockState": 1}, {"id": 4, "notificationEnable": false, "lockState": 1}]}})");
+        openChests();
+        items = Save().equipments.collection.size();
+      },
+      [&] {
+        Tap("EpicChest/AdOpen");
+        Wait(9);
+      },
+      [&](int files) {
+        const SEpicChestPanel& chest = *openChests();
+        const bool isOpened = Save().equipments.collection.size() > items;
+        EXPECT_NE(chest.adsOpenButton->Object().IsActive(), isOpened) << files << " files";
+      });
+}
+
 TEST_F(ShopTest, ARerollRepeatsNoOfferAndKeepsAmountsWithTheirPrices) {
   SDailyShopController& dailyShop = OpenShop<SDailyShopController>();
   const ShopData& offers = Save().shopData;

@@ -31,15 +31,17 @@ bool SaveFile::Load(GameData& data) {
   return false;
 }
 
-void SaveFile::Write(const GameData& data) {
+bool SaveFile::Write(const GameData& data) {
   std::string json = SaveToJson(data);
-  if (json == jsonOnDisk_) return;
+  if (json == jsonOnDisk_) return true;
   try {
     if (holdsDamagedFile_) SetDamagedFileAside();
     folder_.Replace(kName, Utils::XOROperator(json, key_));
     jsonOnDisk_ = std::move(json);
+    return true;
   } catch (const FileError& error) {
     LogError("The save cannot be written: {}", error.what());
+    return false;
   }
 }
 

@@ -22,8 +22,8 @@ class SaveFile {
   /// `data` is of no use after that.
   bool Load(GameData& data);
 
-  /// Does nothing when the file already holds this save.
-  void Write(const GameData& data);
+  /// Does nothing when the file already holds this save. Whether it holds it now.
+  bool Write(const GameData& data);
 
  private:
   void SetDamagedFileAside();

@@ -46,6 +46,13 @@ void Preferences::Set(std::string_view key, Value value) {
   changed_ = true;
 }
 
+void Preferences::Remove(std::string_view key) {
+  if (const auto entry = values_.find(key); entry != values_.end()) {
+    values_.erase(entry);
+    changed_ = true;
+  }
+}
+
 void Preferences::Flush() {
   if (!changed_) return;
   try {

@@ -26,6 +26,7 @@ class Preferences {
   void SetFlag(std::string_view key, bool value) { SetInt(key, value); }
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
+  void Remove(std::string_view key);
 
   /// Writes the file if anything has changed. The application does this at the end of every frame.
   /// A failure is logged once, and tried again at the next call.

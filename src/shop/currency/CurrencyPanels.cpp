@@ -9,7 +9,6 @@
 #include "data/SaveBatch.h"
 #include "data/SavedPreferences.h"
 #include "data/save/ShopData.h"
-#include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -154,7 +153,7 @@ int SDailyShopGem::LastDay() { return SavedPreferences::GetInt(LAST_DAY, -1); }
 
 int SDailyShopGem::BuyTime() { return SavedPreferences::GetInt(BUY_TIME); }
 
-bool SDailyShopGem::IsCountToNextDay() { return Prefs().GetFlag(COUNT_TO_NEXT_DAY); }
+bool SDailyShopGem::IsCountToNextDay() { return SavedPreferences::GetFlag(COUNT_TO_NEXT_DAY); }
 
 void SDailyShopGem::WatchAdsAndGetGem() {
   if (BuyTime() > 0) return shop::WatchAd({this, &SDailyShopGem::OnAdsComplete});
@@ -169,6 +168,8 @@ void SDailyShopGem::OnAdsComplete() {
 }
 
 void SDailyShopGem::GetGemsAndStartCountdown() {
+  // The gems and the wait that follows them reach the file together, so that no launch offers them again early.
+  const SaveBatch batch;
   const LocalTime now = Now();
   SavedPreferences::SetInt(BUY_TIME, BuyTime() + 1);
   shop::StoreInstant(START_TIME_KEY, now);
@@ -176,18 +177,18 @@ void SDailyShopGem::GetGemsAndStartCountdown() {
 
   if (BuyTime() <= numberOfAdsInDay_) return StartCountdown();
   const auto midnight = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
-  Prefs().SetFloat(REMAINING_TO_NEXT_DAY, float(Span(midnight - now).count()));
+  SavedPreferences::SetFloat(REMAINING_TO_NEXT_DAY, float(Span(midnight - now).count()));
   CountDownToTheNextDay();
 }
 
 void SDailyShopGem::StartCountdown() {
-  Prefs().SetFlag(COUNT_TO_NEXT_DAY, false);
+  SavedPreferences::SetFlag(COUNT_TO_NEXT_DAY, false);
   WaitAfterLastClaim(freeGemWaitingTime_);
 }
 
 void SDailyShopGem::CountDownToTheNextDay() {
-  Prefs().SetFlag(COUNT_TO_NEXT_DAY, true);
-  WaitAfterLastClaim(Span(Prefs().GetFloat(REMAINING_TO_NEXT_DAY)));
+  SavedPreferences::SetFlag(COUNT_TO_NEXT_DAY, true);
+  WaitAfterLastClaim(Span(SavedPreferences::GetFloat(REMAINING_TO_NEXT_DAY)));
 }
 
 void SDailyShopGem::WaitAfterLastClaim(Span wait) {
