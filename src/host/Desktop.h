@@ -58,13 +58,15 @@ class Desktop {
   DeviceInfo device_;
   SystemClock clock_;
   SdlRasterizer rasterizer_;
+  TheoraDecoder video_;
+  /// After the data folder, the rasterizer and the video decoder that its jobs use, so that its thread is
+  /// joined before they go.
   ThreadedPictureDecoder pictures_{rasterizer_};
   Window window_;
   WindowDisplay display_;
   InputQueue input_;
   InputTranslator translator_;
   std::unique_ptr<SoundOutput> sound_ = OpenSoundOutput();
-  TheoraDecoder video_;
   GamepadHaptics haptics_;
   CurlHttpClient http_;
   DesktopNotifier notifier_;
