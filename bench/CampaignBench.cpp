@@ -10,7 +10,6 @@
 #include "Allocations.h"
 #include "data/save/AdsCampaign.h"
 #include "data/save/FramedText.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 #include "fakes/PictureFiles.h"
 #include "host/files/DiskFolders.h"
@@ -137,16 +136,6 @@ std::string FullList(std::string_view element) {
   return ListOf(elements);
 }
 
-std::string NoisyPicture(int width, int height) {
-  Random random(7);
-  Bitmap bitmap(width, height);
-  for (Pixel& pixel : bitmap.pixels) {
-    pixel = {std::uint8_t(random.Range(0, 256)), std::uint8_t(random.Range(0, 256)),
-             std::uint8_t(random.Range(0, 256)), 255};
-  }
-  return PictureFile(std::move(bitmap), true);
-}
-
 /// As many intros one after the other as a campaign's file may hold: a video of 32 MiB.
 std::string LongVideo() {
   const std::string intro = DiskAssetFolder().Read("video/intro.ogv");
@@ -161,7 +150,7 @@ void ShowCampaignMedia(benchmark::State& state) {
   const bool isVideo = state.range(0) != 0;
   ScratchFolder folder;
   CampaignGame game(folder);
-  game.media = isVideo ? LongVideo() : NoisyPicture(1440, 3200);
+  game.media = isVideo ? LongVideo() : NoisyPictureFile(1440, 3200, true);
   game.list = ListOf(Element(isVideo ? "6" : "4", "media"));
   const auto isStored = [&] {
     std::error_code missing;
@@ -206,7 +195,7 @@ void ReadCampaignMedia(benchmark::State& state) {
   const bool isVideo = state.range(0) != 0;
   ScratchFolder scratch;
   DiskDataFolder folder(scratch.Path());
-  folder.Replace("media", isVideo ? LongVideo() : NoisyPicture(1440, 3200));
+  folder.Replace("media", isVideo ? LongVideo() : NoisyPictureFile(1440, 3200, true));
   SdlRasterizer rasterizer;
   TheoraDecoder videos;
   for (auto _ : state) {
@@ -267,7 +256,7 @@ BENCHMARK(StoreCampaignMedia)
 void AskReadiness(benchmark::State& state) {
   ScratchFolder folder;
   CampaignGame game(folder);
-  game.media = NoisyPicture(64, 64);
+  game.media = NoisyPictureFile(64, 64, true);
   const int shape = int(state.range(0));
   if (shape == 0) {
     game.Launch();

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/math/Random.h"
 #include "fakes/PictureFiles.h"
 #include "host/graphics/SdlRasterizer.h"
 #include "host/graphics/ThreadedPictureDecoder.h"
@@ -11,22 +10,11 @@
 namespace quarnix {
 namespace {
 
-/// Noise, which neither format can squeeze, so that the picture is as slow to decode as one of its size gets.
-std::string NoisyPicture(int width, int height, bool isPng) {
-  Random random(7);
-  Bitmap bitmap(width, height);
-  for (Pixel& pixel : bitmap.pixels) {
-    pixel = {std::uint8_t(random.Range(0, 256)), std::uint8_t(random.Range(0, 256)),
-             std::uint8_t(random.Range(0, 256)), 255};
-  }
-  return PictureFile(std::move(bitmap), isPng);
-}
-
 /// A campaign's picture at the largest size that its view takes: an icon, or the screen. This is the work of
 /// the decoder's thread.
 void DecodeCampaignPicture(benchmark::State& state) {
   const int width = int(state.range(0)), height = int(state.range(1));
-  const std::string file = NoisyPicture(width, height, state.range(2) != 0);
+  const std::string file = NoisyPictureFile(width, height, state.range(2) != 0);
   SdlRasterizer rasterizer;
   for (auto _ : state) benchmark::DoNotOptimize(rasterizer.Decode(file));
   state.counters["fileBytes"] = double(file.size());
@@ -37,7 +25,7 @@ void DecodeCampaignPicture(benchmark::State& state) {
 void CampaignPictureOnTheFrame(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const int width = int(state.range(0)), height = int(state.range(1));
-  const std::string file = NoisyPicture(width, height, state.range(2) != 0);
+  const std::string file = NoisyPictureFile(width, height, state.range(2) != 0);
   SdlRasterizer rasterizer;
   ThreadedPictureDecoder decoder(rasterizer);
   for (auto _ : state) {

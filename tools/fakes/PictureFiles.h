@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/math/Random.h"
 #include "engine/ports/Bitmap.h"
 
 namespace quarnix {
@@ -26,6 +27,17 @@ inline std::string PictureFile(Bitmap bitmap, bool isPng) {
 
 inline std::string PictureFile(int width, int height, bool isPng, Pixel colour = {200, 40, 90, 255}) {
   return PictureFile(Bitmap(width, height, colour), isPng);
+}
+
+/// Noise, which neither format can squeeze, so that the picture is as slow to decode as one of its size gets.
+inline std::string NoisyPictureFile(int width, int height, bool isPng) {
+  Random random(7);
+  Bitmap bitmap(width, height);
+  for (Pixel& pixel : bitmap.pixels) {
+    pixel = {std::uint8_t(random.Range(0, 256)), std::uint8_t(random.Range(0, 256)),
+             std::uint8_t(random.Range(0, 256)), 255};
+  }
+  return PictureFile(std::move(bitmap), isPng);
 }
 
 /// The first bytes of a PNG file that states this size. What would follow is left out, as no decoder ought
