@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/graphics/PixelPicture.h"
 #include "support/PaintTest.h"
 
