@@ -302,7 +302,9 @@ const AtlasRegion& Atlas::White() {
 }
 
 AtlasRegion Atlas::Store(const Bitmap& bitmap) {
-  if (bitmap.width * bitmap.height > kLargestPackedPixels) return StoreAlone(bitmap);
+  // Any page may be a small one, and a texture coordinate beyond its edge makes a display refuse the batch.
+  const bool fits = std::max(bitmap.width, bitmap.height) + 2 <= kSmallPage;
+  if (bitmap.width * bitmap.height > kLargestPackedPixels || !fits) return StoreAlone(bitmap);
 
   // Repeating the edge keeps neighbours from bleeding in and lets tiles meet without a seam.
   const Vec2 size(bitmap.width, bitmap.height);

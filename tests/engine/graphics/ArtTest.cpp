@@ -27,9 +27,10 @@ struct CountingDisplay final : Display {
   Bitmap lastUpload;
   std::vector<Upload> log;
   std::vector<int> sides;
+  bool showsEveryFrame = true;
 
   Vec2 Size() const override { return size; }
-  bool ShowsEveryFrame() const override { return false; }
+  bool ShowsEveryFrame() const override { return showsEveryFrame; }
   TextureId CreateTexture(int width, int) override {
     ++alive;
     sides.push_back(width);
@@ -167,6 +168,10 @@ TEST_F(ArtTest, PagesAreMadeAheadAndAFrameOfPlayMakesOnlyASmallOne) {
     for (std::size_t i = 0; i < shown; ++i) list.Draw(pictures[i], Affine::Of({300, 300}));
   };
   graphics.Paint();
+  counter.showsEveryFrame = false;
+  graphics.MakeRoomAhead();
+  EXPECT_EQ(counter.created, 1) << "a display that is painted on request makes pages only as they are needed";
+  counter.showsEveryFrame = true;
   graphics.MakeRoomAhead();
   EXPECT_THAT(counter.sides, testing::ElementsAre(2048, 2048, 2048));
 

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/graphics/PixelPicture.h"
 #include "support/PaintTest.h"
 
@@ -64,6 +66,93 @@ TEST_F(DrawListTest, AQuadJoinsAnEarlierBatchOfItsTextureOnlyIfNothingSinceOverl
             }),
             3);
   EXPECT_EQ(At(-100, 0) + At(-20, 0) + At(10, 0), "F0000FF00") << "the red that overlaps stays on top";
+}
+
+TEST_F(DrawListTest, JoiningEarlierBatchesPaintsWhatDrawingEachQuadInTurnPaints) {
+  // Pictures with textures of their own, some see-through, and drawings and fills that share a page.
+  std::array<PixelPicture, 3> own;
+  const std::array<Pixel, 3> colors{Pixel{255, 0, 0, 255}, Pixel{0, 120, 0, 120}, Pixel{0, 0, 200, 200}};
+  for (std::size_t i = 0; i < own.size(); ++i) std::ranges::fill(own[i].Edit(8, 8).pixels, colors[i]);
+  const std::array<Picture, 2> drawn{Square("FF0"), Square("0FF")};
+  // Clips with edges between pixels, so that quads in and out of them meet on a shared pixel.
+  const std::array<Rect, 3> clips{Rect{{0, 0}, {1080, 1920}}, Rect{kMiddle - 60.5f, kMiddle + 40.3f},
+                                  Rect{kMiddle + Vec2(-20.7f, -150), kMiddle + Vec2(20.5f, 150)}};
+
+  std::mt19937 random(5);
+  const auto uniform = [&](float low, float high) {
+    return low + (high - low) * float(random() % 10'000) / 10'000;
+  };
+  const auto pick = [&](std::size_t count) { return std::size_t(random() % count); };
+  for (int round = 0; round < 6; ++round) {
+    std::vector<std::function<void(DrawList&)>> draws;
+    for (int i = 0; i < 150; ++i) {
+      const Rect clip = clips[pick(clips.size())];
+      const Affine at = Affine::Of(kMiddle + Vec2(uniform(-150, 150), uniform(-150, 150)),
+                                   pick(3) == 0 ? uniform(0, 90) : 0, Vec2(uniform(0.2f, 1.2f)));
+      const Ink ink{.color = Color{1, 1, 1, uniform(0.3f, 1)}, .additive = pick(5) == 0};
+      const std::size_t kind = pick(5), which = pick(3);
+      const float turns = uniform(-1, 1);
+      draws.push_back([&, clip, at, ink, kind, which, turns](DrawList& list) {
+        list.PushClip(clip);
+        if (kind == 0) list.Draw(own[which].GetPicture(), at * Affine::Of({0, 0}, 0, Vec2(10)), ink);
+        if (kind == 1) list.Draw(drawn[which % 2], at, ink);
+        if (kind == 2)
+          list.Fill({{-40, -30}, {40, 30}}, at, {Color::Hex(0x804020, ink.color.a), ink.additive});
+        if (kind == 3) list.DrawSector(drawn[which % 2], {Vec2(-50), Vec2(50)}, turns, at, ink);
+        if (kind == 4)
+          list.DrawText("Hx", {0, 0}, at, {.size = 40, .color = ink.color, .grow = float(which)});
+        list.PopClip();
+      });
+    }
+    Atlas* atlas = nullptr;
+    PaintWith([&](DrawList& list) {
+      atlas = &list.GetAtlas();
+      for (std::size_t i = 0; i < draws.size(); ++i) {
+        // What is drawn so far may be looked at before the rest comes.
+        if (i == draws.size() / 2) {
+          EXPECT_FALSE(list.Vertices().empty());
+        }
+        draws[i](list);
+      }
+    });
+    const Bitmap joined = display.Pixels();
+
+    // Each draw on its own, in the order given.
+    DrawList alone(*atlas, graphics.GetFont());
+    std::vector<Vertex> vertices;
+    std::vector<DrawBatch> batches;
+    for (const auto& draw : draws) {
+      alone.Begin(display.Size());
+      draw(alone);
+      for (DrawBatch batch : alone.Batches()) {
+        batch.firstVertex += std::uint32_t(vertices.size());
+        batches.push_back(batch);
+      }
+      std::ranges::copy(alone.Vertices(), std::back_inserter(vertices));
+    }
+    display.Paint(kBlack, vertices, batches);
+    const Bitmap inTurn = display.Pixels();
+
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < inTurn.pixels.size(); ++i) differing += joined.pixels[i] != inTurn.pixels[i];
+    EXPECT_EQ(differing, 0) << "in round " << round;
+  }
+}
+
+TEST_F(DrawListTest, APictureWiderThanAPageMadeInPlayShowsWhole) {
+  // Nine tiles fill the first page, so that the tenth and the banner go on to a later, smaller one.
+  std::vector<Picture> tiles;
+  for (int i = 0; i < 10; ++i) {
+    const std::string name = fmt::format("test/tile_{}", i);
+    AddDrawing(name, Vec2(600), R"(<rect width="600" height="600" fill="#0F0"/>)");
+    tiles.push_back(Load(name));
+  }
+  AddDrawing("test/banner", Vec2(1060, 40), R"(<rect width="1060" height="40" fill="#F00"/>)");
+  PaintWith([&](DrawList& list) {
+    for (const Picture& tile : tiles) list.Draw(tile, Affine::Of({300, 300}));
+    list.Draw(Load("test/banner"), Affine::Of(kMiddle + Vec2(0, 300)));
+  });
+  EXPECT_EQ(At(-520, 300) + At(0, 300) + At(520, 300), "F00F00F00");
 }
 
 TEST_F(DrawListTest, ClipsNest) {
