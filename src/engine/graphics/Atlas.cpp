@@ -66,6 +66,8 @@ void Atlas::BeginFrame(Vec2 screenSize, bool onTime) {
 }
 
 void Atlas::MakePagesAhead() {
+  // Until something is painted there may never be, as in a playtest, and a display would start for nothing.
+  if (pages_.empty()) return;
   while (sparePages_.size() < kPagesAhead) sparePages_.push_back(MakePage(kLargePage));
 }
 

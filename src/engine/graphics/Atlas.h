@@ -49,6 +49,7 @@ class Atlas {
   void BeginFrame(Vec2 screenSize, bool onTime = false);
 
   /// Makes pages ahead of need, at a time when a slow frame does not show, such as behind a loading bar.
+  /// Before anything has been painted it makes none.
   void MakePagesAhead();
 
   /// The level that is sharp at `scale` screen pixels to one of the picture's.

@@ -32,11 +32,8 @@ class Graphics {
   const DrawList& BuildDrawList(bool onTime = false);
   void Paint(bool onTime = false);
 
-  /// Gets ready for pictures to come, for a time when a slow frame does not show. A display that is painted
-  /// only on request makes its pages when they are needed.
-  void MakeRoomAhead() {
-    if (display_.ShowsEveryFrame()) atlas_.MakePagesAhead();
-  }
+  /// Gets ready for pictures to come, for a time when a slow frame does not show.
+  void MakeRoomAhead() { atlas_.MakePagesAhead(); }
 
   Vec2 ScreenSize() const { return display_.Size(); }
   Camera* MainCamera() const;

@@ -27,10 +27,9 @@ struct CountingDisplay final : Display {
   Bitmap lastUpload;
   std::vector<Upload> log;
   std::vector<int> sides;
-  bool showsEveryFrame = true;
 
   Vec2 Size() const override { return size; }
-  bool ShowsEveryFrame() const override { return showsEveryFrame; }
+  bool ShowsEveryFrame() const override { return false; }
   TextureId CreateTexture(int width, int) override {
     ++alive;
     sides.push_back(width);
@@ -167,11 +166,9 @@ TEST_F(ArtTest, PagesAreMadeAheadAndAFrameOfPlayMakesOnlyASmallOne) {
   draw = [&](DrawList& list) {
     for (std::size_t i = 0; i < shown; ++i) list.Draw(pictures[i], Affine::Of({300, 300}));
   };
-  graphics.Paint();
-  counter.showsEveryFrame = false;
   graphics.MakeRoomAhead();
-  EXPECT_EQ(counter.created, 1) << "a display that is painted on request makes pages only as they are needed";
-  counter.showsEveryFrame = true;
+  EXPECT_EQ(counter.created, 0) << "nothing is made ahead for a display that has not been painted";
+  graphics.Paint();
   graphics.MakeRoomAhead();
   EXPECT_THAT(counter.sides, testing::ElementsAre(2048, 2048, 2048));
 
