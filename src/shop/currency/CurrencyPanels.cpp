@@ -168,7 +168,7 @@ void SDailyShopGem::OnAdsComplete() {
 }
 
 void SDailyShopGem::GetGemsAndStartCountdown() {
-  // The gems and the wait that follows them reach the file together, so that no launch offers them again early.
+  // The gems and the wait after them reach the file together, so that no launch offers them again early.
   const SaveBatch batch;
   const LocalTime now = Now();
   SavedPreferences::SetInt(BUY_TIME, BuyTime() + 1);
