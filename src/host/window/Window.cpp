@@ -48,9 +48,9 @@ struct Window::Handles {
 
 Window::Window(const std::string& title) : handles_(std::make_unique<Handles>()) {
   const Vec2 size = FittingSize();
-  handles_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          int(size.x), int(size.y),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  handles_->window.reset(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
+                       int(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!Handle()) Fatal("cannot open a window: {}", SDL_GetError());
   SDL_SetWindowMinimumSize(Handle(), kLeastWidth, kLeastHeight);
 }

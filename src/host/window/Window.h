@@ -12,6 +12,7 @@ namespace quarnix {
 struct Bitmap;
 
 /// A resizable portrait window that fits the desktop. While it exists, SIGINT and SIGTERM ask it to close.
+/// It is hidden until the display that paints it shows it.
 class Window {
  public:
   /// Throws FatalError when there is no display.
