@@ -30,4 +30,8 @@ class Window {
   std::unique_ptr<Handles> handles_;
 };
 
+/// Shows a message in a window of its own and waits until the player closes it, where there is a screen to
+/// show it on; elsewhere it does nothing. It needs no window of the game's.
+void ShowMessageWindow(const std::string& title, const std::string& message);
+
 }  // namespace quarnix
