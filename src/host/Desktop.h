@@ -64,11 +64,12 @@ class Desktop {
   SystemClock clock_;
   SdlRasterizer rasterizer_;
   TheoraDecoder video_;
-  /// After the data folder, the rasterizer and the video decoder that its jobs use, so that its thread is
-  /// joined before they go.
-  ThreadedPictureDecoder pictures_{rasterizer_};
   Window window_;
   WindowDisplay display_;
+  /// After the data folder, the rasterizer and the video decoder that its jobs use, and after the window,
+  /// whose going shuts SDL down, so that its thread is joined before they go: a job still running at quit
+  /// uses SDL.
+  ThreadedPictureDecoder pictures_{rasterizer_};
   InputQueue input_;
   InputTranslator translator_;
   std::unique_ptr<SoundOutput> sound_ = OpenSoundOutput();
