@@ -3,6 +3,7 @@
 import itertools
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -56,12 +57,13 @@ class ProgramTest(unittest.TestCase):
 
 
 class StartUp(ProgramTest):
-    def assert_refused(self, reason, *arguments, program=GAME, environment=ENVIRONMENT):
-        """One line on standard error and then, where there is a display, a window that waits to be closed."""
+    def assert_refused(self, reason, *arguments, program=GAME, environment=ENVIRONMENT, logged_before=False):
+        """One line on standard error, the last after the game's log if it ran, and then, where there is a display,
+        a window that waits to be closed."""
         errors = self.enterContext(tempfile.TemporaryFile("w+"))
         refused = self.enterContext(subprocess.Popen([program, *arguments], env=environment, stderr=errors, text=True))
         self.addCleanup(refused.kill)
-        line = rf"\Aquarnix: .*{reason}.*\n\Z"
+        line = (r"\n" if logged_before else r"\A") + rf"quarnix: .*{reason}.*\n\Z"
 
         def said():
             errors.seek(0)
@@ -71,11 +73,11 @@ class StartUp(ProgramTest):
 
             def window():
                 self.assertIsNone(refused.poll(), "the program ended without a window")
-                return xdotool("search", "--onlyvisible", "--pid", refused.pid)
+                # The terminal is told first, and the game's own window has gone by then.
+                return re.search(line, said()) and xdotool("search", "--onlyvisible", "--pid", refused.pid)
 
             shown = self.eventually("the window", window)
             self.assertEqual(xdotool("getwindowname", shown), "Quarnix")
-            self.assertRegex(said(), line, "the terminal is told first")
             corner = ("import", "-window", shown, "-crop", "1x1+2+2", "-depth", 8, "rgb:-")
             self.eventually("the message", lambda: tuple(output_of(*corner)) == MESSAGE_BACKGROUND)
             size = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", shown).splitlines())
@@ -97,6 +99,12 @@ class StartUp(ProgramTest):
         self.assert_refused("cannot open the display", *data, environment={"DISPLAY": "/nowhere:0"})
         (self.folder / "assets").mkdir()
         self.assert_refused("missing asset", *data, program=shutil.copy(GAME, self.folder))
+        # Once the game runs, with its window open, as a save that cannot be read is found.
+        late = self.folder / "late"
+        assets = Path(__file__).parents[2] / "assets"
+        shutil.copytree(assets, late / "assets", ignore=shutil.ignore_patterns("logo.svg"))
+        program = shutil.copy(GAME, late)
+        self.assert_refused("missing asset art/brand/logo.svg", *data, program=program, logged_before=True)
 
     def test_the_game_runs_without_sound_and_keeps_a_second_copy_out(self):
         game, window = self.start(GAME, "--data-dir", self.folder)
