@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <random>
@@ -8,11 +6,17 @@
 #include "host/Desktop.h"
 #include "scenes/GameScenes.h"
 
+namespace {
+
+constexpr char kProgram[] = "quarnix", kTitle[] = "Quarnix";
+
+}  // namespace
+
 int main(int argc, char** argv) try {
   using namespace quarnix;
 
-  Desktop::Options options{.title = "Quarnix", .icon = "art/brand/app_icon.svg"};
-  CLI::App commandLine("Quarnix: survive the horde on strange planets.", "quarnix");
+  Desktop::Options options{.title = kTitle, .icon = "art/brand/app_icon.svg"};
+  CLI::App commandLine("Quarnix: survive the horde on strange planets.", kProgram);
   commandLine.set_version_flag("--version", "Quarnix " QUARNIX_VERSION);
   commandLine
       .add_option("--data-dir", options.dataFolder, "Keep the save here instead of in the user's data folder")
@@ -31,6 +35,8 @@ int main(int argc, char** argv) try {
   desktop.Run(application);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "quarnix: {}\n", error.what());
+  // Every reason not to start or go on comes here: a second copy, a data folder that cannot be written, a
+  // save that cannot be read, a missing asset, a broken invariant.
+  quarnix::Desktop::Refuse(kProgram, kTitle, error.what());
   return EXIT_FAILURE;
 }

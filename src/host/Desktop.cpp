@@ -1,7 +1,9 @@
 #include "host/Desktop.h"
 
 #include <SDL_events.h>
+#include <fmt/core.h>
 
+#include <cstdio>
 #include <thread>
 
 #include "engine/graphics/Graphics.h"
@@ -42,6 +44,12 @@ Desktop::Desktop(const Options& options)
       notifier_(options.title, assets_.Root() / options.icon),
       analytics_(data_.Root()) {
   if (auto icon = rasterizer_.RasterizeSvg(assets_.Read(options.icon))) window_.SetIcon(std::move(*icon));
+}
+
+void Desktop::Refuse(std::string_view program, const std::string& title, const std::string& message) {
+  fmt::print(stderr, "{}: {}\n", program, message);
+  std::fflush(stderr);
+  ShowMessageWindow(title, message);
 }
 
 Ports Desktop::GetPorts() {

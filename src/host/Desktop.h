@@ -43,6 +43,11 @@ class Desktop {
   /// Throws, with a line for the player, when the game cannot run here.
   explicit Desktop(const Options& options);
 
+  /// Tells the player why the game cannot start or go on: as "PROGRAM: MESSAGE" on standard error, for a
+  /// terminal, and then, for a player who started it from a launcher, in a window under the title that waits
+  /// until it is closed. Where there is no display there is only the line.
+  static void Refuse(std::string_view program, const std::string& title, const std::string& message);
+
   Ports GetPorts();
 
   /// Runs frames until the window is closed, and leaves the application in the background.
@@ -59,11 +64,12 @@ class Desktop {
   SystemClock clock_;
   SdlRasterizer rasterizer_;
   TheoraDecoder video_;
-  /// After the data folder, the rasterizer and the video decoder that its jobs use, so that its thread is
-  /// joined before they go.
-  ThreadedPictureDecoder pictures_{rasterizer_};
   Window window_;
   WindowDisplay display_;
+  /// After the data folder, the rasterizer and the video decoder that its jobs use, and after the window,
+  /// whose going shuts SDL down, so that its thread is joined before they go: a job still running at quit
+  /// uses SDL.
+  ThreadedPictureDecoder pictures_{rasterizer_};
   InputQueue input_;
   InputTranslator translator_;
   std::unique_ptr<SoundOutput> sound_ = OpenSoundOutput();

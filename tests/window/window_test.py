@@ -3,6 +3,7 @@
 import itertools
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -15,6 +16,8 @@ from pathlib import Path
 GAME, PROBE, PLAYTEST = sys.argv[1:4]
 PATIENCE_SECONDS = 60
 RED, BLUE, BLACK = (255, 0, 0), (0, 0, 255), (0, 0, 0)
+# The message window: its colour, and how far the middle of its button lies above its bottom.
+MESSAGE_BACKGROUND, OK_ABOVE_BOTTOM = (0x1E, 0x17, 0x3A), 50
 ENVIRONMENT = {**os.environ, "SDL_AUDIODRIVER": "none"}
 
 
@@ -54,18 +57,40 @@ class ProgramTest(unittest.TestCase):
 
 
 class StartUp(ProgramTest):
-    def assert_refused(self, reason, *arguments, program=GAME, environment=ENVIRONMENT):
-        result = subprocess.run(
-            [program, *arguments], env=environment, capture_output=True, text=True, timeout=PATIENCE_SECONDS
-        )
-        self.assertEqual(result.returncode, 1)
-        self.assertRegex(result.stderr, rf"\Aquarnix: .*{reason}.*\n\Z")
+    def assert_refused(self, reason, *arguments, program=GAME, environment=ENVIRONMENT, logged_before=False):
+        """One line on standard error, the last after the game's log if it ran, and then, where there is a display,
+        a window that waits to be closed."""
+        errors = self.enterContext(tempfile.TemporaryFile("w+"))
+        refused = self.enterContext(subprocess.Popen([program, *arguments], env=environment, stderr=errors, text=True))
+        self.addCleanup(refused.kill)
+        line = (r"\n" if logged_before else r"\A") + rf"quarnix: .*{reason}.*\n\Z"
+
+        def said():
+            errors.seek(0)
+            return errors.read()
+
+        if environment is ENVIRONMENT:
+
+            def window():
+                self.assertIsNone(refused.poll(), "the program ended without a window")
+                # The terminal is told first, and the game's own window has gone by then.
+                return re.search(line, said()) and xdotool("search", "--onlyvisible", "--pid", refused.pid)
+
+            shown = self.eventually("the window", window)
+            self.assertEqual(xdotool("getwindowname", shown), "Quarnix")
+            corner = ("import", "-window", shown, "-crop", "1x1+2+2", "-depth", 8, "rgb:-")
+            self.eventually("the message", lambda: tuple(output_of(*corner)) == MESSAGE_BACKGROUND)
+            size = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", shown).splitlines())
+            ok = int(size["WIDTH"]) // 2, int(size["HEIGHT"]) - OK_ABOVE_BOTTOM
+            xdotool("mousemove", "--window", shown, *ok, "click", 1)
+        self.assertEqual(refused.wait(PATIENCE_SECONDS), 1)
+        self.assertRegex(said(), line)
 
     def test_help_and_version(self):
         self.assertIn(b"--data-dir", output_of(GAME, "--help"))
         self.assertRegex(output_of(GAME, "--version"), rb"Quarnix \d+\.\d+")
 
-    def test_each_obstacle_gives_one_clear_line(self):
+    def test_each_obstacle_gives_one_clear_line_and_a_window_where_there_is_a_display(self):
         data = ["--data-dir", self.folder / "data"]
         self.assert_refused("--fly", "--fly")
         self.assert_refused("cannot write to the data folder", "--data-dir", "/proc/quarnix")
@@ -74,6 +99,12 @@ class StartUp(ProgramTest):
         self.assert_refused("cannot open the display", *data, environment={"DISPLAY": "/nowhere:0"})
         (self.folder / "assets").mkdir()
         self.assert_refused("missing asset", *data, program=shutil.copy(GAME, self.folder))
+        # Once the game runs, with its window open, as a save that cannot be read is found.
+        late = self.folder / "late"
+        assets = Path(__file__).parents[2] / "assets"
+        shutil.copytree(assets, late / "assets", ignore=shutil.ignore_patterns("logo.svg"))
+        program = shutil.copy(GAME, late)
+        self.assert_refused("missing asset art/brand/logo.svg", *data, program=program, logged_before=True)
 
     def test_the_game_runs_without_sound_and_keeps_a_second_copy_out(self):
         game, window = self.start(GAME, "--data-dir", self.folder)

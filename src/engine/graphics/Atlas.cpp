@@ -294,7 +294,8 @@ void Atlas::KeepLetter(RasterQueue::Done& done, Raster& raster) {
 }
 
 const Raster& Atlas::Nothing() {
-  if (nothing_.epoch != epoch_) nothing_ = {White(), {}, epoch_};
+  // No texture at all: a picture stretched over a rectangle of its own would otherwise show it as white.
+  if (nothing_.epoch != epoch_) nothing_ = {{}, {}, epoch_};
   return nothing_;
 }
 

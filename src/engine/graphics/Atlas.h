@@ -32,7 +32,7 @@ struct Raster {
 /// Rasterises pictures and letters when they are first drawn and packs them into shared textures.
 /// Resolutions come in levels, each twice the last, so that a growing picture is made only a few times.
 /// A frame that must be on time leaves a large drawing to other threads and shows it meanwhile at another
-/// resolution that is ready, or at a coarse one that is quick to make.
+/// resolution that is ready, or at a coarse one that is quick to make, or for a frame or two not at all.
 class Atlas {
  public:
   static constexpr int kLevelCount = 6;
@@ -63,6 +63,7 @@ class Atlas {
   }
   float ScaleOf(int level) const { return lowestScale_ * float(1 << level); }
 
+  /// A raster with no texture when nothing of it is ready yet.
   const Raster& OfPicture(PictureData& picture, int level, Finish finish);
   const Raster& OfLetter(char32_t letter, float pixelSize, float pixelGrow);
   const AtlasRegion& White();

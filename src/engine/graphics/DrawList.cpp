@@ -139,6 +139,8 @@ AtlasRegion DrawList::RegionOver(Picture picture, Vec2 size, const Affine& toScr
 }
 
 void DrawList::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners) {
+  // What is not ready yet shows nothing.
+  if (texture == TextureId::None) return;
   Rect bounds{corners[0].position, corners[0].position};
   for (const Vertex& corner : corners) {
     bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};

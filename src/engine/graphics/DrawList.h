@@ -63,10 +63,10 @@ class DrawList {
   const Rect& Clip() const { return clips_.back(); }
 
   /// For shapes of the caller's own: the picture's pixels, sharp enough at `scale` times its size.
-  /// An empty picture gives plain white.
+  /// An empty picture gives plain white, and one that is not ready yet no texture, which draws nothing.
   AtlasRegion RegionOf(Picture picture, float scale, Finish finish = Finish::Plain);
 
-  /// Corners go round the quad in order. A triangle repeats one.
+  /// Corners go round the quad in order. A triangle repeats one. No texture draws nothing.
   void AddQuad(TextureId texture, const std::array<Vertex, 4>& corners);
   void AddQuad(const AtlasRegion& region, const Rect& rect, const Affine& toScreen, Pixel color);
 

@@ -21,7 +21,14 @@ Vec2 OutputSize(SDL_Renderer* renderer) {
 }  // namespace
 
 WindowDisplay::WindowDisplay(SDL_Window* window)
-    : window_(window), painter_(std::make_unique<SdlPainter>(window, SDL_RENDERER_PRESENTVSYNC)) {}
+    : window_(window), painter_(std::make_unique<SdlPainter>(window, SDL_RENDERER_PRESENTVSYNC)) {
+  // Until the game's first paint, which may be a while, the window shows black rather than whatever the
+  // desktop leaves in it, which is often white.
+  SDL_ShowWindow(window_);
+  SDL_SetRenderDrawColor(painter_->Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(painter_->Renderer());
+  SDL_RenderPresent(painter_->Renderer());
+}
 
 WindowDisplay::~WindowDisplay() = default;
 

@@ -14,7 +14,7 @@ class SdlPainter;
 /// Paints into a window, between bars where the window is wider than 3:4.
 class WindowDisplay final : public Display {
  public:
-  /// The window must outlive the display. Throws if it cannot be drawn into.
+  /// The window must outlive the display. Shows it, painted black. Throws if it cannot be drawn into.
   explicit WindowDisplay(SDL_Window* window);
   ~WindowDisplay() override;
 

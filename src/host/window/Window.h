@@ -12,6 +12,7 @@ namespace quarnix {
 struct Bitmap;
 
 /// A resizable portrait window that fits the desktop. While it exists, SIGINT and SIGTERM ask it to close.
+/// It is hidden until the display that paints it shows it.
 class Window {
  public:
   /// Throws FatalError when there is no display.
@@ -28,5 +29,9 @@ class Window {
 
   std::unique_ptr<Handles> handles_;
 };
+
+/// Shows a message in a window of its own and waits until the player closes it, where there is a screen to
+/// show it on; elsewhere it does nothing. It needs no window of the game's.
+void ShowMessageWindow(const std::string& title, const std::string& message);
 
 }  // namespace quarnix

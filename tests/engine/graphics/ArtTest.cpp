@@ -110,7 +110,8 @@ TEST_F(ArtTest, AFrameOnTimeShowsALargeDrawingCoarselyUntilOtherThreadsHaveMadeI
   const Picture picture = graphics.Art().Load("test/large");
   draw = [&](DrawList& list) {
     list.Draw(picture, Affine::Of({540, 960}));
-    list.DrawText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {0, 100}, {}, {.size = 80, .grow = 8});
+    list.DrawText("ABCDEFGHIJKLM", {0, 100}, {}, {.size = 80, .grow = 8});
+    list.DrawText("NOPQRSTUVWXYZ", {0, 200}, {}, {.size = 80, .grow = 8});
   };
   const auto coveredArea = [](const DrawList& list) {
     Rect covered{Vec2(1e9f), Vec2(-1e9f)};
@@ -119,13 +120,8 @@ TEST_F(ArtTest, AFrameOnTimeShowsALargeDrawingCoarselyUntilOtherThreadsHaveMadeI
     }
     return covered;
   };
-  const auto bareLetters = [](const DrawList& list) {
-    const auto& vertices = list.Vertices();
-    int bare = 0;
-    for (std::size_t i = 4; i + 3 < vertices.size(); i += 4)
-      bare += vertices[i].position == vertices[i + 2].position;
-    return bare;
-  };
+  // The picture's quad comes first, and a letter that waits has none.
+  const auto bareLetters = [](const DrawList& list) { return 26 - int(list.Vertices().size() / 4 - 1); };
   const Rect whole{{60, 480}, {1020, 1440}};
 
   // In the first frame no thread has finished anything yet.

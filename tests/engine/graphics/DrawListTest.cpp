@@ -155,6 +155,29 @@ TEST_F(DrawListTest, APictureWiderThanAPageMadeInPlayShowsWhole) {
   EXPECT_EQ(At(-520, 300) + At(0, 300) + At(520, 300), "F00F00F00");
 }
 
+TEST_F(DrawListTest, AFrameOnTimeShowsNothingOfADrawingThatIsNotReadyYet) {
+  // So long a drawing that not even a coarse copy of it is quick to make.
+  std::string content = R"(<rect width="960" height="960" fill="#F00"/>)";
+  for (int i = 0; i < 1000; ++i) content += R"(<rect width="1" height="1" fill="#F00"/>)";
+  const Rect rect{Vec2(-100), Vec2(100)};
+  const std::pair<const char*, std::function<void(DrawList&, Picture)>> ways[] = {
+      {"drawn", [&](DrawList& list, Picture picture) { list.Draw(picture, middle); }},
+      {"stretched", [&](DrawList& list, Picture picture) { list.DrawStretched(picture, rect, middle); }},
+      {"tiled", [&](DrawList& list, Picture picture) { list.DrawTiled(picture, rect, Vec2(200), middle); }},
+      {"swept", [&](DrawList& list, Picture picture) { list.DrawSector(picture, rect, 1, middle); }},
+  };
+  for (const auto& [way, draw] : ways) {
+    // A picture of its own for each, so that no thread has finished it when its first frame begins.
+    AddDrawing(std::string("test/slow_") + way, Vec2(960), content);
+    const Picture picture = Load(std::string("test/slow_") + way);
+    draw_ = [&](DrawList& list) { draw(list, picture); };
+    graphics.Paint(true);
+    EXPECT_EQ(At(0, 0) + At(90, 90), "000000") << way << " in the first frame";
+    graphics.Paint();
+    EXPECT_EQ(At(0, 0) + At(90, 90), "F00F00") << way << " in a frame that waits";
+  }
+}
+
 TEST_F(DrawListTest, ClipsNest) {
   PaintWith([&](DrawList& list) {
     list.PushClip({kMiddle, kMiddle + 100.0f});
