@@ -17,6 +17,7 @@
 #include "shop/currency/CurrencyPanels.h"
 #include "shop/offers/LimitedTimeOfferController.h"
 #include "shop/offers/OfferViews.h"
+#include "support/ClockMoves.h"
 
 // Every wait that the game keeps on the wall clock, against the clock going back, or put right after a save
 // that was played ahead of time: none shows or lasts longer than its period, and what is due at its end
@@ -26,24 +27,6 @@ namespace {
 
 using namespace std::chrono;
 using Services = ServiceAccess;
-
-/// The playtest's clock when the wait begins, but where the save comes from a clock four years ahead.
-constexpr LocalTime kStart = local_days{year{2027} / 3 / 1} + 9h;
-constexpr days kFourYears{1461};
-
-struct ClockMove {
-  const char* name;
-  /// When the wait began, and the clock after the move.
-  LocalTime begun, to;
-};
-
-const ClockMove kMoves[] = {
-    {"the clock an hour back", kStart, kStart - 1h},
-    {"the clock a day back", kStart, kStart - days(1)},
-    {"the clock a year back", kStart, kStart - days(365)},
-    {"a save from four years ahead, the clock put right", kStart + kFourYears, kStart},
-    {"a clock in 1971", kStart, local_days{year{1971} / 3 / 1} + 9h},
-};
 
 /// "09:59", "End in: 23:59:59", "Free Timer: 1:2:3", "01.23:59:59"; none for a text without a time.
 std::optional<seconds> TimeIn(const std::string& text) {
@@ -219,7 +202,7 @@ class ClockMovesTest : public testing::TestWithParam<TimedThing> {
 TEST_P(ClockMovesTest, NoWaitOutlastsItsPeriod) {
   const TimedThing& thing = GetParam();
   for (const bool isOpen : {false, true}) {
-    for (const ClockMove& move : kMoves) {
+    for (const ClockMove& move : kClockMoves) {
       SCOPED_TRACE(
           fmt::format("{}, {} while the game is {}", thing.name, move.name, isOpen ? "open" : "closed"));
       Playtest game;

@@ -70,10 +70,13 @@ bool AdsController::IsInterstitialReady(const SDataFactory& dataFactory, SDataCo
         chapter, startChapter));
   }
 
+  // One shown at a moment that the clock has since gone back behind was shown now, for both cooldowns.
+  const double now = SecondsSince2000();
+  record.interstitialAdsTimeStamp = std::min(record.interstitialAdsTimeStamp, now);
+  AdsData& views = CounterOf(kInterstitial);
+  views.adsTimeStamp = std::min(views.adsTimeStamp, now);
   const double cooldown = dataFactory.GetInterstitialCooldown(tier);
-  // One shown at a moment that the clock has since gone back behind was shown now.
-  record.interstitialAdsTimeStamp = std::min(record.interstitialAdsTimeStamp, SecondsSince2000());
-  if (cooldown == kNever || record.interstitialAdsTimeStamp + cooldown > SecondsSince2000()) {
+  if (cooldown == kNever || record.interstitialAdsTimeStamp + cooldown > now) {
     return Refuse("interestitial ads timestamp condition failed");
   }
 
