@@ -4,21 +4,40 @@
 
 namespace quarnix {
 
-void RealtimeCountdown::StartCountdown(LocalTime countTo) {
+void RealtimeCountdown::StartCountdown(LocalTime countTo) { Start(countTo, std::nullopt); }
+
+void RealtimeCountdown::StartWait(LocalTime start, Span period) {
+  Start(start + std::chrono::round<LocalTime::duration>(period), period);
+}
+
+void RealtimeCountdown::Start(LocalTime end, std::optional<Span> period) {
   if (starts_ == 0) Events().StopAllRealtimeCountdown.Add(this, &RealtimeCountdown::StopCountdown);
-  endTime_ = countTo;
-  remainingTime_ = endTime_ - Now();
+  endTime_ = end;
+  period_ = period;
   isCounting_ = true;
-  StartCoroutine(Count(++starts_));
+  const int start = ++starts_;
+  remainingTime_ = Remaining();
+  // The owner may have started or stopped it again when it heard of a moved start.
+  if (start == starts_) StartCoroutine(Count(start));
 }
 
 void RealtimeCountdown::StopCountdown() {
   if (std::exchange(isCounting_, false)) ++starts_;
 }
 
+RealtimeCountdown::Span RealtimeCountdown::Remaining() {
+  const LocalTime now = Now();
+  if (period_ && endTime_ - now > *period_) {
+    endTime_ = now + std::chrono::round<LocalTime::duration>(*period_);
+    OnStartMoved(now);
+  }
+  return endTime_ - now;
+}
+
 Routine RealtimeCountdown::Count(int start) {
   while (remainingTime_ >= std::chrono::seconds(1)) {
-    remainingTime_ = endTime_ - Now();
+    remainingTime_ = Remaining();
+    if (start != starts_) co_return;
     const Wait tick = RealSeconds(tickSeconds_);
     // After a long stay in the background the instant may lie far behind.
     OnEverySecondCount(std::max(remainingTime_, Span::zero()));

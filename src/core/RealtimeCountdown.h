@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "core/ClassInstanceCore.h"
 
@@ -13,11 +14,18 @@ class RealtimeCountdown : public ClassInstanceCore {
 
   Callback<Span> OnEverySecondCount;
   Callback<> OnCountdownEnd;
+  /// A wait's start that lay later than now has been taken as now. The owner keeps the new start, so that a
+  /// later count does not begin the wait again.
+  Callback<LocalTime> OnStartMoved;
 
   explicit RealtimeCountdown(float delayInSeconds = 1) : tickSeconds_(delayInSeconds) {}
 
   /// Replaces a count that is still running. The first tick, or the end, comes inside this call.
   void StartCountdown(LocalTime countTo);
+  /// Counts down what is left of a wait of `period` that began at `start`. Where the clock has gone back
+  /// since, so that the start lies later than now, the wait begins now, here or at any tick: it never shows
+  /// or lasts longer than its period, and nothing is paid for the time that the clock skipped.
+  void StartWait(LocalTime start, Span period);
   void StopCountdown();
 
   bool IsCounting() const { return isCounting_; }
@@ -26,10 +34,15 @@ class RealtimeCountdown : public ClassInstanceCore {
   Span RemainingTime() const { return remainingTime_; }
 
  private:
+  void Start(LocalTime end, std::optional<Span> period);
+  /// Moves the end to no later than a period from now.
+  Span Remaining();
   Routine Count(int start);
 
   float tickSeconds_;
   LocalTime endTime_;
+  /// Of a wait; none for a countdown to a set instant.
+  std::optional<Span> period_;
   Span remainingTime_{};
   bool isCounting_ = false;
   /// Rises with every start and stop. A callback may do either before a handle to the routine could be

@@ -15,6 +15,9 @@ int GetMinutes(float totalSeconds);
 /// From 1 to 366.
 int DayOfYear(LocalTime time);
 
+/// What a moment that was never stored stands for: longer ago than any wait.
+inline constexpr LocalTime kNever{std::chrono::local_days{std::chrono::year{1000} / 1 / 1}};
+
 /// Seconds since 2000-01-01, as the same clock shows both dates.
 double ConvertToUnixTime(LocalTime time);
 double ConvertToUnixTime(UtcTime time);

@@ -1,6 +1,7 @@
 #include "data/SavedPreferences.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "data/SDataController.h"
@@ -38,6 +39,13 @@ int SavedPreferences::GetInt(std::string_view key, int fallback) {
 float SavedPreferences::GetFloat(std::string_view key, float fallback) {
   return SavedValue(key, fallback).value_or(App().GetPreferences().GetFloat(key, fallback));
 }
+
+double SavedPreferences::GetSeconds(std::string_view key, double fallback) {
+  if (const SavedPreference* saved = Find(key)) return saved->value;
+  return App().GetPreferences().GetFloat(key, float(fallback));
+}
+
+void SavedPreferences::SetSeconds(std::string_view key, double seconds) { Set(key, std::floor(seconds)); }
 
 bool SavedPreferences::HasKey(std::string_view key) {
   return Find(key) || App().GetPreferences().HasKey(key);

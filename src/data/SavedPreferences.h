@@ -16,6 +16,9 @@ class SavedPreferences {
   static float GetFloat(std::string_view key, float fallback = 0);
   static bool GetFlag(std::string_view key, bool fallback = false) { return GetInt(key, fallback) == 1; }
   static bool HasKey(std::string_view key);
+  /// A moment, kept as whole seconds and rounded down: a float holds one of the coming years only to a minute
+  /// or two. Older versions kept it as a float, which still reads.
+  static double GetSeconds(std::string_view key, double fallback = 0);
 
   /// Once the file holds a key, the older copy in the preferences goes, so that a save that has to start over
   /// does not take up a count or a mark that has since been paid.
@@ -25,6 +28,7 @@ class SavedPreferences {
   static void SetInt(std::string_view key, int value) { Set(key, value); }
   static void SetFloat(std::string_view key, float value) { Set(key, value); }
   static void SetFlag(std::string_view key, bool value) { SetInt(key, value); }
+  static void SetSeconds(std::string_view key, double seconds);
 
  private:
   static void Set(std::string_view key, double value);

@@ -74,11 +74,12 @@ int DaysSince(int day, LocalTime now) {
 }
 
 LocalTime StoredInstant(std::string_view key) {
-  return Utils::ConvertFromOriginalTime(SavedPreferences::GetFloat(key));
+  if (!SavedPreferences::HasKey(key)) return Utils::kNever;
+  return Utils::ConvertFromOriginalTime(SavedPreferences::GetSeconds(key));
 }
 
 void StoreInstant(std::string_view key, LocalTime time) {
-  SavedPreferences::SetFloat(key, float(Utils::ConvertToOriginalTime(time)));
+  SavedPreferences::SetSeconds(key, Utils::ConvertToOriginalTime(time));
 }
 
 }  // namespace quarnix::shop

@@ -42,7 +42,7 @@ int Today();
 /// longer ago than anything.
 int DaysSince(int day, LocalTime now);
 
-/// An instant that is kept in the preferences, to within a few seconds.
+/// An instant that is kept with the preferences, to the second; `Utils::kNever` if none has been.
 LocalTime StoredInstant(std::string_view key);
 void StoreInstant(std::string_view key, LocalTime time);
 

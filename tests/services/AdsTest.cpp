@@ -4,6 +4,7 @@
 #include "services/ServicesTest.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/NativeAds.h"
+#include "support/ClockMoves.h"
 
 namespace quarnix {
 namespace {
@@ -208,6 +209,23 @@ TEST_F(AdsTest, AnInterstitialOutlastsASceneChangeAndStartsTheCooldown) {
   EXPECT_FALSE(GateIsOpen());
   MoveClock(600s);
   EXPECT_TRUE(GateIsOpen());
+}
+
+// An interstitial that the clock has gone back behind was shown now: the next waits no longer than the
+// cooldown.
+TEST_F(AdsTest, NoMoveOfTheClockStretchesTheCooldownOfAnInterstitial) {
+  for (const ClockMove& move : kClockMoves) {
+    SCOPED_TRACE(move.name);
+    clock.SetLocalNow(move.begun);
+    StartWithInterstitial("{}");
+    Ads().ShowInterstitial();
+    Wait(35);
+    clock.SetLocalNow(move.to);
+    EXPECT_FALSE(GateIsOpen());
+    MoveClock(600s);
+    EXPECT_TRUE(GateIsOpen()) << log.lines.back();
+    Kill();
+  }
 }
 
 TEST_F(AdsTest, ANativeAdShowsOnlyWhileNativeAdsAreOn) {

@@ -14,6 +14,8 @@ constexpr int kLargest = std::numeric_limits<int>::max();
 }  // namespace
 
 bool AdsData::CanShowAds(const AdsSetting& setting, double now) {
+  // A view that the clock has since gone back behind counts as one now.
+  adsTimeStamp = std::min(adsTimeStamp, now);
   const double elapsed = now - adsTimeStamp;
   if (elapsed > kWindowSeconds) adsCount = 0;
   return adsCount < setting.adsQuota && elapsed > setting.adsCooldown;
@@ -29,7 +31,7 @@ int AdsData::GetAdsCooldown(const AdsSetting& setting, double now) const {
 }
 
 int AdsData::GetAdsCooldownSecond(const AdsSetting& setting, double now) const {
-  return int(std::clamp<double>(adsTimeStamp + setting.adsCooldown - now, 1, kLargest));
+  return int(std::clamp<double>(std::min(adsTimeStamp, now) + setting.adsCooldown - now, 1, kLargest));
 }
 
 void AdsDataCollection::UpdateAdsCollection(const std::vector<AdsSetting>& rows) {

@@ -12,7 +12,8 @@ struct AdsSetting;
 
 /// One placement's views. Times are seconds since 2000-01-01 UTC.
 struct AdsData {
-  /// Forgets the count first if the last view was more than 18 hours ago.
+  /// Forgets the count first if the last view was more than 18 hours ago. A view later than now counts as
+  /// now.
   bool CanShowAds(const AdsSetting& setting, double now);
   void OnShowAds(double now);
   /// Whole minutes or seconds until the cooldown ends, and at least 1.

@@ -109,7 +109,9 @@ LimitedTimeOfferData::LimitedTimeOfferData(LocalTime now)
 LocalTime LimitedTimeOfferData::StartTime() const { return Utils::ConvertFromOriginalTime(startTime); }
 void LimitedTimeOfferData::SetStartTime(LocalTime time) { startTime = Utils::ConvertToOriginalTime(time); }
 
-LocalTime SmallCoinPanelData::StartTime() const { return Utils::ConvertFromOriginalTime(startTime); }
+LocalTime SmallCoinPanelData::StartTime() const {
+  return startTime == 0 ? Utils::kNever : Utils::ConvertFromOriginalTime(startTime);
+}
 void SmallCoinPanelData::SetStartTime(LocalTime time) { startTime = Utils::ConvertToOriginalTime(time); }
 
 DailyEquipmentData& ShopData::GetDailyEquipmentData(int index) {

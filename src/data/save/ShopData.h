@@ -58,7 +58,7 @@ struct LimitedTimeOfferData {
 
 /// The free coin pack.
 struct SmallCoinPanelData {
-  /// When it was last claimed with an ad.
+  /// When it was last claimed with an ad, and `Utils::kNever` before that.
   LocalTime StartTime() const;
   void SetStartTime(LocalTime time);
 

@@ -36,6 +36,10 @@ bool PayBackUnstartedRun() {
 void SEnegyAutoFiller::OnCreated() {
   countdown_.OnEverySecondCount = {this, &SEnegyAutoFiller::OnEverySecondCount};
   countdown_.OnCountdownEnd = {this, &SEnegyAutoFiller::OnCountdownEnd};
+  countdown_.OnStartMoved = {this, [](LocalTime start) {
+                               SetStartTime(start);
+                               ServiceAccess::DataController().SaveData();
+                             }};
   Events().OnUpdateCollectible.Add(this, &SEnegyAutoFiller::CheckEnegySufficiency);
 }
 
@@ -47,17 +51,23 @@ void SEnegyAutoFiller::OnForeground() {
 }
 
 LocalTime SEnegyAutoFiller::StartTime() {
-  return Utils::ConvertFromUnixTime(SavedPreferences::GetFloat(KEY));
+  return Utils::ConvertFromUnixTime(SavedPreferences::GetSeconds(KEY));
 }
 
 void SEnegyAutoFiller::SetStartTime(LocalTime start) {
-  SavedPreferences::SetFloat(KEY, float(Utils::ConvertToUnixTime(start)));
+  SavedPreferences::SetSeconds(KEY, Utils::ConvertToUnixTime(start));
 }
 
 void SEnegyAutoFiller::CatchUpOnce() {
   if (std::exchange(hasCaughtUp_, true)) return;
   const bool isPaidBack = PayBackUnstartedRun();
-  if (SavedPreferences::HasKey(KEY)) CatchUp();
+  if (SavedPreferences::HasKey(KEY)) {
+    CatchUp();
+  } else if (MissingEnergy() > 0) {
+    // A save that never started a period, such as one that began below a full tank.
+    SetStartTime(Now());
+    StartCountdown();
+  }
   if (isPaidBack) Events().OnUpdateCollectible();
 }
 
@@ -85,9 +95,10 @@ void SEnegyAutoFiller::CheckEnegySufficiency() {
 }
 
 void SEnegyAutoFiller::StartCountdown() {
-  UpdateNotificationContent(StartTime());
   if (countdownText) countdownText->SetVisible(true);
-  countdown_.StartCountdown(StartTime() + kEnegyFillWaitingTime);
+  countdown_.StartWait(StartTime(), kEnegyFillWaitingTime);
+  // After the count has taken a start that lay ahead of the clock as now.
+  UpdateNotificationContent(StartTime());
 }
 
 void SEnegyAutoFiller::Stop() {
@@ -96,8 +107,7 @@ void SEnegyAutoFiller::Stop() {
 }
 
 void SEnegyAutoFiller::OnEverySecondCount(RealtimeCountdown::Span remaining) {
-  const auto seconds = std::int64_t(remaining.count());
-  if (countdownText) countdownText->SetText(fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60));
+  if (countdownText) countdownText->SetText(Utils::FormatTimeTotalHour(remaining));
 }
 
 void SEnegyAutoFiller::OnCountdownEnd() {

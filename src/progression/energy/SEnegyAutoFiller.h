@@ -22,7 +22,7 @@ class SEnegyAutoFiller : public BehaviourCore {
   void OnFirstFrame() override { CatchUpOnce(); }
   void OnForeground() override;
 
-  /// Of the current period. It is stored as a float, so it is only right to within a minute or so.
+  /// Of the current period, to the second. Older versions stored it as a float, which still reads.
   static LocalTime StartTime();
   static void SetStartTime(LocalTime start);
 

@@ -30,6 +30,11 @@ void OfflineEarning::Init() {
   claimCooldown_ = std::chrono::seconds(DataFactory().GetOfflineEarningCooldownBySeconds());
   realtimeCountdown_.OnEverySecondCount = {this, &OfflineEarning::OnEverySecondCount};
   realtimeCountdown_.OnCountdownEnd = {this, &OfflineEarning::OnCountdownEnd};
+  // The earnings build up from the same start, so that none are paid for the time that the clock skipped.
+  realtimeCountdown_.OnStartMoved = {this, [this](LocalTime start) {
+                                       Data().SetStartTime(start);
+                                       DataController().SaveData();
+                                     }};
   chapter_ = GameInstance().LastestAvailableChapter();
 }
 
@@ -110,7 +115,7 @@ void OfflineEarning::StartClaimCountdown() {
   Data().isCounting = true;
   // Before the countdown, which ends inside its start when less than a second is left.
   SetRedDot(ConditionType::OfflineEarning, false);
-  realtimeCountdown_.StartCountdown(CooldownEnd());
+  realtimeCountdown_.StartWait(Data().StartTime(), claimCooldown_);
   DataController().SaveData();
 }
 

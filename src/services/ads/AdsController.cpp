@@ -53,13 +53,12 @@ void AdsController::ShowVideoReward(Callback<> onUserEarnedReward, Callback<> on
   }
 }
 
-bool AdsController::IsInterstitialReady(const SDataFactory& dataFactory,
-                                        const SDataController& dataController) {
+bool AdsController::IsInterstitialReady(const SDataFactory& dataFactory, SDataController& dataController) {
   const bool isTestDevice = IsListedTestDevice() || IsAdsTestDevice();
   if (!isTestDevice && !(GameSetting::enableAds && dataFactory.IsFullAdsEnable())) return false;
   if (dataController.RemoveAds() > 0) return Refuse("Remove ads condition failed");
 
-  const AdsControllerData& record = dataController.GetAdsControllerData();
+  AdsControllerData& record = dataController.GetAdsControllerData();
   const int tier = record.GetUserTier();
   if (tier == kAdFreeTier) return Refuse("interestitial ads user tier and total spended condition failed");
 
@@ -71,8 +70,13 @@ bool AdsController::IsInterstitialReady(const SDataFactory& dataFactory,
         chapter, startChapter));
   }
 
+  // One shown at a moment that the clock has since gone back behind was shown now, for both cooldowns.
+  const double now = SecondsSince2000();
+  record.interstitialAdsTimeStamp = std::min(record.interstitialAdsTimeStamp, now);
+  AdsData& views = CounterOf(kInterstitial);
+  views.adsTimeStamp = std::min(views.adsTimeStamp, now);
   const double cooldown = dataFactory.GetInterstitialCooldown(tier);
-  if (cooldown == kNever || record.interstitialAdsTimeStamp + cooldown > SecondsSince2000()) {
+  if (cooldown == kNever || record.interstitialAdsTimeStamp + cooldown > now) {
     return Refuse("interestitial ads timestamp condition failed");
   }
 

@@ -24,7 +24,7 @@ class AdsController : public SceneSingleton<AdsController, BehaviourCore> {
   void TestShowVideoReward() { ShowVideoReward({}, {}); }
 
   /// Whether this player may be shown an interstitial now. A refusal logs its reason.
-  bool IsInterstitialReady(const SDataFactory& dataFactory, const SDataController& dataController);
+  bool IsInterstitialReady(const SDataFactory& dataFactory, SDataController& dataController);
   /// Only the placement's own limits and the providers.
   bool IsInterstitialReady();
   void ShowInterstitial();

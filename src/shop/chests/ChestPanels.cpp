@@ -30,6 +30,10 @@ int SChestPanel::NumberOfKey() const { return DataController().GetCollectibleByT
 void SChestPanel::OnCreated() {
   countdown_.OnEverySecondCount = {this, &SChestPanel::OnEverySecondCount};
   countdown_.OnCountdownEnd = {this, [this] { SetAdReady(true); }};
+  countdown_.OnStartMoved = {this, [this](LocalTime start) {
+                               shop::StoreInstant(ChestKey(), start);
+                               DataController().SaveData();
+                             }};
   ChestTutorialEvent().Set(this, &SChestPanel::OnKeyButtonClicked);
 }
 
@@ -85,7 +89,7 @@ void SChestPanel::CompletePurchase() {
 }
 
 void SChestPanel::StartCountdown() {
-  countdown_.StartCountdown(shop::StoredInstant(ChestKey()) + WaitingTime());
+  countdown_.StartWait(shop::StoredInstant(ChestKey()), WaitingTime());
   if (countdown_.IsCounting()) SetAdReady(false);
 }
 

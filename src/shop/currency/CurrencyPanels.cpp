@@ -70,6 +70,10 @@ void SSmallCoinPanel::OnCreated() {
   freeCoinWaitingTime_ = std::chrono::seconds(DataFactory().GetFreeCoinCooldownBySeconds());
   ShowTicks(realtimeCountdown_, adsButtonText);
   realtimeCountdown_.OnCountdownEnd = {this, &SSmallCoinPanel::OnCountdownEnd};
+  realtimeCountdown_.OnStartMoved = {this, [](LocalTime start) {
+                                       FreeCoins().SetStartTime(start);
+                                       DataController().SaveData();
+                                     }};
 }
 
 void SSmallCoinPanel::OnFirstFrame() {
@@ -118,7 +122,7 @@ void SSmallCoinPanel::OnAdsEnded() {
 
 void SSmallCoinPanel::StartCountdown() {
   adsButton->SetInteractable(false);
-  realtimeCountdown_.StartCountdown(FreeCoins().StartTime() + freeCoinWaitingTime_);
+  realtimeCountdown_.StartWait(FreeCoins().StartTime(), freeCoinWaitingTime_);
 }
 
 void SSmallCoinPanel::OnCountdownEnd() {
@@ -135,12 +139,18 @@ void SDailyShopGem::OnCreated() {
   freeGemWaitingTime_ = std::chrono::seconds(DataFactory().GetDailyGemCooldownBySeconds());
   ShowTicks(realtimeCountdown_, countdownText);
   realtimeCountdown_.OnCountdownEnd = {this, &SDailyShopGem::OnCountdownEnd};
+  realtimeCountdown_.OnStartMoved = {this, [](LocalTime start) {
+                                       shop::StoreInstant(START_TIME_KEY, start);
+                                       DataController().SaveData();
+                                     }};
 }
 
 void SDailyShopGem::OnFirstFrame() {
   if (const int today = shop::Today(); today != LastDay()) {
     SavedPreferences::SetInt(BUY_TIME, 0);
     SavedPreferences::SetInt(LAST_DAY, today);
+    // The wait for the next day is over on any other day, an earlier one too.
+    SavedPreferences::SetFlag(COUNT_TO_NEXT_DAY, false);
   }
   if (IsCountToNextDay()) {
     CountDownToTheNextDay();
@@ -192,8 +202,7 @@ void SDailyShopGem::CountDownToTheNextDay() {
 }
 
 void SDailyShopGem::WaitAfterLastClaim(Span wait) {
-  realtimeCountdown_.StartCountdown(shop::StoredInstant(START_TIME_KEY) +
-                                    std::chrono::round<LocalTime::duration>(wait));
+  realtimeCountdown_.StartWait(shop::StoredInstant(START_TIME_KEY), wait);
   if (realtimeCountdown_.IsCounting()) SetReady(false);
 }
 

@@ -27,6 +27,10 @@ LimitedTimeOfferData& LimitedTimeOfferController::Data() { return shop::Data().l
 void LimitedTimeOfferController::Init() {
   realtimeCountdown_.OnEverySecondCount = {this, &LimitedTimeOfferController::OnEverySecondCount};
   realtimeCountdown_.OnCountdownEnd = {this, &LimitedTimeOfferController::OnTimeUp};
+  realtimeCountdown_.OnStartMoved = {this, [](LocalTime start) {
+                                       Data().SetStartTime(start);
+                                       DataController().SaveData();
+                                     }};
   CheckAndRemovePurchasedIds();
   // A save may name a pack that was granted already.
   if (std::ranges::find(availableIds_, Data().currentOfferId) == availableIds_.end()) ChangeOfferId();
@@ -55,7 +59,7 @@ void LimitedTimeOfferController::CheckAndStartCountdownIfPossible() {
     DataController().SaveData();
     Events().OnLimitedTimeOfferUpdate();
   }
-  realtimeCountdown_.StartCountdown(offer.StartTime() + DataFactory().GetLimitedTimeOfferCooldown());
+  realtimeCountdown_.StartWait(offer.StartTime(), DataFactory().GetLimitedTimeOfferCooldown());
 }
 
 void LimitedTimeOfferController::OnEverySecondCount(RealtimeCountdown::Span remaining) {

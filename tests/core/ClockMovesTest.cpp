@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "core/SGameInstance.h"
+#include "core/Utils.h"
+#include "data/SDataController.h"
+#include "data/SDataFactory.h"
+#include "data/save/GameData.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "playtest/Playtest.h"
+#include "progression/energy/SEnegyAutoFiller.h"
+#include "progression/offline/OfflineEarning.h"
+#include "shop/chests/ChestPanels.h"
+#include "shop/currency/CurrencyPanels.h"
+#include "shop/offers/LimitedTimeOfferController.h"
+#include "shop/offers/OfferViews.h"
+#include "support/ClockMoves.h"
+
+// Every wait that the game keeps on the wall clock, against the clock going back, or put right after a save
+// that was played ahead of time: none shows or lasts longer than its period, and what is due at its end
+// comes.
+namespace quarnix {
+namespace {
+
+using namespace std::chrono;
+using Services = ServiceAccess;
+
+/// "09:59", "End in: 23:59:59", "Free Timer: 1:2:3", "01.23:59:59"; none for a text without a time.
+std::optional<seconds> TimeIn(const std::string& text) {
+  static const std::regex kTime(R"((?:(\d+)\.)?(?:(\d+):)?(\d+):(\d+)$)");
+  std::smatch match;
+  if (!std::regex_search(text, match, kTime)) return std::nullopt;
+  const auto field = [&](int i) { return match[i].matched ? std::stoll(match[i].str()) : 0; };
+  return days(field(1)) + hours(field(2)) + minutes(field(3)) + seconds(field(4));
+}
+
+std::optional<seconds> TimeIn(const Ref<Label>& label) {
+  if (!label || !label->IsVisible()) return std::nullopt;
+  return TimeIn(label->PlainText());
+}
+
+template <class T>
+T& Find() {
+  T* found = Services::GameInstance().GetScene().Find<T>();
+  if (!found) throw std::runtime_error("not on the screen");
+  return *found;
+}
+
+SChestPanel& NormalChest() {
+  auto& panel = Find<SChestPanel>();
+  if (dynamic_cast<SEpicChestPanel*>(&panel)) throw std::runtime_error("the epic chest came first");
+  return panel;
+}
+
+double SinceOrigin(LocalTime time) { return Utils::ConvertToOriginalTime(time); }
+
+std::string Unlocked(std::initializer_list<int> functions) {
+  std::string states;
+  for (const int id : functions) {
+    if (!states.empty()) states += ", ";
+    states += fmt::format(R"({{"id": {}, "lockState": 1, "notificationEnable": false}})", id);
+  }
+  return fmt::format(R"({{"firstTimeOpen": true, "functionLockSateData": {{"lockStates": [{}]}}}})", states);
+}
+
+std::string Preferences(std::string_view entries) {
+  return fmt::format(R"({{"preferences": [{}]}})", entries);
+}
+
+constexpr int kMain = 2, kShop = 4, kOfflineEarning = 7, kLimitedOffer = 10;
+
+struct TimedThing {
+  const char* name;
+  seconds period;
+  /// Patches the save so that the wait began at that moment.
+  std::function<void(Playtest&, LocalTime)> begin;
+  bool isInShop = false;
+  /// The wait on the screen, or none once it is over.
+  std::function<std::optional<seconds>()> shown;
+  /// What the end of the wait brings has come.
+  std::function<bool()> hasCome;
+  /// It comes at once on another day, an earlier one too.
+  bool isDaily = false;
+};
+
+const TimedThing kThings[] = {
+    {"energy", 10min,
+     [](Playtest& game, LocalTime begun) {
+       game.PatchSave(Unlocked({kMain}));
+       game.PatchSave(R"({"collectibles": [{"id": 4, "amount": 25}]})");
+       game.PatchSave(Preferences(
+           fmt::format(R"({{"key": "EnegyFillerKey", "value": {}}})", Utils::ConvertToUnixTime(begun))));
+     },
+     false, [] { return TimeIn(Find<SEnegyAutoFiller>().countdownText); },
+     [] { return Services::DataController().Enegy() > 25; }},
+    {"energy in a save that has no start of the refill", 10min,
+     [](Playtest& game, LocalTime) {
+       game.PatchSave(Unlocked({kMain}));
+       game.PatchSave(R"({"collectibles": [{"id": 4, "amount": 25}]})");
+     },
+     false, [] { return TimeIn(Find<SEnegyAutoFiller>().countdownText); },
+     [] { return Services::DataController().Enegy() > 25; }},
+    {"offline earnings and quick earn", 300s,
+     [](Playtest& game, LocalTime begun) {
+       game.PatchTable("gameplay_config", R"({"offlineEarningCooldownBySeconds": 300})");
+       game.PatchSave(Unlocked({kMain, kOfflineEarning}));
+       game.PatchSave(
+           fmt::format(R"({{"offlineEarningData": {{"timeStartAfk": {}, "firstTimeCountdown": true}}}})",
+                       SinceOrigin(begun)));
+     },
+     false,
+     []() -> std::optional<seconds> {
+       if (!OfflineEarning::Data().isCounting) return std::nullopt;
+       return TimeIn(Services::GameInstance().offlineEarning->CountdownString());
+     },
+     [] {
+       return !OfflineEarning::Data().isCounting &&
+              Services::GameInstance().offlineEarning->ClaimOfflineCollectible().canClaim;
+     }},
+    {"free gems for an ad", 300s,
+     [](Playtest& game, LocalTime begun) {
+       game.PatchTable("gameplay_config", R"({"dailyGemCooldownBySeconds": 300})");
+       game.PatchSave(Unlocked({kMain, kShop}));
+       game.PatchSave(Preferences(fmt::format(
+           R"({{"key": "StartTimeKey", "value": {}}}, {{"key": "BuyTime", "value": 2}},
+              {{"key": "LastTime", "value": {}}})",
+           SinceOrigin(begun), Utils::DayOfYear(begun))));
+     },
+     true, [] { return TimeIn(Find<SDailyShopGem>().countdownText); },
+     [] { return Find<SDailyShopGem>().interactable; }},
+    {"free gems never claimed", 0s,
+     [](Playtest& game, LocalTime begun) {
+       game.PatchSave(Unlocked({kMain, kShop}));
+       game.PatchSave(
+           Preferences(fmt::format(R"({{"key": "LastTime", "value": {}}})", Utils::DayOfYear(begun))));
+     },
+     true, [] { return TimeIn(Find<SDailyShopGem>().countdownText); },
+     [] { return Find<SDailyShopGem>().interactable; }},
+    {"free coins for an ad", 300s,
+     [](Playtest& game, LocalTime begun) {
+       game.PatchTable("gameplay_config", R"({"freeCoinCooldownBySeconds": 300})");
+       game.PatchSave(Unlocked({kMain, kShop}));
+       game.PatchSave(fmt::format(
+           R"({{"shopData": {{"smallCoinPanelData": {{"lastDay": {}, "numberOfWatchedAds": 1, "startTime": {}}}}}}})",
+           Utils::DayOfYear(begun), SinceOrigin(begun)));
+     },
+     true, [] { return TimeIn(Find<SSmallCoinPanel>().adsButtonText); },
+     [] { return Find<SSmallCoinPanel>().adsButton->IsInteractable(); }, true},
+    {"the normal chest for an ad", 24h,
+     [](Playtest& game, LocalTime begun) {
+       game.PatchTable("gameplay_config", R"({"armyCrateCooldownBySeconds": 86400})");
+       game.PatchSave(Unlocked({kMain, kShop}));
+       game.PatchSave(
+           Preferences(fmt::format(R"({{"key": "NormalChest", "value": {}}})", SinceOrigin(begun))));
+     },
+     true, [] { return TimeIn(NormalChest().countdownText); },
+     [] { return NormalChest().adsOpenButton->Object().IsActive(); }},
+    {"the epic chest for an ad", 48h,
+     [](Playtest& game, LocalTime begun) {
+       game.PatchTable("gameplay_config", R"({"edfSupplyCooldownBySeconds": 172800})");
+       game.PatchSave(Unlocked({kMain, kShop}));
+       game.PatchSave(Preferences(fmt::format(R"({{"key": "EpicChest", "value": {}}})", SinceOrigin(begun))));
+     },
+     true, [] { return TimeIn(Find<SEpicChestPanel>().countdownText); },
+     [] { return Find<SEpicChestPanel>().adsOpenButton->Object().IsActive(); }},
+    {"the chests never opened for an ad", 0s,
+     [](Playtest& game, LocalTime) {
+       game.PatchSave(Unlocked({kMain, kShop}));
+     },
+     true, [] { return TimeIn(Find<SEpicChestPanel>().countdownText); },
+     [] { return Find<SEpicChestPanel>().adsOpenButton->Object().IsActive(); }},
+    {"a limited-time offer", 24h,
+     [](Playtest& game, LocalTime begun) {
+       game.PatchTable("gameplay_config", R"({"limitedTimeOfferCooldownBySeconds": 86400})");
+       game.PatchSave(Unlocked({kMain, kLimitedOffer}));
+       game.PatchSave(fmt::format(R"({{"shopData": {{"limitedTimeOfferData": {{"currentOffetState": 0,
+           "lastDay": {}, "startTime": {}}}}}}})",
+                                  Utils::DayOfYear(begun), SinceOrigin(begun)));
+     },
+     false, [] { return TimeIn(Find<SLimitedTimeOfferButton>().countdownText); },
+     [] { return LimitedTimeOfferController::Data().currentOffetState == OfferState::WaitToReopen; }},
+};
+
+void PrintTo(const TimedThing& thing, std::ostream* out) { *out << thing.name; }
+
+class ClockMovesTest : public testing::TestWithParam<TimedThing> {
+ protected:
+  static void Open(Playtest& game, const TimedThing& thing) {
+    game.LaunchIntoMain();
+    game.Wait(1);
+    if (!thing.isInShop) return;
+    game.Tap("ShopTab");
+    game.Wait(0.5);
+  }
+
+  static void Pass(Playtest& game, seconds time) { game.clock.SetLocalNow(game.clock.LocalNow() + time); }
+};
+
+TEST_P(ClockMovesTest, NoWaitOutlastsItsPeriod) {
+  const TimedThing& thing = GetParam();
+  for (const bool isOpen : {false, true}) {
+    for (const ClockMove& move : kClockMoves) {
+      SCOPED_TRACE(
+          fmt::format("{}, {} while the game is {}", thing.name, move.name, isOpen ? "open" : "closed"));
+      Playtest game;
+      game.clock.SetLocalNow(move.begun);
+      thing.begin(game, move.begun);
+      Open(game, thing);
+      if (thing.period > 0s) {
+        ASSERT_TRUE(thing.shown()) << "the wait did not begin";
+      }
+      if (isOpen) {
+        game.clock.SetLocalNow(move.to);
+        game.Wait(1.5);
+      } else {
+        game.Kill();
+        game.clock.SetLocalNow(move.to);
+        Open(game, thing);
+      }
+      const std::optional<seconds> shown = thing.shown();
+      if (shown) {
+        EXPECT_LE(*shown, thing.period) << "the wait shows longer than its period";
+      }
+      // Nothing is paid for the time that the clock skipped.
+      if (thing.period > 0s &&
+          !(thing.isDaily && Utils::DayOfYear(move.to) != Utils::DayOfYear(move.begun))) {
+        EXPECT_FALSE(thing.hasCome()) << "it came before its time";
+      }
+      if (isOpen) {
+        // A launch halfway goes on with the wait that the move began, and does not begin it again.
+        Pass(game, thing.period / 2);
+        game.Kill();
+        Open(game, thing);
+        Pass(game, thing.period - thing.period / 2);
+      } else {
+        Pass(game, thing.period);
+      }
+      // With time for the tick that shows the end and the one that ends the count.
+      game.Wait(2.5);
+      EXPECT_TRUE(thing.hasCome()) << "nothing came at the end of the period; "
+                                   << (thing.shown() ? fmt::format("{} s left", thing.shown()->count())
+                                                     : "no wait");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWait, ClockMovesTest, testing::ValuesIn(kThings),
+                         [](const testing::TestParamInfo<TimedThing>& info) {
+                           std::string name = info.param.name;
+                           std::ranges::replace_if(
+                               name, [](char c) { return !std::isalnum(c); }, '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace quarnix
