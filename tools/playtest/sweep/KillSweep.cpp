@@ -277,6 +277,8 @@ struct Return {
   /// For a kill between two writes: the files as the frame found them, and as the uninterrupted play left
   /// them at the frame's end.
   std::optional<Files> before, after;
+  /// For a kill after a trip to the background: the files as the trip left them.
+  std::optional<Files> trip;
   /// For a look after a launch that started a new save: the preferences that it left.
   std::optional<json> startedOverWith;
   std::vector<json> faults;
@@ -466,7 +468,7 @@ class Sweep {
       popups_ = popups;
     }
     if (frame % kFramesPerSample == 0) sample_ = frame + random_.Range(0, kFramesPerSample);
-    if (!moment.why.empty() || frame % kFramesPerSample == 0) {
+    if (!moment.why.empty() || frame % kFramesPerSample == 0 || frame == sample_) {
       Widen(record_, memory);
       Widen(record_, files_);
     }
@@ -622,6 +624,7 @@ class Sweep {
     if (parsed.contains("save")) back.save = parsed["save"];
     if (parsed.contains("shownOnReturn")) back.shownOnReturn = parsed["shownOnReturn"].get<Holdings>();
     if (parsed.contains("files")) back.files = parsed["files"].get<Files>();
+    if (parsed.contains("trip")) back.trip = parsed["trip"].get<Files>();
     for (const json& fault : parsed["faults"]) back.faults.push_back(fault);
     return &back;
   }
@@ -639,6 +642,8 @@ class Sweep {
         for (const auto& [kind, amount] : WatchPanels()) shownOnReturn[kind] += amount;
       };
       if (moment_.viaBackground && !App().IsInBackground()) game_.Background();
+      // What the trip wrote, such as the run that it saves, is where the relaunch starts from.
+      if (moment_.viaBackground) answer["trip"] = FilesOnDisk(game_);
       // A run that the game would offer to resume, and whose record is on disk, must be offered after the
       // kill.
       const bool isRunSaved =
@@ -821,8 +826,11 @@ class Judge {
   /// A flag or text of the save must be one that the uninterrupted play held there, and a count in the
   /// preferences or the ad counters must lie in the range that it held.
   void CheckMarks(const Files& files) {
+    const std::map<std::string, json> trip =
+        back_->trip ? back_->trip->Leaves() : std::map<std::string, json>();
     for (const auto& [leaf, value] : files.Leaves()) {
       if (!IsMark(leaf)) continue;
+      if (const auto written = trip.find(leaf); written != trip.end() && written->second == value) continue;
       const std::string pointer = leaf.substr(leaf.find('/'));
       if (leaf.starts_with("save")) {
         const auto held = record_.values.find(pointer);
@@ -842,7 +850,9 @@ class Judge {
 
   /// A kill between two files of one frame must bring back all of the frame's changes or none: a change in
   /// one file that came back beside one in another that did not is a payout without its mark, or a mark
-  /// without its payout. What the launch changed again, neither as before nor as after, tells nothing.
+  /// without its payout. What the launch changed again, neither as before nor as after, tells nothing. A view
+  /// that the ad counters lost is no fault: they are written last, after what the view paid, so that a kill
+  /// between the two costs at most the count of a view.
   void CheckTogether(const Files& before, const Files& after, const Files& found) {
     const std::map<std::string, json> was = before.Leaves(), is = after.Leaves(), back = found.Leaves();
     std::map<std::string, std::vector<std::string>> kept, lost;
@@ -868,7 +878,7 @@ class Judge {
     }
     for (const auto& [keptIn, keptChanges] : kept) {
       for (const auto& [lostIn, lostChanges] : lost) {
-        if (keptIn == lostIn) continue;
+        if (keptIn == lostIn || lostIn == "ads") continue;
         const auto some = [](const std::vector<std::string>& changes) {
           constexpr std::size_t kMost = 6;
           std::vector<std::string> shown(changes.begin(), changes.begin() + std::min(changes.size(), kMost));
