@@ -4,12 +4,13 @@
 
 namespace quarnix {
 
-/// The preferences that count or mark what the save pays out: account levels still to pay, the day's quest
-/// points and opened chests, the day's free gems, the start of the energy's refill and the free revive. They
-/// are kept in the save, so that a grant and its mark reach the disk in one write and a game killed between
-/// two files neither loses nor repeats it. A key that the save does not hold yet is read from the
-/// preferences, where older versions kept it; it is never written there again, and goes from there once the
-/// file holds it.
+/// The preferences that count or mark what the save pays out, sells or allows so many times a day: account
+/// levels still to pay, the day's quest points and opened chests, the day's free gems, the daily shop's sold
+/// offers and re-rolls, the day's challenge, the start of the energy's refill, the first death, the free
+/// revive and the run that waits to be resumed. They are kept in the save, so that a grant and its mark reach
+/// the disk in one write and a game killed between two files neither loses nor repeats it. A key that the
+/// save does not hold yet is read from the preferences, where older versions kept it; it is never written
+/// there again, and goes from there once the file holds it.
 class SavedPreferences {
  public:
   static int GetInt(std::string_view key, int fallback = 0);

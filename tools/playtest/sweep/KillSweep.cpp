@@ -128,7 +128,24 @@ bool IsCount(std::string_view pointer) {
              kLists, [pointer](std::string_view list) { return pointer.find(list) != pointer.npos; });
 }
 
-/// Every number in the save by its JSON pointer, with the collectibles by id rather than by place.
+/// The keys of the save's preferences that hold days, instants or states rather than counts.
+bool IsPreferenceStamp(std::string_view key) {
+  constexpr std::string_view kStamps[] = {"GameStateDataSaved",
+                                          "DailyShopLastDay",
+                                          "DailyChallengeLastLoginTime",
+                                          "DailyQuestLastLoginTime",
+                                          "LastTime",
+                                          "StartTimeKey",
+                                          "RemainingToNextDay",
+                                          "CountToNextDay",
+                                          "EnegyFillerKey",
+                                          "NormalChest",
+                                          "EpicChest"};
+  return std::ranges::find(kStamps, key) != std::end(kStamps);
+}
+
+/// Every number in the save by its JSON pointer, with the collectibles by id and the save's preferences by
+/// key rather than by place.
 void FlattenNumbers(const json& value, const std::string& pointer, std::map<std::string, double>& numbers) {
   if (value.is_number()) {
     if (IsCount(pointer)) numbers[pointer] = value.get<double>();
@@ -138,6 +155,13 @@ void FlattenNumbers(const json& value, const std::string& pointer, std::map<std:
     for (std::size_t i = 0; i < value.size(); ++i) {
       const json& child = value[i];
       const bool byId = pointer == "/collectibles" && child.is_object() && child.contains("id");
+      if (pointer == "/preferences" && child.is_object() && child.contains("key") &&
+          child["key"].is_string()) {
+        const std::string key = child["key"];
+        if (!IsPreferenceStamp(key))
+          FlattenNumbers(child.value("value", json()), pointer + '/' + key, numbers);
+        continue;
+      }
       FlattenNumbers(child, pointer + '/' + (byId ? "id" + child["id"].dump() : std::to_string(i)), numbers);
     }
   }
