@@ -8,9 +8,11 @@
 #include "data/SDataFactory.h"
 #include "data/SaveBatch.h"
 #include "data/SavedPreferences.h"
+#include "data/save/AdsData.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Playtest.h"
+#include "services/ads/FramedFile.h"
 #include "shop/ShopSteps.h"
 #include "shop/chests/ChestPanels.h"
 #include "shop/chests/GatchaChest.h"
@@ -244,6 +246,34 @@ TEST_F(ShopTest, TheDaysRerollsCostWhatTheyShowHoweverTheGameEnds) {
         }
         EXPECT_EQ(Refreshes(), 3) << files << " files";
         EXPECT_EQ(DataController().Gem(), gems - 20 - 40) << files << " files";
+      });
+}
+
+// A video's gems reach the save before the view is counted: a game killed between the two files may count the
+// view too few, but always pays for it.
+TEST_F(ShopTest, AVideoForFreeGemsIsPaidOnceItIsCountedHoweverTheGameEnds) {
+  int gems = 0;
+  KillAfterEachFile(
+      *this,
+      [&] {
+        Prepare();
+        OpenShop<SDailyShopGem>();
+        Tap("FreeGems");
+        Wait(3);
+        gems = DataController().Gem();
+      },
+      [&] {
+        Tap("FreeGems");
+        Wait(9);
+      },
+      [&](int files) {
+        LaunchIntoMain();
+        std::optional<AdsDataCollection> counters = ReadFramedFile<AdsDataCollection>();
+        const AdsData* views = counters ? counters->Find("gem_daily_shop") : nullptr;
+        EXPECT_LE(DataController().Gem(), gems + 30) << files << " files";
+        if (views && views->adsCount > 0) {
+          EXPECT_EQ(DataController().Gem(), gems + 30) << files << " files";
+        }
       });
 }
 
