@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace quarnix {
@@ -13,6 +14,12 @@ namespace quarnix {
 /// there again, and goes from there once the file holds it.
 class SavedPreferences {
  public:
+  /// The only keys that the preferences keep: what may be lost without a player losing or gaining anything,
+  /// which is the settings and the day of the last welcome reminder. Every other key there is an older
+  /// version's copy of a key of the save. docs/architecture.md lists them, and a test holds the game to them.
+  static constexpr std::array<std::string_view, 4> kPreferencesOnly{
+      "BackgroundMusic", "Sfx", "VibrationSetting", "last_init_local_push"};
+
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static bool GetFlag(std::string_view key, bool fallback = false) { return GetInt(key, fallback) == 1; }
