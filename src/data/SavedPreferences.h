@@ -28,6 +28,9 @@ class SavedPreferences {
   /// Once the file holds a key, the older copy in the preferences goes, so that a save that has to start over
   /// does not take up a count or a mark that has since been paid.
   static void ForgetOlderCopies();
+  /// A save that starts over owes nothing to the one that it replaces, so every older copy goes, whether or
+  /// not the new save holds the key.
+  static void ForgetEveryOlderCopy();
 
   /// Each change reaches the disk with the next save.
   static void SetInt(std::string_view key, int value) { Set(key, value); }
