@@ -116,7 +116,10 @@ bool IsCount(std::string_view pointer) {
       "lastestAccumulatedDay", "lastestPurchasedDay",
       // The days and times that the counts of the preferences go by.
       "LastTime", "StartTimeKey", "RemainingToNextDay", "EnegyFillerKey", "DailyShopLastDay",
-      "DailyQuestLastLoginTime", "DailyChallengeLastLoginTime", "last_init_local_push", "adsTimeStamp"};
+      "DailyQuestLastLoginTime", "DailyChallengeLastLoginTime", "last_init_local_push", "adsTimeStamp",
+      "CountToNextDay", "NormalChest", "EpicChest",
+      // A state, which a trip to the background sets and a run's end clears.
+      "GameStateDataSaved"};
   constexpr std::string_view kLists[] = {
       "/equipments/equiping/",  "/equipments/collection/", "/dailyEquipmentDatas/",
       "/dailyBlueprintDatas/",  "/savedEvents/",           "/functionLockSateData/",
