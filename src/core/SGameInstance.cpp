@@ -11,7 +11,6 @@
 #include "data/SavedPreferences.h"
 #include "data/save/GameData.h"
 #include "engine/ports/Device.h"
-#include "engine/storage/Preferences.h"
 
 namespace quarnix {
 namespace {
@@ -52,9 +51,12 @@ void SGameInstance::SetNumberOfLevel(int levels) {
 
 bool SGameInstance::IsGameStateDataSaved() {
   // The save has the last word: a run that has been paid out no longer counts as resumable there.
-  return Prefs().GetFlag(GAME_STATE_DATA_SAVED) && DataController().GetGameStateData()->isResumeFromLastPlay;
+  return SavedPreferences::GetFlag(GAME_STATE_DATA_SAVED) &&
+         DataController().GetGameStateData()->isResumeFromLastPlay;
 }
-void SGameInstance::SetIsGameStateDataSaved(bool isSaved) { Prefs().SetFlag(GAME_STATE_DATA_SAVED, isSaved); }
+void SGameInstance::SetIsGameStateDataSaved(bool isSaved) {
+  SavedPreferences::SetFlag(GAME_STATE_DATA_SAVED, isSaved);
+}
 
 int SGameInstance::LastestAvailableChapter() const {
   return std::clamp(DataController().GetGameData().lastestUnlockedChapter, 1,

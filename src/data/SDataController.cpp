@@ -32,7 +32,10 @@ void SDataController::LoadData() {
   }
 }
 
-void SDataController::ResetData() { Adopt(NewSave()); }
+void SDataController::ResetData() {
+  SavedPreferences::ForgetEveryOlderCopy();
+  Adopt(NewSave());
+}
 
 void SDataController::Adopt(std::shared_ptr<GameData> data) {
   if (gameData_) replacedTrees_.push_back(gameData_);

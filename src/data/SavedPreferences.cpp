@@ -55,6 +55,15 @@ void SavedPreferences::ForgetOlderCopies() {
   for (const SavedPreference& saved : Saved()) App().GetPreferences().Remove(saved.key);
 }
 
+void SavedPreferences::ForgetEveryOlderCopy() {
+  Preferences& preferences = App().GetPreferences();
+  for (const std::string& key : preferences.Keys()) {
+    if (std::ranges::find(kPreferencesOnly, key) == kPreferencesOnly.end()) preferences.Remove(key);
+  }
+  // Before the new save can reach the disk, so that no launch finds that beside the older copies.
+  preferences.Flush();
+}
+
 void SavedPreferences::Set(std::string_view key, double value) {
   if (SavedPreference* saved = Find(key)) {
     saved->value = value;

@@ -145,6 +145,28 @@ TEST_F(ResumeTest, TheFreeReviveIsTakenOnceHoweverTheGameEnds) {
       });
 }
 
+// The account's first death, which offers no revive, and the loss that it ends in reach the disk together: a
+// run that is no longer offered has used up the first death, and the next one offers a revive.
+TEST_F(ResumeTest, OnlyTheFirstDeathGoesWithoutAReviveHoweverTheGameEnds) {
+  KillAfterEachFile(
+      *this,
+      [&] {
+        StartRunIn(R"({"firstTimeOpen":true})", [] {});
+        GameInstance().isSavingAvailable = true;
+        Background();
+        Foreground();
+      },
+      [&] {
+        Hero().damageReceiver.isAttackable = true;
+        Hero().damageReceiver.TakeDamage(1e6f);
+        Wait(1);
+      },
+      [&](int files) {
+        LaunchIntoMain();
+        EXPECT_TRUE(SGameInstance::IsGameStateDataSaved() || SPlayer::FirstTimeDie()) << files << " files";
+      });
+}
+
 TEST_F(ResumeTest, ARunThatHasDiedForGoodIsNoLongerOffered) {
   StartRunIn(R"({"firstTimeOpen":true})", [] {});
   GameInstance().isSavingAvailable = true;

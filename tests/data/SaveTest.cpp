@@ -127,8 +127,10 @@ TEST_F(SaveTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
   EXPECT_EQ(DataController().Coin(), 5);
 }
 
-// Older versions kept some counts in the preferences, where they are read until the save holds them.
+// Older versions kept some counts in the preferences, where they are read beside their save until it holds
+// them.
 TEST_F(SaveTest, PreferencesThatGoWithTheSaveAreReadFromOlderFilesUntilTheyAreSaved) {
+  DataController().SaveData();
   Prefs().SetInt("TotalScores", 40);
   Prefs().Flush();
   Restart();

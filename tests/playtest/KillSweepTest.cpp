@@ -9,7 +9,9 @@
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/save/GameStateData.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "playtest/Playtest.h"
 #include "playtest/RunWatch.h"
 
@@ -77,6 +79,9 @@ enum class Flaw {
   ForgottenLevelUp,
   /// Writes the save twice in the first frame of a fight, the first time with a million coins more.
   TornWrite,
+  /// Pays coins in the first frame of a fight, and marks them as paid only in the preferences, which the
+  /// frame writes after the save.
+  MarkInPreferences,
 };
 
 struct Flawed : Component {
@@ -91,6 +96,11 @@ struct Flawed : Component {
     if (flaw == Flaw::SilentWound) game->player->playerProperties.health -= 1;
     if (flaw == Flaw::ForgottenLevelUp && game->player->levelUpHandler.numberOfLevelUp > 0)
       data.GetGameStateData()->currentExp = 0;
+    if (flaw == Flaw::MarkInPreferences && !App().GetPreferences().GetFlag("CoinsPaid")) {
+      data.SetCoin(data.Coin() + 100);
+      data.SaveData();
+      App().GetPreferences().SetFlag("CoinsPaid", true);
+    }
     if (flaw == Flaw::TornWrite && !std::exchange(hasTorn, true)) {
       data.SetCoin(data.Coin() + 1'000'000);
       data.SaveData();
@@ -115,7 +125,7 @@ KillSweepReport Sweep(std::string_view script, Flaw flaw, std::ostream& out) {
   return SweepKills(make, "sweep", std::string(script), 1, out);
 }
 
-TEST(KillSweepTest, FindsARunThatComesBackOtherwiseThanItWasSaved) {
+TEST(KillSweepTest, FindsWhatAKillLosesDoublesOrBringsBackOtherwise) {
   struct Case {
     std::string script;
     Flaw flaw;
@@ -130,6 +140,9 @@ TEST(KillSweepTest, FindsARunThatComesBackOtherwiseThanItWasSaved) {
       {std::string(kPick),
        Flaw::TornWrite,
        {"out of range", "/collectibles/id1/amount", "dies before data.dat"}},
+      {std::string(kPick),
+       Flaw::MarkInPreferences,
+       {"the frame's files came back apart", "save/collectibles/id1/amount", "prefs/CoinsPaid: null to 1"}},
   };
   for (const Case& test : kCases) {
     std::ostringstream out;

@@ -4,6 +4,7 @@
 #include "core/SGameInstance.h"
 #include "core/Utils.h"
 #include "data/SDataController.h"
+#include "data/SavedPreferences.h"
 #include "data/save/GameData.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Inspection.h"
@@ -165,6 +166,47 @@ TEST_F(HomeRulesTest, LevelsPaidSinceAnUpdateAreNotPaidAgainAfterADamagedSave) {
   game.memory.files["data.dat"] = "noise";
   game.LaunchIntoMain();
   EXPECT_EQ(SGameInstance::NumberOfLevel(), 0);
+}
+
+// A save that starts over, from a damaged file or from none, owes nothing to what an older version kept in
+// the preferences: no level, quest point, chest, free gems, revive or first death of the lost save, however
+// the game ends. The settings stay. (A save that starts over is a first launch, which goes straight into a
+// run.)
+TEST_F(HomeRulesTest, ASaveThatStartsOverTakesNoMarkFromThePreferencesHoweverTheGameEnds) {
+  const std::pair<const char*, int> kOlderMarks[] = {{"NumberOfUppedUserLevel", 3},
+                                                     {"TotalScores", 40},
+                                                     {"P20", 1},
+                                                     {"DailyQuestLastLoginTime", 60},
+                                                     {"FirstTimeRevive", 1},
+                                                     {"FirstTimeDie", 1},
+                                                     {"BuyTime", 2},
+                                                     {"LastTime", 60},
+                                                     {"GameStateDataSaved", 1},
+                                                     {"Sfx", 1},
+                                                     {"DailyShopCurrentRefresh", 2}};
+  for (const bool isDamaged : {true, false}) {
+    SCOPED_TRACE(isDamaged ? "a damaged save" : "no save");
+    KillAfterEachFile(
+        game,
+        [&] {
+          for (const auto& [key, value] : kOlderMarks) game.SetPreference(key, value);
+          if (isDamaged) game.memory.files["data.dat"] = "noise";
+        },
+        [&] {
+          game.LaunchIntoMain();
+          game.Wait(2);
+        },
+        [&](int files) {
+          game.LaunchIntoMain();
+          EXPECT_EQ(SGameInstance::NumberOfLevel(), 0) << files << " files";
+          for (const auto& [key, value] : kOlderMarks) {
+            const bool isSetting = std::string_view(key) == "Sfx";
+            EXPECT_EQ(SavedPreferences::GetInt(key, -7), isSetting ? value : -7)
+                << key << ", " << files << " files";
+            EXPECT_EQ(Prefs().HasKey(key), isSetting) << key << ", " << files << " files";
+          }
+        });
+  }
 }
 
 // A point of energy and the start of the next period reach the disk together, whether it is paid for the time

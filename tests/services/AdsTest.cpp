@@ -56,8 +56,12 @@ TEST_F(AdsTest, TheCounterFileHasItsExactBytes) {
                 "\x0B");
 
   clock.SetLocalNow(std::chrono::local_days(2000y / 1 / 2) + VirtualClock::kZoneOffset);
+  const std::string before = StoredCounters();
   Ads().OnWatchAdsCompleted(AdsType::ArmyCrate);
   Ads().OnWatchAdsCompleted(AdsType::Revive);
+  // The counts follow the save that the frame makes of what the views paid.
+  EXPECT_EQ(StoredCounters(), before);
+  Frame();
   EXPECT_EQ(StoredCounters(), R"({"adsCollection":[{"adsName":"a","adsCount":1,"adsTimeStamp":86400}]})");
   EXPECT_EQ(Save().playerData.numberOfAdsWatched, 2);
 }
@@ -68,6 +72,7 @@ TEST_F(AdsTest, CountersSurviveNewRowsAndABrokenFileStartsAfresh) {
       FrameText(R"({"adsCollection":[{"adsName":"old","adsCount":3,"adsTimeStamp":5}]})") + "trailing";
   Start();
   Ads().OnWatchAdsCompleted("unknown");
+  Frame();
   EXPECT_EQ(StoredCounters(), R"({"adsCollection":[{"adsName":"new","adsCount":0,"adsTimeStamp":0},)"
                               R"({"adsName":"old","adsCount":3,"adsTimeStamp":5}]})");
 

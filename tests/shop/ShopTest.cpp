@@ -3,12 +3,16 @@
 #include <set>
 
 #include "core/SGameInstance.h"
+#include "core/StateMachine.h"
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
 #include "data/SaveBatch.h"
+#include "data/SavedPreferences.h"
+#include "data/save/AdsData.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Playtest.h"
+#include "services/ads/FramedFile.h"
 #include "shop/ShopSteps.h"
 #include "shop/chests/ChestPanels.h"
 #include "shop/chests/GatchaChest.h"
@@ -44,6 +48,24 @@ class ShopTest : public testing::Test, public Playtest, public ServiceAccess {
     Wait(0.5);
     return *GameInstance().GetScene().Find<T>();
   }
+
+  /// Before a launch: the hero's tab is open already, so that no announcement of it keeps the shop closed
+  /// once an item is bought.
+  void OpenHeroTab() {
+    PatchSave(R"({"functionLockSateData": {"lockStates": [{"id": 0, "notificationEnable": false,
+        "lockState": 1}, {"id": 4, "notificationEnable": false, "lockState": 1}]}})");
+  }
+
+  /// The shop scrolled down to the daily offers.
+  SDailyShopController& OpenDailyShop() {
+    SDailyShopController& dailyShop = OpenShop<SDailyShopController>();
+    Drag("ShopList", {0, -500});
+    Wait(1);
+    return dailyShop;
+  }
+
+  /// The day's re-rolls of the daily shop.
+  static int Refreshes() { return SavedPreferences::GetInt("DailyShopCurrentRefresh"); }
 
   void SetOdds(std::string_view row) {
     PatchTable("chest_shop_config", fmt::format(R"({{"chestRate": [{0}, {0}, {0}]}})", row));
@@ -156,9 +178,7 @@ TEST_F(ShopTest, AnAdsChestWaitsItsTimeHoweverTheGameEnds) {
       *this,
       [&] {
         Prepare();
-        // The hero's tab is open already, so that no announcement of it keeps the shop closed.
-        PatchSave(R"({"functionLockSateData": {"lockStates": [{"id": 0, "notificationEnable": false,
-            "lockState": 1}, {"id": 4, "notificationEnable": false, "lockState": 1}]}})");
+        OpenHeroTab();
         openChests();
         items = Save().equipments.collection.size();
       },
@@ -170,6 +190,90 @@ TEST_F(ShopTest, AnAdsChestWaitsItsTimeHoweverTheGameEnds) {
         const SEpicChestPanel& chest = *openChests();
         const bool isOpened = Save().equipments.collection.size() > items;
         EXPECT_NE(chest.adsOpenButton->Object().IsActive(), isOpened) << files << " files";
+      });
+}
+
+// A sold offer and its price reach the disk together: however the game ends, an offer sells once a day.
+TEST_F(ShopTest, ADailyOfferSellsOnceHoweverTheGameEnds) {
+  int gems = 0, price = 0;
+  std::size_t items = 0;
+  KillAfterEachFile(
+      *this,
+      [&] {
+        Prepare();
+        OpenHeroTab();
+        OpenDailyShop();
+        gems = DataController().Gem();
+        price = Save().shopData.GetDailyEquipmentData(0).price;
+        items = Save().equipments.collection.size();
+      },
+      [&] {
+        Tap("DailyEquipment0");
+        Wait(0.5);
+      },
+      [&](int files) {
+        OpenDailyShop();
+        Tap("DailyEquipment0");
+        Wait(0.5);
+        EXPECT_EQ(DataController().Gem(), gems - price) << files << " files";
+        EXPECT_EQ(Save().equipments.collection.size(), items + 1) << files << " files";
+      });
+}
+
+// A re-roll for gems and the count of the day's re-rolls reach the disk together: however the game ends, the
+// day has one re-roll for an ad and two for 20 and 40 gems.
+TEST_F(ShopTest, TheDaysRerollsCostWhatTheyShowHoweverTheGameEnds) {
+  int gems = 0;
+  KillAfterEachFile(
+      *this,
+      [&] {
+        Prepare();
+        OpenDailyShop();
+        Tap("Refresh");
+        Wait(6);
+        ASSERT_EQ(Refreshes(), 1);
+        gems = DataController().Gem();
+      },
+      [&] {
+        Tap("Refresh");
+        Wait(0.5);
+      },
+      [&](int files) {
+        const SDailyShopController& dailyShop = OpenDailyShop();
+        for (int more = 0; dailyShop.refreshButtonMachine->Object().IsActive() && more < 3; ++more) {
+          Tap("Refresh");
+          Wait(0.5);
+        }
+        EXPECT_EQ(Refreshes(), 3) << files << " files";
+        EXPECT_EQ(DataController().Gem(), gems - 20 - 40) << files << " files";
+      });
+}
+
+// A video's gems reach the save before the view is counted: a game killed between the two files may count the
+// view too few, but always pays for it.
+TEST_F(ShopTest, AVideoForFreeGemsIsPaidOnceItIsCountedHoweverTheGameEnds) {
+  int gems = 0;
+  KillAfterEachFile(
+      *this,
+      [&] {
+        Prepare();
+        OpenShop<SDailyShopGem>();
+        Tap("FreeGems");
+        Wait(3);
+        gems = DataController().Gem();
+      },
+      [&] {
+        Tap("FreeGems");
+        Wait(9);
+      },
+      [&](int files) {
+        LaunchIntoMain();
+        std::optional<AdsDataCollection> counters = ReadFramedFile<AdsDataCollection>();
+        const AdsData* views = counters ? counters->Find("gem_daily_shop") : nullptr;
+        EXPECT_LE(DataController().Gem(), gems + 30) << files << " files";
+        if (views && views->adsCount > 0) {
+          EXPECT_EQ(DataController().Gem(), gems + 30) << files << " files";
+        }
       });
 }
 

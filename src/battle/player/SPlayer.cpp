@@ -10,12 +10,12 @@
 #include "core/sound/VibrationController.h"
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
+#include "data/SavedPreferences.h"
 #include "data/save/GameStateData.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Preferences.h"
 #include "equipment/effects/EquipmentEffectHandler.h"
 
 namespace quarnix {
@@ -130,8 +130,8 @@ void SPlayer::ActiveVisibleZone(bool active) {
   for (const Ref<SceneObject>& zone : visibleZones) zone->SetActive(active);
 }
 
-bool SPlayer::FirstTimeDie() { return Prefs().GetFlag(FIRST_TIME_DIE); }
-void SPlayer::SetFirstTimeDie(bool hasDied) { Prefs().SetFlag(FIRST_TIME_DIE, hasDied); }
+bool SPlayer::FirstTimeDie() { return SavedPreferences::GetFlag(FIRST_TIME_DIE); }
+void SPlayer::SetFirstTimeDie(bool hasDied) { SavedPreferences::SetFlag(FIRST_TIME_DIE, hasDied); }
 
 void SPlayer::OnExpAcquired(float total) {
   if (expGause) expGause->SetExp(total);

@@ -3,6 +3,7 @@
 #include "core/MessageManager.h"
 #include "core/SGameInstance.h"
 #include "core/sound/SSoundController.h"
+#include "data/SDataController.h"
 #include "data/SDataFactory.h"
 #include "data/icons/IconManager.h"
 #include "engine/widgets/Image.h"
@@ -87,6 +88,7 @@ void SPauseMenu::UpdateSoundColor() { soundImage->SetColor(IsAllMuted() ? kMuted
 void SPauseMenu::Exit() {
   SGameInstance::SetStartWithTrial(false);
   SGameInstance::SetIsGameStateDataSaved(false);
+  DataController().SaveData();
   App().LoadScene("Main");
 }
 

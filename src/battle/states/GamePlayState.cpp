@@ -266,8 +266,8 @@ void GamePlayState::OnBackground() {
     if (isLastBossDown_) --run.totalDefeatedBosses;
   }
   run.isResumeFromLastPlay = true;
-  DataController().SaveData();
   SGameInstance::SetIsGameStateDataSaved(true);
+  DataController().SaveData();
 }
 
 void GamePlayState::OnForeground() {

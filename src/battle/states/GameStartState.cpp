@@ -42,6 +42,7 @@ void SContinueBattlePopup::OnResumeClick() {
 
 void SContinueBattlePopup::OnCancelClicked() {
   SGameInstance::SetIsGameStateDataSaved(false);
+  DataController().SaveData();
   DestroyWithAnimation();
 }
 

@@ -46,9 +46,11 @@ bool SaveFile::Write(const GameData& data) {
 }
 
 void SaveFile::SetDamagedFileAside() {
-  for (int number = 1; folder_.Exists(kName); ++number) {
+  if (folder_.Exists(kName)) {
+    int number = 1;
+    while (folder_.Exists(fmt::format("{}.damaged-{}", kName, number))) ++number;
+    // Once: a process that is dying may find the file where it was.
     const std::string name = fmt::format("{}.damaged-{}", kName, number);
-    if (folder_.Exists(name)) continue;
     folder_.Rename(kName, name);
     Log("The damaged save is kept as {}", name);
   }

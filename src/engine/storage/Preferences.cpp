@@ -53,6 +53,12 @@ void Preferences::Remove(std::string_view key) {
   }
 }
 
+std::vector<std::string> Preferences::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& entry : values_) keys.push_back(entry.first);
+  return keys;
+}
+
 void Preferences::Flush() {
   if (!changed_) return;
   try {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace quarnix {
 
@@ -27,6 +28,8 @@ class Preferences {
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
   void Remove(std::string_view key);
+  /// In order.
+  std::vector<std::string> Keys() const;
 
   /// Writes the file if anything has changed. The application does this at the end of every frame.
   /// A failure is logged once, and tried again at the next call.

@@ -3,9 +3,9 @@
 #include "core/Utils.h"
 #include "data/SDataController.h"
 #include "data/SDataFactory.h"
+#include "data/SavedPreferences.h"
 #include "data/save/GameData.h"
 #include "engine/math/Random.h"
-#include "engine/storage/Preferences.h"
 
 namespace quarnix {
 namespace {
@@ -17,8 +17,10 @@ constexpr int kBonusPerShareAndChapter = 400;
 
 }  // namespace
 
-int SDailyChallenge::LastLoginTime() { return Prefs().GetInt(DAILY_QUEST_LAST_LOGIN_TIME, -1); }
-void SDailyChallenge::SetLastLoginTime(int day) { Prefs().SetInt(DAILY_QUEST_LAST_LOGIN_TIME, day); }
+int SDailyChallenge::LastLoginTime() { return SavedPreferences::GetInt(DAILY_QUEST_LAST_LOGIN_TIME, -1); }
+void SDailyChallenge::SetLastLoginTime(int day) {
+  SavedPreferences::SetInt(DAILY_QUEST_LAST_LOGIN_TIME, day);
+}
 
 void SDailyChallenge::CheckAndGenerateChallenge() {
   const int today = Utils::DayOfYear(Now());
@@ -27,8 +29,9 @@ void SDailyChallenge::CheckAndGenerateChallenge() {
   save.currentChallengeDifficultToDay = kNotPlayed;
   save.currentBossChallengeDieToDay = 0;
   save.currentRewardsToday = 0;
-  GenerateChallenge(kCards);
+  // The day's draw saves its cards, and the day with them.
   SetLastLoginTime(today);
+  GenerateChallenge(kCards);
 }
 
 void SDailyChallenge::GenerateChallenge(int number) {

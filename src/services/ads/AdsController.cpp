@@ -1,6 +1,7 @@
 #include "services/ads/AdsController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Constant.h"
 #include "data/SDataController.h"
@@ -114,7 +115,13 @@ void AdsController::OfferInterstitial(std::string_view source) {
 void AdsController::OnWatchAdsCompleted(std::string_view adsName) {
   CounterOf(adsName).OnShowAds(SecondsSince2000());
   ++DataController().GetPlayerData().numberOfAdsWatched;
-  WriteFramedFile(adsDataCollection_);
+  // What a view pays is saved in its frame, and its count is written after that: a game killed between the
+  // two files may count a view too few, but never leaves one unpaid.
+  if (!std::exchange(isCountOwed_, true)) DelayCallAction(&AdsController::WriteCounts, EndOfFrame());
+}
+
+void AdsController::WriteCounts() {
+  if (std::exchange(isCountOwed_, false)) WriteFramedFile(adsDataCollection_);
 }
 
 std::string AdsController::GetAdsName(AdsType type) const {

@@ -31,7 +31,8 @@ class AdsController : public SceneSingleton<AdsController, BehaviourCore> {
   /// Shows one if this player may see one now, and reports it under the source's name.
   void OfferInterstitial(std::string_view source);
 
-  /// Counts a view. The feature that showed a rewarded video calls this once the reward is earned.
+  /// Counts a view. The feature that showed a rewarded video calls this once the reward is earned, and
+  /// saves what it pays in the same frame: the count reaches its file at the frame's end.
   void OnWatchAdsCompleted(AdsType adsType) { OnWatchAdsCompleted(GetAdsName(adsType)); }
   void OnWatchAdsCompleted(std::string_view adsName);
 
@@ -47,6 +48,10 @@ class AdsController : public SceneSingleton<AdsController, BehaviourCore> {
  private:
   void OnRegistration() override { Object().KeepAcrossScenes(); }
   void OnCreated() override;
+  void OnBackground() override { WriteCounts(); }
+
+  /// The counts of the views, if they have changed since they were last written.
+  void WriteCounts();
 
   IAdsInterface* FirstProvider(bool (IAdsInterface::*isReady)() const) const;
   AdsData& CounterOf(std::string_view adsName);
@@ -56,6 +61,7 @@ class AdsController : public SceneSingleton<AdsController, BehaviourCore> {
   std::vector<AdsSetting> adsSettings_;
   AdsDataCollection adsDataCollection_;
   AdsData detachedCounter_;
+  bool isCountOwed_ = false;
 };
 
 }  // namespace quarnix

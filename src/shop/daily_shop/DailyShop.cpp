@@ -5,9 +5,9 @@
 #include "core/StateMachine.h"
 #include "data/SDataController.h"
 #include "data/SaveBatch.h"
+#include "data/SavedPreferences.h"
 #include "data/config/Lookup.h"
 #include "data/save/ShopData.h"
-#include "engine/storage/Preferences.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "services/analytics/FirebaseEventTracker.h"
@@ -42,10 +42,10 @@ void SDailyShopPanel::OnFirstFrame() {
   UpdateBackgroundColor();
 }
 
-bool SDailyShopPanel::BuyInDay() const { return Prefs().GetFlag(BuyInDayKey()); }
+bool SDailyShopPanel::BuyInDay() const { return SavedPreferences::GetFlag(BuyInDayKey()); }
 
 void SDailyShopPanel::SetBuyInDay(bool isBought) {
-  Prefs().SetFlag(BuyInDayKey(), isBought);
+  SavedPreferences::SetFlag(BuyInDayKey(), isBought);
   UpdateBackgroundColor();
 }
 
@@ -130,17 +130,19 @@ void SDailyShopController::OnCreated() {
 
 void SDailyShopController::OnFirstFrame() {
   if (const int today = shop::Today(); today != LastDay()) {
-    Prefs().SetInt(DAILY_SHOP_LAST_DAY, today);
-    Prefs().SetInt(DAILY_SHOP_CURRENT_STATE_REFRESH, 0);
+    SavedPreferences::SetInt(DAILY_SHOP_LAST_DAY, today);
+    SavedPreferences::SetInt(DAILY_SHOP_CURRENT_STATE_REFRESH, 0);
     for (const auto& panel : panels) panel->SetBuyInDay(false);
   }
   refreshButtonMachine->ChangeState(RefreshState());
   CheckRefreshAvailable();
 }
 
-int SDailyShopController::LastDay() { return Prefs().GetInt(DAILY_SHOP_LAST_DAY, -1); }
+int SDailyShopController::LastDay() { return SavedPreferences::GetInt(DAILY_SHOP_LAST_DAY, -1); }
 
-int SDailyShopController::RefreshState() { return Prefs().GetInt(DAILY_SHOP_CURRENT_STATE_REFRESH); }
+int SDailyShopController::RefreshState() {
+  return SavedPreferences::GetInt(DAILY_SHOP_CURRENT_STATE_REFRESH);
+}
 
 void SDailyShopController::CheckRefreshAvailable() {
   const bool canBuyAny = std::ranges::any_of(
@@ -162,7 +164,7 @@ void SDailyShopController::Refresh(int gemPrice) {
   if (gemPrice > 0) shop::Tracker().TrackDiamondSpend(TrackingDefinition::REFRESH_SHOP_SOURCE, gemPrice);
   for (const auto& panel : panels) panel->UpdateDisplay();
 
-  Prefs().SetInt(DAILY_SHOP_CURRENT_STATE_REFRESH, RefreshState() + 1);
+  SavedPreferences::SetInt(DAILY_SHOP_CURRENT_STATE_REFRESH, RefreshState() + 1);
   refreshButtonMachine->Next();
   Events().OnUpdateCollectible();
   DataController().SaveData();

@@ -19,12 +19,17 @@
 
 #include "battle/screens/ResultScreens.h"
 #include "battle/states/GameStartState.h"
+#include "core/SGameInstance.h"
+#include "core/Utils.h"
 #include "data/SDataController.h"
+#include "data/save/AdsData.h"
+#include "data/save/FramedText.h"
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
 #include "engine/Log.h"
 #include "engine/math/Random.h"
+#include "engine/ports/Files.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/FloatingStick.h"
@@ -105,42 +110,125 @@ Holdings HoldingsOf(const json& save) {
 
 /// Stamps of the clock, states, and what lies in lists by place, whose values are no balances or counts.
 bool IsCount(std::string_view pointer) {
-  constexpr std::string_view kStamps[] = {"startTime",
-                                          "lastDay",
-                                          "lastLoginTime",
-                                          "firstLoginTime",
-                                          "loginTime",
-                                          "timeStartAfk",
-                                          "timeStartAfkBlueprint",
-                                          "timeStartAfkEquipment",
-                                          "lastLoginTimeQuickEarn",
-                                          "interstitialAdsTimeStamp",
-                                          "lastestAccumulatedDay",
-                                          "lastestPurchasedDay"};
+  constexpr std::string_view kStamps[] = {
+      "startTime", "lastDay", "lastLoginTime", "firstLoginTime", "loginTime", "timeStartAfk",
+      "timeStartAfkBlueprint", "timeStartAfkEquipment", "lastLoginTimeQuickEarn", "interstitialAdsTimeStamp",
+      "lastestAccumulatedDay", "lastestPurchasedDay",
+      // The days and times that the counts of the preferences go by.
+      "LastTime", "StartTimeKey", "RemainingToNextDay", "EnegyFillerKey", "DailyShopLastDay",
+      "DailyQuestLastLoginTime", "DailyChallengeLastLoginTime", "last_init_local_push", "adsTimeStamp",
+      "CountToNextDay", "NormalChest", "EpicChest",
+      // A state, which a trip to the background sets and a run's end clears.
+      "GameStateDataSaved"};
   constexpr std::string_view kLists[] = {
       "/equipments/equiping/",  "/equipments/collection/", "/dailyEquipmentDatas/",
       "/dailyBlueprintDatas/",  "/savedEvents/",           "/functionLockSateData/",
       "/stateDailyQuest/",      "/stateAchievement/",      "/redDotNotificationData/",
       "/limitedTimeOfferData/", "/challengesDaily/"};
-  const std::string_view key = pointer.substr(pointer.rfind('/') + 1);
+  std::string_view key = pointer.substr(pointer.rfind('/') + 1);
+  // A count that the save keeps for the preferences goes by the preference's key.
+  if (const std::size_t at = pointer.find("/preferences/"); key == "value" && at != pointer.npos)
+    key = pointer.substr(at + 13, pointer.size() - at - 13 - 6);
   return std::ranges::find(kStamps, key) == std::end(kStamps) &&
          std::ranges::none_of(
              kLists, [pointer](std::string_view list) { return pointer.find(list) != pointer.npos; });
 }
 
-/// Every number in the save by its JSON pointer, with the collectibles by id rather than by place.
-void FlattenNumbers(const json& value, const std::string& pointer, std::map<std::string, double>& numbers) {
-  if (value.is_number()) {
-    if (IsCount(pointer)) numbers[pointer] = value.get<double>();
-  } else if (value.is_object()) {
-    for (const auto& [key, child] : value.items()) FlattenNumbers(child, pointer + '/' + key, numbers);
-  } else if (value.is_array()) {
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      const json& child = value[i];
-      const bool byId = pointer == "/collectibles" && child.is_object() && child.contains("id");
-      FlattenNumbers(child, pointer + '/' + (byId ? "id" + child["id"].dump() : std::to_string(i)), numbers);
-    }
+/// Where a list's entry lies: the collectibles by id, the counts that the save keeps for the preferences by
+/// key and the ad counters by placement, rather than by place.
+std::string EntryName(const std::string& list, const json& entry, std::size_t place) {
+  if (entry.is_object()) {
+    if (list.ends_with("/collectibles") && entry.contains("id")) return "id" + entry["id"].dump();
+    if (list.ends_with("/preferences") && entry.contains("key")) return entry.value("key", "");
+    if (list.ends_with("/adsCollection") && entry.contains("adsName")) return entry.value("adsName", "");
   }
+  return std::to_string(place);
+}
+
+/// Every value of a file by its JSON pointer, lists by EntryName.
+void FlattenLeaves(const json& value, const std::string& pointer, std::map<std::string, json>& leaves) {
+  if (value.is_object()) {
+    for (const auto& [key, child] : value.items()) FlattenLeaves(child, pointer + '/' + key, leaves);
+  } else if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i)
+      FlattenLeaves(value[i], pointer + '/' + EntryName(pointer, value[i], i), leaves);
+  } else {
+    leaves[pointer] = value;
+  }
+}
+
+/// Every balance or count of a file by its JSON pointer.
+void FlattenNumbers(const json& value, const std::string& pointer, std::map<std::string, double>& numbers) {
+  std::map<std::string, json> leaves;
+  FlattenLeaves(value, pointer, leaves);
+  for (const auto& [at, leaf] : leaves) {
+    if (leaf.is_number() && IsCount(at)) numbers[at] = leaf.get<double>();
+  }
+}
+
+/// The files that hold progress: the save, the preferences and the ad counters.
+struct Files {
+  json save = json::object(), prefs = json::object(), ads = json::object();
+
+  /// Every value of the three, each pointer after its file's name, such as `prefs/FirstTimeDie`.
+  std::map<std::string, json> Leaves() const {
+    std::map<std::string, json> leaves;
+    FlattenLeaves(save, "save", leaves);
+    FlattenLeaves(prefs, "prefs", leaves);
+    FlattenLeaves(ads, "ads", leaves);
+    return leaves;
+  }
+};
+
+void to_json(json& out, const Files& files) {
+  out = {{"save", files.save}, {"prefs", files.prefs}, {"ads", files.ads}};
+}
+void from_json(const json& in, Files& files) {
+  files = {in.value("save", json::object()), in.value("prefs", json::object()),
+           in.value("ads", json::object())};
+}
+
+/// A file's JSON, or nothing in it if it cannot be read.
+json ObjectOf(std::string_view text) {
+  json parsed = json::parse(text, nullptr, false, true);
+  return parsed.is_object() ? parsed : json::object();
+}
+
+/// The preferences and the ad counters as they are on disk; an unreadable file as empty.
+json PreferencesOnDisk(Playtest& game) { return ObjectOf(game.PreferencesJson()); }
+
+json AdCountersOnDisk(Playtest& game) {
+  const std::optional<std::string> bytes = game.Data().Read(AdsDataCollection::kFileName);
+  if (!bytes) return json::object();
+  try {
+    return ObjectOf(UnframeText(*bytes));
+  } catch (const std::exception&) {
+    return json::object();
+  }
+}
+
+Files FilesOnDisk(Playtest& game) {
+  Files files{.prefs = PreferencesOnDisk(game), .ads = AdCountersOnDisk(game)};
+  if (const std::optional<std::string> bytes = game.Data().Read(SaveFile::kName))
+    files.save = ObjectOf(Utils::XOROperator(*bytes, game.settings.saveKey));
+  return files;
+}
+
+/// Whether what `file/pointer` holds is neither a stamp of the clock, nor a place in a list that moves, nor
+/// the name by which a list's entry goes.
+bool IsMark(std::string_view leaf) {
+  const std::string_view pointer = leaf.substr(std::min(leaf.find('/'), leaf.size()));
+  constexpr std::string_view kNames[] = {"/id", "/key", "/adsName"};
+  return IsCount(pointer) &&
+         std::ranges::none_of(kNames, [&](std::string_view name) { return pointer.ends_with(name); });
+}
+
+/// What is not there reads as nothing: no number, no flag, no text.
+bool SameValue(const json& one, const json& other) {
+  const auto isNothing = [](const json& value) {
+    return value.is_null() || value == json(0) || value == json(false) || value == json("");
+  };
+  return one == other || (isNothing(one) && isNothing(other) && (one.is_null() || other.is_null()));
 }
 
 /// The reward tiles of each panel that shows what was won: the shared reward panel, the result screens and
@@ -181,10 +269,21 @@ struct Moment {
 /// What the game came back with after a kill.
 struct Return {
   Moment moment;
+  /// Not a kill but a look at the uninterrupted play, which only tells of faults.
+  bool isKill = true;
   /// The save file once the game is home again, if it got there.
   std::optional<json> save;
   /// What the launch showed as won on its way home, such as a level's reward that was not yet announced.
   Holdings shownOnReturn;
+  /// The files once the game is home again, beside the save.
+  std::optional<Files> files;
+  /// For a kill between two writes: the files as the frame found them, and as the uninterrupted play left
+  /// them at the frame's end.
+  std::optional<Files> before, after;
+  /// For a kill after a trip to the background: the files as the trip left them.
+  std::optional<Files> trip;
+  /// For a look after a launch that started a new save: the preferences that it left.
+  std::optional<json> startedOverWith;
   std::vector<json> faults;
 };
 
@@ -195,6 +294,10 @@ struct Record {
   std::map<int, Holdings> patched;
   std::vector<Shown> shown;
   std::map<std::string, std::pair<double, double>> ranges;
+  /// Every flag and text that the save held, by pointer, as JSON.
+  std::map<std::string, std::set<std::string>> values;
+  /// The keys of the counts and marks that a save held for the preferences.
+  std::set<std::string> savedKeys;
   std::vector<Return> returns;
 };
 
@@ -229,7 +332,8 @@ class SaveWatch {
  private:
   std::string Changed(Playtest& game) {
     std::string bytes = game.Data().Read(SaveFile::kName).value_or("");
-    if (bytes == bytes_) return {};
+    // A save that was set aside is no new save.
+    if (bytes == bytes_ || bytes.empty()) return {};
     bytes_ = std::move(bytes);
     return game.SaveJson();
   }
@@ -239,11 +343,28 @@ class SaveWatch {
 };
 
 void Widen(Record& record, const json& save) {
-  std::map<std::string, double> numbers;
-  FlattenNumbers(save, "", numbers);
-  for (const auto& [pointer, value] : numbers) {
+  std::map<std::string, json> leaves;
+  FlattenLeaves(save, "", leaves);
+  for (const auto& [pointer, leaf] : leaves) {
+    if (!IsCount(pointer)) continue;
+    if (leaf.is_boolean() || leaf.is_string()) record.values[pointer].insert(leaf.dump());
+    if (pointer.starts_with("/preferences/") && pointer.ends_with("/value"))
+      record.savedKeys.insert(pointer.substr(13, pointer.size() - 13 - 6));
+    if (!leaf.is_number()) continue;
+    const double value = leaf.get<double>();
     auto [range, isNew] = record.ranges.try_emplace(pointer, value, value);
     range->second = {std::min(range->second.first, value), std::max(range->second.second, value)};
+  }
+}
+
+/// The counts in the preferences and the ad counters widen ranges of their own.
+void Widen(Record& record, const Files& files) {
+  Widen(record, files.save);
+  for (const auto& [leaf, value] : files.Leaves()) {
+    if (leaf.starts_with("save") || !value.is_number() || !IsMark(leaf)) continue;
+    const double number = value.get<double>();
+    auto [range, isNew] = record.ranges.try_emplace(leaf, number, number);
+    range->second = {std::min(range->second.first, number), std::max(range->second.second, number)};
   }
 }
 
@@ -281,6 +402,7 @@ class Sweep {
     try {
       Play();
       ComeHome();
+      LookAfterStartOver();
     } catch (const KillPoint&) {
       // Only a copy gets here.
       ComeBack();
@@ -306,6 +428,7 @@ class Sweep {
 
   /// What a step puts into the save is where the next launch starts from, and no write of the game's.
   void TakePatch() {
+    files_ = FilesOnDisk(game_);
     const std::string save = saves_.Patched(game_);
     if (save.empty()) return;
     disk_ = json::parse(save);
@@ -327,7 +450,7 @@ class Sweep {
 
   void AfterFrame() {
     if (isCut_) throw KillPoint();
-    changed_.clear();
+    const bool wrote = !std::exchange(changed_, {}).empty();
     if (!game_.IsRunning() || !SDataController::Find()) return;
     const int frame = frame_++;
     Moment moment{.frame = frame, .second = game_.clock.MonotonicSeconds(), .step = lines_[line_]};
@@ -341,15 +464,16 @@ class Sweep {
       disk_ = json::parse(written);
       moment.why = "the save is written";
     }
+    EndWrites(wrote);
     record_.disk.push_back(HoldingsOf(disk_));
     if (const std::vector<std::string> popups = OpenPopups(); popups != popups_) {
       if (moment.why.empty()) moment.why = DescribeChange(popups_, popups);
       popups_ = popups;
     }
     if (frame % kFramesPerSample == 0) sample_ = frame + random_.Range(0, kFramesPerSample);
-    if (!moment.why.empty() || frame % kFramesPerSample == 0) {
+    if (!moment.why.empty() || frame % kFramesPerSample == 0 || frame == sample_) {
       Widen(record_, memory);
-      Widen(record_, disk_);
+      Widen(record_, files_);
     }
     for (auto& [kind, amount] : WatchPanels())
       record_.shown.push_back({.frame = frame, .kind = kind, .amount = amount});
@@ -395,8 +519,31 @@ class Sweep {
 
   void BeforeEnd() {
     if (isCut_) throw KillPoint();
-    runs_.AfterFrame(saves_.Written(game_));
-    changed_.clear();
+    if (answer_ < 0) LookAfterStartOver();
+    const std::string written = saves_.Written(game_);
+    runs_.AfterFrame(written);
+    if (!written.empty()) disk_ = json::parse(written);
+    EndWrites(!std::exchange(changed_, {}).empty());
+  }
+
+  /// A launch that set a save aside that it could not read, and started a new one, must leave in the
+  /// preferences no copy of a count or mark that a save holds: the new save would take it up as its own.
+  void LookAfterStartOver() {
+    if (!std::exchange(startedOver_, false)) return;
+    Return& look = record_.returns.emplace_back(Return{.moment = {.frame = frame_,
+                                                                  .second = game_.clock.MonotonicSeconds(),
+                                                                  .why = "the save started over",
+                                                                  .step = lines_[line_]},
+                                                       .isKill = false});
+    look.startedOverWith = PreferencesOnDisk(game_);
+  }
+
+  /// The frame's writes, or those of a trip to the background, are over: each kill between two of them learns
+  /// how the uninterrupted play left the files.
+  void EndWrites(bool wrote) {
+    if (!wrote && cut_.empty()) return;
+    files_ = FilesOnDisk(game_);
+    for (const std::size_t index : std::exchange(cut_, {})) record_.returns[index].after = files_;
   }
 
   /// A write that follows another in the same frame, or in the same trip to the background, is a moment too:
@@ -404,10 +551,13 @@ class Sweep {
   /// disk and comes back as from any other kill.
   void BeforeDataChange(SeverableDataFolder::Change change, std::string_view name, std::string_view to) {
     using enum SeverableDataFolder::Change;
+    if (change == Rename && name == SaveFile::kName) startedOver_ = true;
     // What a game writes as it is made or unmade belongs to no frame.
     if (!game_.IsRunning()) return;
     // A rename of the draft that was just written ends that write.
     const bool endsWrite = change == Rename && name == draft_;
+    // The files as they were before the first write of the frame or the trip.
+    if (changed_.empty() && draft_.empty()) framed_ = FilesOnDisk(game_);
     if (!endsWrite && !changed_.empty()) KillBefore(change == Write ? DraftOf(name) : name);
     if (isCut_) return;
     if (change == Write) {
@@ -432,7 +582,11 @@ class Sweep {
         .why = fmt::format("its frame wrote {} and dies before {}", fmt::join(changed_, ", "), next),
         .step = lines_[line_],
         .betweenWrites = true};
-    if (Kill(moment)) return;
+    if (Return* back = Kill(moment)) {
+      back->before = framed_;
+      cut_.push_back(std::size_t(back - record_.returns.data()));
+      return;
+    }
     // The copy goes on without its disk to the end of the frame, and is then killed.
     isCut_ = true;
     game_.SeverData();
@@ -472,6 +626,8 @@ class Sweep {
     }
     if (parsed.contains("save")) back.save = parsed["save"];
     if (parsed.contains("shownOnReturn")) back.shownOnReturn = parsed["shownOnReturn"].get<Holdings>();
+    if (parsed.contains("files")) back.files = parsed["files"].get<Files>();
+    if (parsed.contains("trip")) back.trip = parsed["trip"].get<Files>();
     for (const json& fault : parsed["faults"]) back.faults.push_back(fault);
     return &back;
   }
@@ -489,6 +645,13 @@ class Sweep {
         for (const auto& [kind, amount] : WatchPanels()) shownOnReturn[kind] += amount;
       };
       if (moment_.viaBackground && !App().IsInBackground()) game_.Background();
+      // What the trip wrote, such as the run that it saves, is where the relaunch starts from.
+      if (moment_.viaBackground) answer["trip"] = FilesOnDisk(game_);
+      // A run that the game would offer to resume, and whose record is on disk, must be offered after the
+      // kill.
+      const bool isRunSaved =
+          game_.IsRunning() && SDataController::Find() && SGameInstance::IsGameStateDataSaved() &&
+          FilesOnDisk(game_).save.value(json::json_pointer("/gameStateData/isResumeFromLastPlay"), false);
       game_.Kill();
       showing_.clear();
       game_.Launch();
@@ -497,8 +660,12 @@ class Sweep {
         game_.WaitUntil(OffersResume, kSettleSeconds);
         answer["save"] = json::parse(game_.SaveJson());
         answer["shownOnReturn"] = shownOnReturn;
-        if (OffersResume() && game_.WaitUntil([] { return Screen::Shows("Resume"); }, kSettleSeconds))
+        answer["files"] = FilesOnDisk(game_);
+        if (OffersResume() && game_.WaitUntil([] { return Screen::Shows("Resume"); }, kSettleSeconds)) {
           CheckResumedRun(answer["faults"]);
+        } else if (isRunSaved && !IsInBattle()) {
+          answer["faults"].push_back({{"fault", "the saved run is not offered"}, {"screen", ScreenTexts()}});
+        }
       } else {
         answer["faults"].push_back(
             {{"fault", "the game came back neither home nor into a run"}, {"screen", ScreenTexts()}});
@@ -548,11 +715,17 @@ class Sweep {
   SaveWatch saves_;
   RunWatch runs_;
   json disk_ = json::object();
+  /// The files after the last frame or trip that wrote them, and before the writes of this one.
+  Files files_, framed_;
+  /// The kills between two writes of this frame, by place in the record, that await its end.
+  std::vector<std::size_t> cut_;
   /// What the game has written since its frame began, by file, and the draft that it writes now.
   std::vector<std::string> changed_;
   std::string draft_;
   /// In a copy that dies between two writes: the rest of its frame is lost.
   bool isCut_ = false;
+  /// This launch set the save aside.
+  bool startedOver_ = false;
   std::vector<std::string> popups_;
   std::map<const SceneObject*, Holdings> showing_;
   /// In a copy.
@@ -601,9 +774,14 @@ class Judge {
     back_ = &back;
     faults_ = 0;
     for (const json& fault : back.faults) Report(fault);
+    if (back.startedOverWith) CheckStartedOver(*back.startedOverWith);
     if (back.save) {
       CheckRanges(*back.save);
       CheckShown(HoldingsOf(*back.save));
+    }
+    if (back.files) {
+      CheckMarks(*back.files);
+      if (back.before && back.after) CheckTogether(*back.before, *back.after, *back.files);
     }
     return faults_;
   }
@@ -618,6 +796,11 @@ class Judge {
                  {"moment", moment.why.empty() ? "a sample" : moment.why},
                  {"step", moment.step},
                  {"via", moment.viaBackground ? "background" : "none"}};
+    if (!back_->isKill) {
+      line.erase("kill");
+      line.erase("via");
+      line["frame"] = moment.frame;
+    }
     line.update(fault);
     out_ << line.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
   }
@@ -641,6 +824,85 @@ class Judge {
                 {"low", low},
                 {"high", high}});
     }
+  }
+
+  /// A flag or text of the save must be one that the uninterrupted play held there, and a count in the
+  /// preferences or the ad counters must lie in the range that it held.
+  void CheckMarks(const Files& files) {
+    const std::map<std::string, json> trip =
+        back_->trip ? back_->trip->Leaves() : std::map<std::string, json>();
+    for (const auto& [leaf, value] : files.Leaves()) {
+      if (!IsMark(leaf)) continue;
+      if (const auto written = trip.find(leaf); written != trip.end() && written->second == value) continue;
+      const std::string pointer = leaf.substr(leaf.find('/'));
+      if (leaf.starts_with("save")) {
+        const auto held = record_.values.find(pointer);
+        if ((value.is_boolean() || value.is_string()) && held != record_.values.end() &&
+            !held->second.contains(value.dump()))
+          Report({{"fault", "out of range"}, {"pointer", pointer}, {"found", value}, {"held", held->second}});
+        continue;
+      }
+      const auto range = record_.ranges.find(leaf);
+      if (!value.is_number() || range == record_.ranges.end()) continue;
+      const auto [low, high] = range->second;
+      if (value.get<double>() < low || value.get<double>() > high)
+        Report(
+            {{"fault", "out of range"}, {"pointer", leaf}, {"found", value}, {"low", low}, {"high", high}});
+    }
+  }
+
+  /// A kill between two files of one frame must bring back all of the frame's changes or none: a change in
+  /// one file that came back beside one in another that did not is a payout without its mark, or a mark
+  /// without its payout. What the launch changed again, neither as before nor as after, tells nothing. A view
+  /// that the ad counters lost is no fault: they are written last, after what the view paid, so that a kill
+  /// between the two costs at most the count of a view.
+  void CheckTogether(const Files& before, const Files& after, const Files& found) {
+    const std::map<std::string, json> was = before.Leaves(), is = after.Leaves(), back = found.Leaves();
+    std::map<std::string, std::vector<std::string>> kept, lost;
+    const auto valueOf = [](const std::map<std::string, json>& leaves, const std::string& leaf) {
+      const auto entry = leaves.find(leaf);
+      return entry == leaves.end() ? json() : entry->second;
+    };
+    std::set<std::string> leaves;
+    for (const auto* files : {&was, &is})
+      for (const auto& [leaf, value] : *files) leaves.insert(leaf);
+    for (const std::string& leaf : leaves) {
+      const json from = valueOf(was, leaf), to = valueOf(is, leaf), came = valueOf(back, leaf);
+      if (SameValue(from, to) || !IsMark(leaf)) continue;
+      const std::string file = leaf.substr(0, leaf.find('/'));
+      // The preferences and the ad counters mark a use by counting it up. What they count down is a new day's
+      // reset, which the game makes again if it is lost.
+      if (file != "save" && !(to.is_number() && from.is_number() && to.get<double>() > from.get<double>()) &&
+          !(to.is_number() && from.is_null()))
+        continue;
+      const std::string change = fmt::format("{}: {} to {}", leaf, from.dump(), to.dump());
+      if (SameValue(came, to)) kept[file].push_back(change);
+      if (SameValue(came, from)) lost[file].push_back(change);
+    }
+    for (const auto& [keptIn, keptChanges] : kept) {
+      for (const auto& [lostIn, lostChanges] : lost) {
+        if (keptIn == lostIn || lostIn == "ads") continue;
+        const auto some = [](const std::vector<std::string>& changes) {
+          constexpr std::size_t kMost = 6;
+          std::vector<std::string> shown(changes.begin(), changes.begin() + std::min(changes.size(), kMost));
+          if (changes.size() > kMost) shown.push_back(fmt::format("and {} more", changes.size() - kMost));
+          return shown;
+        };
+        Report({{"fault", "the frame's files came back apart"},
+                {"kept", some(keptChanges)},
+                {"lost", some(lostChanges)}});
+        return;
+      }
+    }
+  }
+
+  void CheckStartedOver(const json& prefs) {
+    std::vector<std::string> kept;
+    for (const auto& [key, value] : prefs.items()) {
+      if (record_.savedKeys.contains(key)) kept.push_back(fmt::format("{} {}", key, value.dump()));
+    }
+    if (!kept.empty())
+      Report({{"fault", "a save that started over left the old one's marks"}, {"kept", kept}});
   }
 
   /// What was shown before the kill must be there: whatever the game held then, and what it showed but
@@ -704,7 +966,7 @@ KillSweepReport SweepKills(const std::function<std::unique_ptr<Playtest>()>& mak
   KillSweepReport report;
   Judge judge(record, name, out);
   for (Return& back : record.returns) {
-    ++report.kills;
+    report.kills += back.isKill;
     report.faults += judge.Check(back);
   }
   return report;
