@@ -136,12 +136,13 @@ void MergeEquipmentController::SetUpIngredient(const std::vector<int>& row) {
 void MergeEquipmentController::UpdateBag() {
   EquipmentList shown = listMergeEquipment_;
   std::erase_if(shown, [this](const auto& item) { return item->category != main_->category; });
+  // More than the row takes could never be chosen.
+  const Recipe recipe(*main_);
   const auto materials = DataController().GetGameData().equipments.GetListOfMaterialInstances(
-      main_->category, main_->GetBaseTier());
+      main_->category, main_->GetBaseTier(), int(recipe.Row().size()));
   shown.insert(shown.end(), materials.begin(), materials.end());
   ShowTiles(shown);
 
-  const Recipe recipe(*main_);
   for (size_t place = 0; place < shown.size(); ++place) {
     listSMergeEquipment_[place]->SetLook(recipe.Accepts(*shown[place]) ? Look::Free : Look::Locked);
     listSMergeEquipment_[place]->HideUpgradeIcon();
