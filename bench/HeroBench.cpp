@@ -102,6 +102,7 @@ BENCHMARK(OpenMergeScreen)
     ->Arg(0)
     ->Arg(1000)
     ->Arg(10'000)
+    ->Arg(1'000'000'000)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -192,13 +192,13 @@ TEST_F(HeroScreenTest, TheMergeScreenOpensOverABillionMaterialsOfEachKindAndTake
   for (const auto& item : Owned().collection)
     EXPECT_EQ(item->isEvolable, item->tier >= kEpicTier) << item->tier;
 
-  // The Legend boots list the other shoes, locked, and no more materials than they can take.
+  // The Legend boots list the other shoes, locked, and a hundred of the materials.
   Press({"Candidate#1"});
   Expect("Needs 1 more: plain Legend item or material");
   const auto tiles = Active<SEquipmentMerge>();
   const auto listed =
       std::ranges::count_if(tiles, [](const auto& tile) { return tile->Object().Name() == "Candidate"; });
-  EXPECT_EQ(listed, 3);
+  EXPECT_EQ(listed, 2 + 100);
   Press({"Candidate#3", "EvolveButton"});
   Continue();
   ExpectSave("/equipments/materials/11/amount", "999999999");
