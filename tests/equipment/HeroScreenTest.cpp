@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
+#include <climits>
+
 #include "data/SDataFactory.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "equipment/effects/EffectObjects.h"
+#include "equipment/hero/SHeroState.h"
 #include "equipment/item_popup/DowngradeEquipmentMenu.h"
 #include "equipment/item_popup/PopUpEquipment.h"
 #include "equipment/merge/MergeEquipmentScreen.h"
@@ -170,6 +174,21 @@ TEST_F(HeroScreenTest, AWornMergeTileShowsItsBadgeItsStepAndItsTag) {
     for (int b = a + 1; b < 3; ++b)
       EXPECT_FALSE(marks[a]->ScreenRect().Overlaps(marks[b]->ScreenRect())) << a << b;
   }
+}
+
+TEST_F(HeroScreenTest, AWornItemOfAHugeLevelGivesWhatItGivesAtItsTiersCap) {
+  const auto damageShownAt = [this](int level) {
+    Kill();
+    PatchSave(fmt::format(
+        R"({{"equipments": {{"equiping": [{{"type": 1000, "level": {}, "isEquip": true}}]}}}})", level));
+    LaunchIntoMain();
+    Wait(1);
+    Press({"HeroTab"});
+    return Active<SHeroState>().at(0)->textDamage->Text();
+  };
+  const std::string atCap = damageShownAt(DataFactory().GetEquipmentMaxLevel(1));
+  EXPECT_EQ(damageShownAt(INT_MAX), atCap);
+  EXPECT_NE(damageShownAt(1), atCap);
 }
 
 TEST_F(HeroScreenTest, TheMergeScreenOpensOverABillionMaterialsOfEachKindAndTakesOne) {
