@@ -7,6 +7,7 @@
 
 #include "core/Utils.h"
 #include "data/save/GameData.h"
+#include "data/save/SaveCodec.h"
 #include "equipment/ItemOrder.h"
 #include "equipment/upgrade/EquipmentDowngradeController.h"
 #include "equipment/upgrade/UpgradePrice.h"
@@ -121,6 +122,15 @@ TEST_F(DamagedEquipmentTest, MaterialCountsAreKeptBySizeAndOnlyTheirDebtsGo) {
     EquipmentMaterial(Category::Belt, kEpicTier, INT_MAX).Store();
     EXPECT_EQ(Owned().CountMaterials(Category::Belt, kEpicTier), INT_MAX);
   }
+}
+
+// The save fuzzer and the tools read saves with no game running.
+TEST(DamagedEquipmentReadAlone, StaysWithinTheHighestTierAndLevel) {
+  GameData data({}, LocalTime{});
+  ReadSave(R"({"equipments":{"collection":[{"type":1000,"tier":2147483647,"level":2147483647}]}})", data);
+  ASSERT_EQ(data.equipments.collection.size(), 1u);
+  EXPECT_EQ(data.equipments.collection[0]->tier, kGodTier);
+  EXPECT_EQ(data.equipments.collection[0]->level, Equipment::kHighestLevel);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/SDataFactory.h"
 #include "data/icons/IconManager.h"
 #include "data/save/GameData.h"
+#include "engine/scene/Application.h"
 
 namespace quarnix {
 namespace {
@@ -45,8 +46,8 @@ int Equipment::GetBaseTier() const {
 
 int Equipment::LevelCap(int tier) {
   constexpr int kNoCap = -1;
-  // A save is also read where there are no tables.
-  const Ref<SDataFactory> tables = SDataFactory::Find();
+  // A save is also read where no game is running, and so no tables.
+  const Ref<SDataFactory> tables = IsAppRunning() ? SDataFactory::Find() : Ref<SDataFactory>();
   const int cap = tables ? tables->GetEquipmentMaxLevel(tier) : kNoCap;
   return cap == kNoCap ? kHighestLevel : std::clamp(cap, 1, kHighestLevel);
 }
