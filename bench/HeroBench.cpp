@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kItems = 1000;
 
-EquipmentList& Bag() { return ServiceAccess::DataController().GetGameData().equipments.collection; }
+EquipmentCollection& Owned() { return ServiceAccess::DataController().GetGameData().equipments; }
+EquipmentList& Bag() { return Owned().collection; }
 
 void FillBag(int highestTier) {
   Bag().clear();
@@ -76,6 +77,33 @@ void MergeEverything(benchmark::State& state) {
   }
 }
 BENCHMARK(MergeEverything)->Name("Hero/MergeAll/1000items")->Unit(benchmark::kMillisecond);
+
+/// So many materials of each kind, and the tap that opens the merge screen over a full bag, up to its first
+/// frame; then the tap that chooses the first item, an Epic one, which lists the materials that it can take.
+void OpenMergeScreen(benchmark::State& state) {
+  Playtest game;
+  OpenFullBag(game);
+  FillBag(kEpicTier + 1);
+  for (const auto& counter : Owned().Materials()) counter->amount = int(state.range(0));
+  for (auto _ : state) {
+    game.Tap("MergeButton");
+    game.Frame();
+    game.Tap("Candidate");
+    game.Frame();
+    state.PauseTiming();
+    game.Tap("Back");
+    game.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(OpenMergeScreen)
+    ->Name("Hero/OpenMerge/1000items")
+    ->ArgName("materialsOfEachKind")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10'000)
+    ->Arg(1'000'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quarnix

@@ -1,21 +1,24 @@
 #include "equipment/ItemOrder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace quarnix {
 namespace {
 
-constexpr int kCategoryWeight = 70;
+using Key = std::int64_t;
 
-int TierKey(const Equipment& item) { return item.tier * 5000 + ToInt(item.category) * kCategoryWeight; }
+constexpr Key kCategoryWeight = 70;
+
+Key TierKey(const Equipment& item) { return item.tier * Key{5000} + ToInt(item.category) * kCategoryWeight; }
 
 /// One level weighs as much as four tiers.
-int LevelKey(const Equipment& item) {
-  return item.level * 2000 + item.tier * 500 + ToInt(item.category) * kCategoryWeight;
+Key LevelKey(const Equipment& item) {
+  return item.level * Key{2000} + item.tier * Key{500} + ToInt(item.category) * kCategoryWeight;
 }
 
-void ExchangeOrder(EquipmentList& items, int (*keyOf)(const Equipment&)) {
-  std::vector<int> keys;
+void ExchangeOrder(EquipmentList& items, Key (*keyOf)(const Equipment&)) {
+  std::vector<Key> keys;
   keys.reserve(items.size());
   for (const auto& item : items) keys.push_back(keyOf(*item));
   if (std::ranges::is_sorted(keys, std::greater())) return;
@@ -36,7 +39,7 @@ void OrderItems(EquipmentList& items, SortType order) {
 }
 
 void OrderByLevelAlone(EquipmentList& items) {
-  ExchangeOrder(items, [](const Equipment& item) { return item.level; });
+  ExchangeOrder(items, [](const Equipment& item) { return Key{item.level}; });
 }
 
 }  // namespace quarnix

@@ -70,10 +70,11 @@ TEST_F(RewardTest, RemovingTakesThatVeryItemOrOneMaterial) {
   EquipmentMaterial three(Weapon, kEpicTier, 3);
   three.Store();
   three.Remove();
-  const auto units = owned.GetListOfMaterialInstances(Weapon, kEpicTier);
+  const auto units = owned.GetListOfMaterialInstances(Weapon, kEpicTier, 3);
   ASSERT_EQ(units.size(), 2u);
   EXPECT_EQ(units[0]->index, -1);
-  EXPECT_TRUE(owned.GetListOfMaterialInstances(Weapon, 5).empty());
+  EXPECT_EQ(owned.GetListOfMaterialInstances(Weapon, kEpicTier, 1).size(), 1u);
+  EXPECT_TRUE(owned.GetListOfMaterialInstances(Weapon, 5, 3).empty());
 }
 
 TEST_F(RewardTest, ATierDecidesRarityAndLooks) {

@@ -175,7 +175,7 @@ TEST_F(SaveTest, EquipmentIsRepaired) {
   EXPECT_EQ(owned.Blueprint(EquipmentCategory::Weapon).amount, 8);
   EXPECT_EQ(owned.Blueprint(EquipmentCategory::Shoes).category, EquipmentCategory::Shoes);
   EXPECT_EQ(owned.Materials().size(), 12u);
-  EXPECT_EQ(owned.GetListOfAllMaterialInstances().size(), 2u);
+  EXPECT_EQ(owned.CountMaterials(EquipmentCategory::Weapon, kEpicTier), 2);
 }
 
 TEST_F(SaveTest, AnItemOfAnUnknownKindIsLeftOutAndKeptInTheFile) {

@@ -73,7 +73,7 @@ TEST_F(EquipmentRulesTest, ATierResetReturnsTheMaterialsThatEvolvingUsed) {
   for (const auto& [base, top] : {std::pair{4, 6}, {7, 10}}) {
     int& stock = Owned().Material(EquipmentCategory::Armor, base).amount = kStock;
     for (auto item = Gain(Type::MarsSuit, base); item->tier < top;) {
-      const auto units = Owned().GetListOfMaterialInstances(item->category, base);
+      const auto units = Owned().GetListOfMaterialInstances(item->category, base, kStock);
       const EquipmentList ingredients =
           Recipe(*item).FindIngredients(EquipmentList(units.begin(), units.end()));
       ASSERT_FALSE(ingredients.empty());

@@ -1,5 +1,12 @@
+#include <fmt/format.h>
+
+#include <climits>
+
+#include "data/SDataFactory.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "equipment/effects/EffectObjects.h"
+#include "equipment/hero/SHeroState.h"
 #include "equipment/item_popup/DowngradeEquipmentMenu.h"
 #include "equipment/item_popup/PopUpEquipment.h"
 #include "equipment/merge/MergeEquipmentScreen.h"
@@ -124,12 +131,13 @@ TEST_F(HeroScreenTest, EveryMergeAllIsSavedAndShowsOnlyItsOwnResults) {
   Events().OnGoNowAchievement(AchievementType::MergeEquipment);
   Wait(0.3);
   for (int press = 0; press < kPresses; ++press) {
+    const int level = 1 + press % DataFactory().GetEquipmentMaxLevel(1);
     Owned().collection.clear();
-    Gain(Kind::MarsBelt, 1, press + 1, 3);
+    Gain(Kind::MarsBelt, 1, level, 3);
     Press({"MergeScreen/SortByLevel"});
     Active<MergeEquipmentScreen>().at(0)->MergeAllBtn();
     ExpectSave("/equipments/collection/0/tier", "2");
-    ExpectSave("/equipments/collection/0/level", std::to_string(press + 1));
+    ExpectSave("/equipments/collection/0/level", std::to_string(level));
     WaitFor("Continue");
     EXPECT_EQ(Active<SGatchaChestRewardDisplayer>().size(), 1u);
     Continue();
@@ -166,6 +174,56 @@ TEST_F(HeroScreenTest, AWornMergeTileShowsItsBadgeItsStepAndItsTag) {
     for (int b = a + 1; b < 3; ++b)
       EXPECT_FALSE(marks[a]->ScreenRect().Overlaps(marks[b]->ScreenRect())) << a << b;
   }
+}
+
+TEST_F(HeroScreenTest, AWornItemOfAHugeLevelGivesWhatItGivesAtItsTiersCap) {
+  const auto damageShownAt = [this](int level) {
+    Kill();
+    PatchSave(fmt::format(
+        R"({{"equipments": {{"equiping": [{{"type": 1000, "level": {}, "isEquip": true}}]}}}})", level));
+    LaunchIntoMain();
+    Wait(1);
+    Press({"HeroTab"});
+    return Active<SHeroState>().at(0)->textDamage->Text();
+  };
+  const std::string atCap = damageShownAt(DataFactory().GetEquipmentMaxLevel(1));
+  EXPECT_EQ(damageShownAt(INT_MAX), atCap);
+  EXPECT_NE(damageShownAt(1), atCap);
+}
+
+TEST_F(HeroScreenTest, TheMergeScreenOpensOverABillionMaterialsOfEachKindAndTakesOne) {
+  std::string counters;
+  for (int i = 0; i < 12; ++i) counters += fmt::format("{}{{\"amount\": 1000000000}}", i ? "," : "");
+  Kill();
+  PatchSave(fmt::format(R"({{"equipments": {{"materials": [{}], "collection": [
+      {{"type": 6005, "tier": 2}}, {{"type": 5009, "tier": 5}}, {{"type": 6010, "tier": 7, "level": 3}}]}}}})",
+                        counters));
+  LaunchIntoMain();
+  Wait(1);
+  Press({"HeroTab"});
+  Expect("x1000000000");
+
+  Tap("MergeButton");
+  Frame();
+  Expect("Choose an item");
+  ASSERT_EQ(Owned().collection.size(), 3u);
+  // The Epic and the Legend item find their ingredients among the materials, the Good one none.
+  for (const auto& item : Owned().collection)
+    EXPECT_EQ(item->isEvolable, item->tier >= kEpicTier) << item->tier;
+
+  // The Legend boots list the other shoes, locked, and a hundred of the materials.
+  Press({"Candidate#1"});
+  Expect("Needs 1 more: plain Legend item or material");
+  const auto tiles = Active<SEquipmentMerge>();
+  const auto listed =
+      std::ranges::count_if(tiles, [](const auto& tile) { return tile->Object().Name() == "Candidate"; });
+  EXPECT_EQ(listed, 2 + 100);
+  Press({"Candidate#3", "EvolveButton"});
+  Continue();
+  ExpectSave("/equipments/materials/11/amount", "999999999");
+  ExpectSave("/equipments/materials/10/amount", "1000000000");
+  ExpectSave("/equipments/collection/0/tier", "8");
+  ExpectSave("/equipments/collection/0/level", "3");
 }
 
 }  // namespace

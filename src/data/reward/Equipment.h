@@ -24,7 +24,15 @@ class Equipment : public IReward, public std::enable_shared_from_this<Equipment>
   /// A new item of the same kind, level and tier.
   std::shared_ptr<Equipment> Clone() const { return std::make_shared<Equipment>(type, level, tier); }
 
+  /// The level that no play reaches, where a tier without a cap stops. What its levels cost still fits an
+  /// int.
+  static constexpr int kHighestLevel = 1000;
+
   static std::string_view GetEquipmentRarity(int tier);
+  /// The cap of the tier in the tables, or the highest level for a tier without one.
+  static int LevelCap(int tier);
+  /// Brings the tier within those that exist and the level within the tier's cap.
+  void KeepInBounds();
   /// The first tier of the item's rarity, and the item's step above it.
   int GetBaseTier() const;
   int GetSubTier() const { return tier - GetBaseTier(); }

@@ -10,6 +10,7 @@
 #include "data/SDataFactory.h"
 #include "data/icons/IconManager.h"
 #include "data/save/GameData.h"
+#include "engine/scene/Application.h"
 
 namespace quarnix {
 namespace {
@@ -43,6 +44,19 @@ int Equipment::GetBaseTier() const {
   return tier < kLegendTier ? kEpicTier : kLegendTier;
 }
 
+int Equipment::LevelCap(int tier) {
+  constexpr int kNoCap = -1;
+  // A save is also read where no game is running, and so no tables.
+  const Ref<SDataFactory> tables = IsAppRunning() ? SDataFactory::Find() : Ref<SDataFactory>();
+  const int cap = tables ? tables->GetEquipmentMaxLevel(tier) : kNoCap;
+  return cap == kNoCap ? kHighestLevel : std::clamp(cap, 1, kHighestLevel);
+}
+
+void Equipment::KeepInBounds() {
+  tier = std::clamp(tier, 1, kGodTier);
+  level = std::clamp(level, 1, LevelCap(tier));
+}
+
 float Equipment::GetPower() const {
   const SDataFactory& tables = *SDataFactory::Instance();
   return tables.GetBasePower(category, tier) +
@@ -54,7 +68,10 @@ Picture Equipment::GetBackground() const { return EquipmentIcons().GetEquipmentB
 Picture Equipment::GetIconCategory() const { return EquipmentIcons().GetEquipmentCategoryIcon(category); }
 Picture Equipment::GetBackgroundCategory() const { return EquipmentIcons().GetCategoryBackground(tier); }
 
-void Equipment::Store() { Owned().collection.push_back(shared_from_this()); }
+void Equipment::Store() {
+  KeepInBounds();
+  Owned().collection.push_back(shared_from_this());
+}
 
 void Equipment::Remove() {
   // The list may be the last owner, and must not destroy the item in the middle of this call.

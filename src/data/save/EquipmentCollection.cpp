@@ -63,24 +63,18 @@ std::shared_ptr<Equipment> EquipmentCollection::GetEquipingWeapon() const {
   return weapon == equiping.end() ? nullptr : *weapon;
 }
 
+int EquipmentCollection::CountMaterials(EquipmentCategory category, int tier) {
+  return tier == kEpicTier || tier == kLegendTier ? Material(category, tier).amount : 0;
+}
+
 EquipmentCollection::MaterialList EquipmentCollection::GetListOfMaterialInstances(EquipmentCategory category,
-                                                                                  int tier) {
+                                                                                  int tier, int most) {
   MaterialList units;
-  if (tier != kEpicTier && tier != kLegendTier) return units;
-  for (int left = Material(category, tier).amount; left > 0; --left) {
+  for (int left = std::min(CountMaterials(category, tier), most); left > 0; --left) {
     units.push_back(std::make_shared<EquipmentMaterial>(category, tier, 1));
     units.back()->index = kUnlistedIndex;
   }
   return units;
-}
-
-EquipmentCollection::MaterialList EquipmentCollection::GetListOfAllMaterialInstances() {
-  MaterialList all;
-  for (const auto& counter : Materials()) {
-    const MaterialList units = GetListOfMaterialInstances(counter->category, counter->tier);
-    all.insert(all.end(), units.begin(), units.end());
-  }
-  return all;
 }
 
 void EquipmentCollection::Repair() {
@@ -119,8 +113,7 @@ void RepairItem(Equipment& item) {
     throw DataError("type", std::to_string(ToInt(item.type)) + " is no kind of item");
   }
   item.category = CategoryOf(item.type);
-  item.level = std::max(item.level, 1);
-  item.tier = std::max(item.tier, 1);
+  item.KeepInBounds();
 }
 
 }  // namespace quarnix

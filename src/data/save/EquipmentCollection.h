@@ -25,9 +25,11 @@ class EquipmentCollection {
   /// Empty when no weapon is worn.
   std::shared_ptr<Equipment> GetEquipingWeapon() const;
 
-  /// A counter as so many new single units, which the merge screen lists beside the items.
-  MaterialList GetListOfMaterialInstances(EquipmentCategory category, int tier);
-  MaterialList GetListOfAllMaterialInstances();
+  /// How many materials of that category and tier there are: none but at Epic and Legend.
+  int CountMaterials(EquipmentCategory category, int tier);
+  /// Up to `most` of a counter's materials as new single units, which the merge screen lists beside the
+  /// items.
+  MaterialList GetListOfMaterialInstances(EquipmentCategory category, int tier, int most);
 
   /// Mends what is plain to mend in a collection that was read from a file, and throws a `DataError` for the
   /// rest. Items of a kind that the tables do not know are set aside.
@@ -54,8 +56,8 @@ class EquipmentCollection {
 /// Whether the tables know the item's kind.
 bool IsKnownKind(const Equipment& item);
 
-/// Sets an item's category from its type and lifts its level and tier to 1. An unknown type throws a
-/// `DataError`.
+/// Sets an item's category from its type and brings its tier and level within the tables. An unknown type
+/// throws a `DataError`.
 void RepairItem(Equipment& item);
 
 }  // namespace quarnix

@@ -1,7 +1,5 @@
 #include "equipment/merge/MergeEquipmentAvailableChecker.h"
 
-#include "data/SDataController.h"
-#include "data/save/GameData.h"
 #include "equipment/ItemOrder.h"
 #include "equipment/merge/MergeRules.h"
 #include "progression/badges/SRedNotifier.h"
@@ -10,17 +8,14 @@ namespace quarnix {
 
 void MergeEquipmentAvailableChecker::ResetList(bool shortByLevel) {
   listMergeEquipment_ = OwnedItems();
-  const auto materials = DataController().GetGameData().equipments.GetListOfAllMaterialInstances();
-  listMergeEquipment_.insert(listMergeEquipment_.end(), materials.begin(), materials.end());
   if (shortByLevel) OrderByLevelAlone(listMergeEquipment_);
 }
 
 bool MergeEquipmentAvailableChecker::CheckMergeAvailable(size_t startFromIndex) const {
   for (size_t place = startFromIndex; place < listMergeEquipment_.size(); ++place) {
-    // A material stands in for an ingredient, but the merge screen never offers one to evolve.
     if (!IsListedForMerge(*listMergeEquipment_[place])) continue;
     const auto rest = std::span(listMergeEquipment_).subspan(place);
-    if (!Recipe(*rest.front()).FindIngredients(rest).empty()) return true;
+    if (Recipe(*rest.front()).IsFilledBy(rest)) return true;
   }
   return false;
 }
@@ -31,7 +26,7 @@ void MergeEquipmentAvailableChecker::ResetAllEvolableMark() {
 
 void MergeEquipmentAvailableChecker::MarkAllEvolableEquipment() {
   for (const auto& item : listMergeEquipment_) {
-    if (!Recipe(*item).FindIngredients(listMergeEquipment_).empty()) item->isEvolable = true;
+    if (Recipe(*item).IsFilledBy(listMergeEquipment_)) item->isEvolable = true;
   }
 }
 

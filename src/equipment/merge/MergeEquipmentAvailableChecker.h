@@ -8,7 +8,7 @@ namespace quarnix {
 /// Finds out whether anything can be merged, and marks the items that can evolve.
 class MergeEquipmentAvailableChecker : ServiceAccess {
  public:
-  /// Takes the owned items and the single materials as its candidates.
+  /// Takes the owned items as its candidates. The stored materials count as lying after them all.
   void ResetList(bool shortByLevel);
   /// Whether some candidate from that place on, of those that the merge screen offers to evolve, finds its
   /// ingredients among those after it.

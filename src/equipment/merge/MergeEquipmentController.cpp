@@ -23,6 +23,8 @@ using Look = SEquipmentMerge::Look;
 
 constexpr size_t kRoomForTiles = 2000;
 constexpr int kMostRepeatedPasses = 14;
+/// Far more than any row takes, and few enough to lay out within a frame.
+constexpr int kMostListedMaterials = 100;
 
 std::string Change(std::string_view from, std::string_view to) {
   return fmt::format("{0} -> <COLOR=#28FF33>{1}</color>", from, to);
@@ -137,7 +139,7 @@ void MergeEquipmentController::UpdateBag() {
   EquipmentList shown = listMergeEquipment_;
   std::erase_if(shown, [this](const auto& item) { return item->category != main_->category; });
   const auto materials = DataController().GetGameData().equipments.GetListOfMaterialInstances(
-      main_->category, main_->GetBaseTier());
+      main_->category, main_->GetBaseTier(), kMostListedMaterials);
   shown.insert(shown.end(), materials.begin(), materials.end());
   ShowTiles(shown);
 

@@ -1,6 +1,7 @@
 #include "equipment/merge/MergeRules.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ServiceAccess.h"
 #include "data/SDataController.h"
@@ -42,8 +43,9 @@ void Merge(const std::shared_ptr<Equipment> main, const EquipmentList& ingredien
 
 }  // namespace
 
-Recipe::Recipe(const Equipment& main)
-    : main_(main), row_(ServiceAccess::DataFactory().GetUpTierConfig(main.tier)) {}
+Recipe::Recipe(const Equipment& main) : main_(main) {
+  if (main.tier < kGodTier) row_ = ServiceAccess::DataFactory().GetUpTierConfig(main.tier);
+}
 
 bool Recipe::Accepts(const Equipment& candidate) const {
   if (row_.empty() || &candidate == &main_) return false;
@@ -59,6 +61,18 @@ EquipmentList Recipe::FindIngredients(std::span<const std::shared_ptr<Equipment>
     if (found.size() == row_.size()) return found;
   }
   return {};
+}
+
+bool Recipe::IsFilledBy(std::span<const std::shared_ptr<Equipment>> candidates) const {
+  if (row_.empty()) return false;
+  size_t found = 0;
+  for (const auto& candidate : candidates) {
+    if (Accepts(*candidate) && ++found == row_.size()) return true;
+  }
+  if (row_.front() == kSameItem) return false;
+  const int materials = ServiceAccess::DataController().GetGameData().equipments.CountMaterials(
+      main_.category, main_.GetBaseTier());
+  return std::cmp_greater_equal(materials, row_.size() - found);
 }
 
 EquipmentList OwnedItems() {

@@ -14,12 +14,16 @@ class Recipe {
 
   explicit Recipe(const Equipment& main);
 
-  /// One entry for each ingredient. An item whose row is empty cannot evolve.
+  /// One entry for each ingredient. An item whose row is empty cannot evolve, nor can one of the highest
+  /// tier.
   const std::vector<int>& Row() const { return row_; }
   /// Never the item itself.
   bool Accepts(const Equipment& candidate) const;
   /// The first candidates that fill the row, or none if they are too few.
   EquipmentList FindIngredients(std::span<const std::shared_ptr<Equipment>> candidates) const;
+  /// Whether the candidates fill the row, with the stored materials after them. The materials are counted,
+  /// not listed, since a player may hold any number of them.
+  bool IsFilledBy(std::span<const std::shared_ptr<Equipment>> candidates) const;
 
  private:
   const Equipment& main_;

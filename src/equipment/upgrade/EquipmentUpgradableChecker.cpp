@@ -23,9 +23,7 @@ ResourceCondition EquipmentUpgradableChecker::Afford(const Equipment& item) {
 }
 
 bool EquipmentUpgradableChecker::IsAtMaxLevel(const Equipment& item) {
-  constexpr int kNoCap = -1;
-  const int maxLevel = DataFactory().GetEquipmentMaxLevel(item.tier);
-  return maxLevel != kNoCap && item.level >= maxLevel;
+  return item.level >= Equipment::LevelCap(item.tier);
 }
 
 bool EquipmentUpgradableChecker::CheckUpgradable(const Equipment& item) const {
