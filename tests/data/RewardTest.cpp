@@ -41,9 +41,9 @@ TEST_F(RewardTest, EachKindOfRewardIsStoredInItsOwnPlace) {
 }
 
 TEST_F(RewardTest, ABalanceNeverWrapsRound) {
-  DataController().SetCoin(std::numeric_limits<int>::max() - 1);
+  DataController().SetCoin(kMostBalance - 1);
   Collectible(CollectibleType::Coin, 5).Store();
-  EXPECT_EQ(DataController().Coin(), std::numeric_limits<int>::max());
+  EXPECT_EQ(DataController().Coin(), kMostBalance);
 }
 
 TEST_F(RewardTest, ACloneSharesNothing) {
