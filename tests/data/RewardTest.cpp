@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <limits>
-
+#include "battle/drops/RunRewards.h"
 #include "data/icons/IconManager.h"
 #include "support/DataTest.h"
 
@@ -44,6 +43,11 @@ TEST_F(RewardTest, ABalanceNeverWrapsRound) {
   DataController().SetCoin(kMostBalance - 1);
   Collectible(CollectibleType::Coin, 5).Store();
   EXPECT_EQ(DataController().Coin(), kMostBalance);
+
+  // So does a run's, as it gathers coins.
+  DataController().GetGameStateData()->SetCollectingCoins(kMostBalance - 1);
+  AddRunCoins(5);
+  EXPECT_EQ(DataController().GetGameStateData()->CollectingCoins(), kMostBalance);
 }
 
 TEST_F(RewardTest, ACloneSharesNothing) {

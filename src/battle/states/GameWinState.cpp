@@ -95,7 +95,8 @@ void GameWinState::UnlockNextChapter() const {
   if (SelectedChapter() != latest) return;
   if (latest == 1) GameInstance().firebaseEventTracker->TrackTutorial(TrackingDefinition::WIN_CHAP_1_STEP);
   GameInstance().ratingController->CheckChapterWin(latest);
-  latest = std::min(latest + 1, DataFactory().GetChapterNumber());
+  // The chapters on offer end at the last, so this stops past it.
+  ++latest;
 }
 
 void GameWinState::CalculateExpReward() const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/arena/ThemeController.h"
 #include "data/config/Tables.h"
 #include "data/save/GameData.h"
 #include "engine/Log.h"
@@ -76,7 +77,7 @@ void RepairRun(GameStateData& run, const SaveBounds& bounds) {
   });
   for (SkillData& skill : run.skillDatas) skill.level = std::clamp(skill.level, 0, kMaxSkillLevel + 1);
   RepairCount(run.playerLevel, 1, "run's playerLevel");
-  Bound(run.currentChapter, 0, int(bounds.chapterSeconds.size()), "run's currentChapter");
+  Bound(run.currentChapter, 0, bounds.mostChapter, "run's currentChapter");
   // A run that was saved past its end ends as it resumes.
   Bound(run.currentTotalSeconds, 0, ChapterSeconds(bounds, run.currentChapter), "run's currentTotalSeconds");
   for (const auto& [count, field] : {std::pair{&run.dieTime, "dieTime"},
@@ -110,7 +111,7 @@ void RepairProgress(GameData& data, const SaveBounds& bounds) {
   RepairBalances(data.collectibles, "balance");
   Bound(data.unstartedRunEnegy, 0, kMostBalance, "unstartedRunEnegy");
   Bound(data.playerData.level, 1, bounds.mostUserLevel, "playerData.level");
-  Bound(data.lastestUnlockedChapter, 1, int(bounds.chapterSeconds.size()), "lastestUnlockedChapter");
+  Bound(data.lastestUnlockedChapter, 1, bounds.mostChapter, "lastestUnlockedChapter");
   RepairCount(data.lastestUnlockedTrial, 1, "lastestUnlockedTrial");
   RepairCount(data.talentData.lastestAvailableTalentIndex, -1, "lastestAvailableTalentIndex");
   RepairCount(data.talentData.lastestAvailableSpecialIndex, -1, "lastestAvailableSpecialIndex");
@@ -194,7 +195,10 @@ SaveBounds SaveBounds::Of(const Tables& tables) {
   // Past the table's end each level costs its last price, and no balance of experience buys more than this.
   const std::vector<int>& prices = tables.userLevelConfig.expPerLevel;
   const int levelsPastTable = prices.empty() ? 0 : kMostBalance / std::max(prices.back(), 1);
-  SaveBounds bounds{.mostUserLevel = std::max(int(prices.size()), 1) + levelsPastTable, .chapterSeconds = {}};
+  SaveBounds bounds{.mostUserLevel = std::max(int(prices.size()), 1) + levelsPastTable,
+                    .mostChapter = std::max(int(tables.chapterConfigCollection.chapterConfigs.size()),
+                                            ThemeController::kChallengeChapter),
+                    .chapterSeconds = {}};
   for (const auto& chapter : tables.chapterConfigCollection.chapterConfigs) {
     bounds.chapterSeconds.push_back(chapter.timeLine.empty() ? 0 : chapter.timeLine.back());
   }
@@ -210,6 +214,9 @@ void RepairSave(GameData& data, const SaveBounds& bounds) {
   RepairShop(data.shopData);
   RepairCount(data.passData.levelRoyalPass, 0, "levelRoyalPass");
   RepairPassClaims(data.passData.receiveData);
+  for (int* gems : {&data.piggyBankData.currentAccumulatedGem, &data.piggyBankData.previousAccumulateGem}) {
+    Bound(*gems, 0, kMostBalance, "piggy bank's gems");
+  }
   PiggySize& size = data.piggyBankData.currentPiggySize;
   size = std::clamp(size, PiggySize::M, PiggySize::XXL);
 }

@@ -14,7 +14,10 @@ struct SaveBounds {
   /// The highest account level: the table's last, and those that the largest balance of experience would
   /// buy past it at the last price.
   int mostUserLevel = 1;
-  /// The length in seconds of each chapter, from chapter 1, the day's challenge included.
+  /// The day's challenge, which is also where the chapters that can be unlocked end. A chapter past the end
+  /// of its table plays as the table's last.
+  int mostChapter = 1;
+  /// The length in seconds of each chapter of the table, from chapter 1.
   std::vector<int> chapterSeconds{0};
 };
 

@@ -33,7 +33,8 @@ bool AchievementController::IsGoalReached(AchievementType type) {
 }
 
 void AchievementController::UpdateProgressAchievement(int amount, AchievementType type) {
-  Data().currentNumberProgressAchievement[ToIndex(type)] += amount;
+  int& progress = Data().currentNumberProgressAchievement[ToIndex(type)];
+  progress = AddedToBalance(progress, amount);
   if (IsGoalReached(type)) {
     Data().isClaimReward[ToIndex(type)] = true;
     StateOf(type) = LockState::Available;
