@@ -80,6 +80,13 @@ void RepairRun(GameStateData& run, const SaveBounds& bounds) {
   Bound(run.currentChapter, 0, bounds.mostChapter, "run's currentChapter");
   // A run that was saved past its end ends as it resumes.
   Bound(run.currentTotalSeconds, 0, ChapterSeconds(bounds, run.currentChapter), "run's currentTotalSeconds");
+  // -1 stands for none.
+  for (const auto& [index, field] : {std::pair{&run.currentTimelineIndex, "currentTimelineIndex"},
+                                     {&run.currentTimelineIndex3, "currentTimelineIndex3"},
+                                     {&run.trialLevel, "trialLevel"}}) {
+    RepairCount(*index, -1, fmt::format("run's {}", field));
+  }
+  Bound(run.numberOfAliensSpawned, 0, bounds.mostAliensPerSpawn, "run's numberOfAliensSpawned");
   for (const auto& [count, field] : {std::pair{&run.dieTime, "dieTime"},
                                      {&run.totalDefeatedAliens, "totalDefeatedAliens"},
                                      {&run.totalDefeatedBosses, "totalDefeatedBosses"},
@@ -201,6 +208,8 @@ SaveBounds SaveBounds::Of(const Tables& tables) {
                     .chapterSeconds = {}};
   for (const auto& chapter : tables.chapterConfigCollection.chapterConfigs) {
     bounds.chapterSeconds.push_back(chapter.timeLine.empty() ? 0 : chapter.timeLine.back());
+    for (const int aliens : chapter.numberOfAliens)
+      bounds.mostAliensPerSpawn = std::max(bounds.mostAliensPerSpawn, aliens);
   }
   if (bounds.chapterSeconds.empty()) bounds.chapterSeconds.push_back(0);
   return bounds;

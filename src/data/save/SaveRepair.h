@@ -17,6 +17,8 @@ struct SaveBounds {
   /// The day's challenge, which is also where the chapters that can be unlocked end. A chapter past the end
   /// of its table plays as the table's last.
   int mostChapter = 1;
+  /// The most aliens that a spawn of any chapter brings.
+  int mostAliensPerSpawn = 1;
   /// The length in seconds of each chapter of the table, from chapter 1.
   std::vector<int> chapterSeconds{0};
 };
