@@ -67,10 +67,6 @@ void PinCollectible(std::vector<Collectible>& collectibles, CollectibleType type
   }
 }
 
-int ChapterSeconds(const SaveBounds& bounds, int chapter) {
-  return bounds.chapterSeconds.at(std::clamp<std::size_t>(chapter, 1, bounds.chapterSeconds.size()) - 1);
-}
-
 void RepairRun(GameStateData& run, const SaveBounds& bounds) {
   std::erase_if(run.skillDatas, [](const SkillData& skill) {
     return !std::ranges::binary_search(kSkillTypes, skill.skillType);
@@ -78,8 +74,9 @@ void RepairRun(GameStateData& run, const SaveBounds& bounds) {
   for (SkillData& skill : run.skillDatas) skill.level = std::clamp(skill.level, 0, kMaxSkillLevel + 1);
   RepairCount(run.playerLevel, 1, "run's playerLevel");
   Bound(run.currentChapter, 0, bounds.mostChapter, "run's currentChapter");
-  // A run that was saved past its end ends as it resumes.
-  Bound(run.currentTotalSeconds, 0, ChapterSeconds(bounds, run.currentChapter), "run's currentTotalSeconds");
+  // The home screen points a run that is over at the next chapter, so the bound is that of every chapter. A
+  // run resumes at the end of its own at the latest.
+  Bound(run.currentTotalSeconds, 0, bounds.mostRunSeconds, "run's currentTotalSeconds");
   // -1 stands for none.
   for (const auto& [index, field] : {std::pair{&run.currentTimelineIndex, "currentTimelineIndex"},
                                      {&run.currentTimelineIndex3, "currentTimelineIndex3"},
@@ -205,13 +202,13 @@ SaveBounds SaveBounds::Of(const Tables& tables) {
   SaveBounds bounds{.mostUserLevel = std::max(int(prices.size()), 1) + levelsPastTable,
                     .mostChapter = std::max(int(tables.chapterConfigCollection.chapterConfigs.size()),
                                             ThemeController::kChallengeChapter),
-                    .chapterSeconds = {}};
+                    .mostRunSeconds = 0};
   for (const auto& chapter : tables.chapterConfigCollection.chapterConfigs) {
-    bounds.chapterSeconds.push_back(chapter.timeLine.empty() ? 0 : chapter.timeLine.back());
+    if (!chapter.timeLine.empty())
+      bounds.mostRunSeconds = std::max(bounds.mostRunSeconds, chapter.timeLine.back());
     for (const int aliens : chapter.numberOfAliens)
       bounds.mostAliensPerSpawn = std::max(bounds.mostAliensPerSpawn, aliens);
   }
-  if (bounds.chapterSeconds.empty()) bounds.chapterSeconds.push_back(0);
   return bounds;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 namespace quarnix {
 
 struct GameData;
@@ -19,8 +17,8 @@ struct SaveBounds {
   int mostChapter = 1;
   /// The most aliens that a spawn of any chapter brings.
   int mostAliensPerSpawn = 1;
-  /// The length in seconds of each chapter of the table, from chapter 1.
-  std::vector<int> chapterSeconds{0};
+  /// The length in seconds of the longest chapter.
+  int mostRunSeconds = 0;
 };
 
 /// Makes a save that was read from a file safe to play: no list is too short, no number that the game uses
