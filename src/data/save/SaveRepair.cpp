@@ -117,8 +117,12 @@ void RepairProgress(GameData& data, const SaveBounds& bounds) {
   Bound(data.playerData.level, 1, bounds.mostUserLevel, "playerData.level");
   Bound(data.lastestUnlockedChapter, 1, bounds.mostChapter, "lastestUnlockedChapter");
   RepairCount(data.lastestUnlockedTrial, 1, "lastestUnlockedTrial");
-  RepairCount(data.talentData.lastestAvailableTalentIndex, -1, "lastestAvailableTalentIndex");
-  RepairCount(data.talentData.lastestAvailableSpecialIndex, -1, "lastestAvailableSpecialIndex");
+  // The talents' slots, of which -1 stands for none.
+  for (const auto& [slot, field] :
+       {std::pair{&data.talentData.lastestAvailableTalentIndex, "lastestAvailableTalentIndex"},
+        {&data.talentData.lastestAvailableSpecialIndex, "lastestAvailableSpecialIndex"}}) {
+    Bound(*slot, -1, bounds.talentSlots - 1, field);
+  }
   OfflineEarningData& offline = data.offlineEarningData;
   for (const auto& [count, field] :
        {std::pair{&data.numberOfPlayTime, "numberOfPlayTime"},
@@ -202,7 +206,8 @@ SaveBounds SaveBounds::Of(const Tables& tables) {
   SaveBounds bounds{.mostUserLevel = std::max(int(prices.size()), 1) + levelsPastTable,
                     .mostChapter = std::max(int(tables.chapterConfigCollection.chapterConfigs.size()),
                                             ThemeController::kChallengeChapter),
-                    .mostRunSeconds = 0};
+                    .mostRunSeconds = 0,
+                    .talentSlots = int(tables.talentConfigData.talentCollection.size())};
   for (const auto& chapter : tables.chapterConfigCollection.chapterConfigs) {
     if (!chapter.timeLine.empty())
       bounds.mostRunSeconds = std::max(bounds.mostRunSeconds, chapter.timeLine.back());

@@ -19,6 +19,7 @@ struct SaveBounds {
   int mostAliensPerSpawn = 1;
   /// The length in seconds of the longest chapter.
   int mostRunSeconds = 0;
+  int talentSlots = 0;
 };
 
 /// Makes a save that was read from a file safe to play: no list is too short, no number that the game uses
