@@ -1,10 +1,12 @@
 #include "data/SDataController.h"
 
+#include "data/SDataFactory.h"
 #include "data/SaveBatch.h"
 #include "data/SavedPreferences.h"
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
+#include "data/save/SaveRepair.h"
 #include "engine/ports/Settings.h"
 
 namespace quarnix {
@@ -25,7 +27,7 @@ void SDataController::OnRegistration() {
 }
 
 void SDataController::LoadData() {
-  if (auto data = NewSave(); file_->Load(*data)) {
+  if (auto data = NewSave(); file_->Load(*data, SDataFactory::Instance()->GetSaveBounds())) {
     Adopt(std::move(data));
   } else {
     ResetData();

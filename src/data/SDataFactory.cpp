@@ -6,6 +6,7 @@
 #include "data/config/Lookup.h"
 #include "data/config/Tables.h"
 #include "data/json/DataError.h"
+#include "data/save/SaveRepair.h"
 #include "engine/ports/Device.h"
 #include "engine/ports/Settings.h"
 
@@ -36,6 +37,9 @@ void SDataFactory::LoadRemoteConfig(const std::function<std::string(std::string_
     }
   }
 }
+
+SaveBounds SDataFactory::GetSaveBounds() const { return SaveBounds::Of(*tables_); }
+int SDataFactory::GetMostUserLevel() const { return GetSaveBounds().mostUserLevel; }
 
 GameplayConfig SDataFactory::GetGameplayConfig() const { return tables_->gameplayConfig; }
 void SDataFactory::SetGameplayConfig(const GameplayConfig& config) { tables_->gameplayConfig = config; }

@@ -22,6 +22,7 @@ class Collectible;
 class Equipment;
 struct AdsSettings;
 struct ChestRate;
+struct SaveBounds;
 struct GameplayConfig;
 struct Reward;
 struct Tables;
@@ -39,6 +40,11 @@ class SDataFactory : public SceneSingleton<SDataFactory> {
   /// Replaces the tables that can be tuned remotely by the texts that `getConfig` gives for their names.
   /// A bad text is logged, and its table stays as it is.
   void LoadRemoteConfig(const std::function<std::string(std::string_view)>& getConfig);
+
+  /// What the tables let a save hold.
+  SaveBounds GetSaveBounds() const;
+  /// The highest account level, which lies past the end of its table.
+  int GetMostUserLevel() const;
 
   GameplayConfig GetGameplayConfig() const;
   void SetGameplayConfig(const GameplayConfig& config);

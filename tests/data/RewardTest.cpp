@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <limits>
-
+#include "battle/drops/RunRewards.h"
 #include "data/icons/IconManager.h"
 #include "support/DataTest.h"
 
@@ -41,9 +40,14 @@ TEST_F(RewardTest, EachKindOfRewardIsStoredInItsOwnPlace) {
 }
 
 TEST_F(RewardTest, ABalanceNeverWrapsRound) {
-  DataController().SetCoin(std::numeric_limits<int>::max() - 1);
+  DataController().SetCoin(kMostBalance - 1);
   Collectible(CollectibleType::Coin, 5).Store();
-  EXPECT_EQ(DataController().Coin(), std::numeric_limits<int>::max());
+  EXPECT_EQ(DataController().Coin(), kMostBalance);
+
+  // So does a run's, as it gathers coins.
+  DataController().GetGameStateData()->SetCollectingCoins(kMostBalance - 1);
+  AddRunCoins(5);
+  EXPECT_EQ(DataController().GetGameStateData()->CollectingCoins(), kMostBalance);
 }
 
 TEST_F(RewardTest, ACloneSharesNothing) {

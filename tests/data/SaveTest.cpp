@@ -98,13 +98,8 @@ TEST_F(SaveTest, AWriteThatFailsAtAnyStepLeavesTheOldSaveAndIsTriedAgain) {
 
 TEST_F(SaveTest, EachDamagedSaveIsKeptUnderANameOfItsOwn) {
   const int startingCoins = DataController().Coin();
-  const std::string_view cases[] = {"",
-                                    "null",
-                                    "[]",
-                                    R"({"lastestUnlockedChapter":)",
-                                    R"({"lastestUnlockedChapter":"two"})",
-                                    R"({"playerData":{"level":3000000000}})",
-                                    R"({"gameStateData":{"reward":{"blueprints":[{"category":0}]}}})"};
+  // Only a file that holds no JSON record at all; a record with a wrong field keeps the rest.
+  const std::string_view cases[] = {"", "null", "[]", "[1]", R"("save")", R"({"lastestUnlockedChapter":)"};
   int number = 0;
   for (const std::string_view json : cases) {
     LaunchOn(json);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "battle/alien/SAlien.h"
+#include "battle/arena/ThemeController.h"
 #include "battle/player/SPlayer.h"
 #include "battle/states/GamePlayState.h"
 #include "core/GameEvent.h"
@@ -51,9 +53,11 @@ class RunTest : public testing::Test, public Playtest, public ServiceAccess, pub
   }
 
   /// Makes chapter 1 the only chapter. The fields are those of the table, without the braces.
+  /// Every chapter, the day's challenge too, has this timeline.
   void SetTimeline(SceneType shape, std::string_view fields) {
-    PatchTable("chapter_config",
-               fmt::format(R"({{"chapterConfigs":[{{"chapterType":{},{}}}]}})", ToInt(shape), fields));
+    const std::vector chapters(ThemeController::kChallengeChapter,
+                               fmt::format(R"({{"chapterType":{},{}}})", ToInt(shape), fields));
+    PatchTable("chapter_config", fmt::format(R"({{"chapterConfigs":[{}]}})", fmt::join(chapters, ",")));
   }
 
   /// An arena in which nothing appears unless the test asks for it.

@@ -13,6 +13,7 @@
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
+#include "data/save/SaveRepair.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/TextResources.h"
 #include "playtest/Playtest.h"
@@ -50,7 +51,9 @@ std::string Scrambled(const Playtest& game, std::string_view text) {
 constexpr Reader kSave{"save", [](Playtest& played) { return Samples{played.SaveJson()}; },
                        [](Playtest& game, std::string_view input) {
                          const auto save = NewGameData(TextResources(game.assets), game.clock.LocalNow());
-                         ReadSave(Scrambled(game, Scrambled(game, input)), *save);
+                         static const SaveBounds bounds =
+                             SaveBounds::Of(Tables::Load(TextResources(game.assets)));
+                         ReadSave(Scrambled(game, Scrambled(game, input)), *save, bounds);
                          return SaveToJson(*save);
                        },
                        [](Playtest& game, std::string_view input) {

@@ -10,7 +10,7 @@ namespace quarnix {
 
 void AddRunCoins(int coins) {
   GameStateData& run = *ServiceAccess::DataController().GetGameStateData();
-  run.SetCollectingCoins(run.CollectingCoins() + coins);
+  run.SetCollectingCoins(AddedToBalance(run.CollectingCoins(), coins));
   ServiceAccess::Events().OnCollectingCoinsUpdate();
 }
 

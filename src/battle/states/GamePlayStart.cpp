@@ -110,6 +110,8 @@ void GamePlayState::StartControllers() {
 void GamePlayState::StartClock() {
   GameStateData& run = *gameStateData_;
   chapterLength_ = DataFactory().GetChapterLength(run.currentChapter);
+  // A run saved past its end, by an older version or an edited file, resumes at the end.
+  run.currentTotalSeconds = std::min(run.currentTotalSeconds, chapterLength_);
   // A save from the middle of the last fight must meet that boss again, or the run could never be won.
   if (run.currentTotalSeconds >= chapterLength_) --run.currentTimelineIndex;
   timeCounter.StartCounting(run.currentTotalSeconds, chapterLength_);

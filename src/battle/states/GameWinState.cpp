@@ -95,6 +95,7 @@ void GameWinState::UnlockNextChapter() const {
   if (SelectedChapter() != latest) return;
   if (latest == 1) GameInstance().firebaseEventTracker->TrackTutorial(TrackingDefinition::WIN_CHAP_1_STEP);
   GameInstance().ratingController->CheckChapterWin(latest);
+  // The chapters on offer end at the last, so this stops past it.
   ++latest;
 }
 
@@ -155,7 +156,7 @@ void GameWinState::OnAdsRewardEarned() {
   const FirebaseEventTracker& tracker = *GameInstance().firebaseEventTracker;
   // The run's coins are stored already, so only what the ad adds to them is stored now.
   const int extraCoins = Run().CollectingCoins() * (kAdCoinMultiple - 1);
-  Run().SetCollectingCoins(Run().CollectingCoins() + extraCoins);
+  Run().SetCollectingCoins(AddedToBalance(Run().CollectingCoins(), extraCoins));
   GetAdsController().OnWatchAdsCompleted(AdsType::ChapterFinish);
   tracker.UpdateAdsUserProperty();
   GameInstance().dailyQuestController->CheckDailyQuest(DailyQuestType::WatchVideoAds);

@@ -40,6 +40,7 @@ JsonValue JsonValue::Parse(std::string_view text) {
 bool JsonValue::IsNull() const { return node_->is_null(); }
 bool JsonValue::IsList() const { return node_->is_array(); }
 bool JsonValue::IsRecord() const { return node_->is_object(); }
+bool JsonValue::IsNumber() const { return node_->is_number(); }
 
 bool JsonValue::AsBool() const {
   Expect(node_->is_boolean(), "is not true or false");

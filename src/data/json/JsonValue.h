@@ -17,6 +17,7 @@ class JsonValue {
   bool IsNull() const;
   bool IsList() const;
   bool IsRecord() const;
+  bool IsNumber() const;
   bool AsBool() const;
   int AsInt() const;
   std::int64_t AsInt64() const;

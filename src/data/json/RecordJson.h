@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <concepts>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,48 +56,131 @@ void ForEachField(auto& record, auto visit) {
   });
 }
 
+/// A lenient read: where it is, and whom it tells of each value that it mends.
+struct Mending {
+  /// Hears the field, such as "playerData.level", and what was done, such as "is not an integer, and keeps
+  /// its default".
+  std::function<void(std::string_view field, std::string_view mend)> tell;
+  std::string field;
+
+  void Tell(std::string_view mend) const { tell(field, mend); }
+};
+
+/// Names the member or the entry below the field of a lenient read for as long as it lives.
+class Below {
+ public:
+  Below(Mending* mending, std::string_view key) : mending_(mending) {
+    if (!mending_) return;
+    depth_ = mending_->field.size();
+    if (!mending_->field.empty() && key.front() != '[') mending_->field += '.';
+    mending_->field += key;
+  }
+  ~Below() {
+    if (mending_) mending_->field.resize(depth_);
+  }
+  Below(const Below&) = delete;
+  Below& operator=(const Below&) = delete;
+
+ private:
+  Mending* mending_;
+  std::size_t depth_ = 0;
+};
+
 template <class T>
-void Read(const JsonValue& json, T& value);
+concept Composite = Record<T> || Shared<T> || Optional<T>;
+
+template <class T>
+void Read(const JsonValue& json, T& value, Mending* mending);
+
+/// A strict read throws for a number that is no integer of the type; a lenient one takes the nearest.
+template <class Integer>
+Integer ReadInteger(const JsonValue& json, Mending* mending) {
+  if (!mending) {
+    if constexpr (std::same_as<Integer, int>) return json.AsInt();
+    return json.AsInt64();
+  }
+  using Limits = std::numeric_limits<Integer>;
+  const double number = json.AsDouble();
+  // The top of 64 bits is no double, so the largest double below it stands in.
+  constexpr bool kIsExact = Limits::digits <= std::numeric_limits<double>::digits;
+  const double top = static_cast<double>(Limits::max());
+  const double nearest = std::clamp(std::round(number), static_cast<double>(Limits::min()),
+                                    kIsExact ? top : std::nextafter(top, 0.0));
+  const auto integer = static_cast<Integer>(nearest);
+  if (nearest != number)
+    mending->Tell("is not an integer of its range, and takes " + std::to_string(integer));
+  return integer;
+}
 
 template <Record T>
-void ReadRecord(const JsonValue& json, T& record) {
+void ReadRecord(const JsonValue& json, T& record, Mending* mending) {
   if (json.IsNull()) return;
   ForEachField(record, [&](std::string_view key, auto& member) {
     const auto found = json.Member(key);
+    const Below below(mending, key);
     try {
-      if (found && !found->IsNull()) Read(*found, member);
+      if (found && !found->IsNull()) Read(*found, member, mending);
     } catch (const DataError& error) {
-      throw error.Under(key);
+      if (!mending) throw error.Under(key);
+      mending->Tell(std::string(error.what()) + ", and keeps its default");
     }
   });
 }
 
-/// A list of fixed size keeps its own values past the end of a shorter JSON list.
+/// A list of fixed size keeps its own values past the end of a shorter JSON list. A lenient read keeps them
+/// for entries that do not fit too; a growing list leaves such a record out, and takes the value that it
+/// held at that place, or the type's default, for anything else.
 template <class List>
-void ReadList(const JsonValue& json, List& list) {
+void ReadList(const JsonValue& json, List& list, Mending* mending) {
+  using Entry = typename List::value_type;
   const std::size_t length = json.Length();
-  if constexpr (Growing<List>) list.assign(length, {});
-  for (std::size_t i = 0; i < length && i < list.size(); ++i) {
+  List read{};
+  if constexpr (!Growing<List>) read = list;
+  for (std::size_t i = 0; i < length && (Growing<List> || i < list.size()); ++i) {
+    const Below below(mending, '[' + std::to_string(i) + ']');
     try {
-      typename List::value_type entry{};
-      Read(json.Entry(i), entry);
-      list[i] = std::move(entry);
+      Entry entry{};
+      Read(json.Entry(i), entry, mending);
+      if constexpr (Growing<List>) {
+        read.push_back(std::move(entry));
+      } else {
+        read[i] = std::move(entry);
+      }
     } catch (const DataError& error) {
-      throw error.At(i);
+      if (!mending) throw error.At(i);
+      if constexpr (Growing<List>) {
+        if constexpr (Composite<Entry>) {
+          mending->Tell(std::string(error.what()) + ", and is left out");
+          continue;
+        }
+        read.push_back(i < list.size() ? Entry(list[i]) : Entry{});
+      }
+      mending->Tell(std::string(error.what()) + ", and keeps its default");
     }
   }
+  list = std::move(read);
 }
 
 template <class T>
-void Read(const JsonValue& json, T& value) {
+void Read(const JsonValue& json, T& value, Mending* mending) {
   if constexpr (std::same_as<T, bool>) {
-    value = json.AsBool();
+    if (mending && json.IsNumber()) {
+      value = json.AsDouble() != 0;
+      mending->Tell(value ? "is a number, and takes true" : "is a number, and takes false");
+    } else {
+      value = json.AsBool();
+    }
   } else if constexpr (std::same_as<T, int> || std::is_enum_v<T>) {
-    value = static_cast<T>(json.AsInt());
+    value = static_cast<T>(ReadInteger<int>(json, mending));
   } else if constexpr (std::same_as<T, std::int64_t>) {
-    value = json.AsInt64();
+    value = ReadInteger<std::int64_t>(json, mending);
   } else if constexpr (std::same_as<T, float>) {
-    value = json.AsFloat();
+    if (mending && std::abs(json.AsDouble()) > std::numeric_limits<float>::max()) {
+      value = std::copysign(std::numeric_limits<float>::max(), static_cast<float>(json.AsDouble()));
+      mending->Tell("is too large, and takes the largest number");
+    } else {
+      value = json.AsFloat();
+    }
   } else if constexpr (std::same_as<T, double>) {
     value = json.AsDouble();
   } else if constexpr (std::same_as<T, std::string>) {
@@ -102,13 +189,13 @@ void Read(const JsonValue& json, T& value) {
     value = T::Parse(json.AsText());
   } else if constexpr (Shared<T>) {
     if (!value) value = std::make_shared<typename T::element_type>();
-    Read(json, *value);
+    Read(json, *value, mending);
   } else if constexpr (Optional<T>) {
-    Read(json, value.emplace());
+    Read(json, value.emplace(), mending);
   } else if constexpr (Record<T>) {
-    ReadRecord(json, value);
+    ReadRecord(json, value, mending);
   } else {
-    ReadList(json, value);
+    ReadList(json, value, mending);
   }
 }
 
@@ -146,7 +233,19 @@ void Write(std::string& out, const T& value) {
 template <record_json::Record T>
 void ReadJson(const JsonValue& json, T& record) {
   if (json.IsNull()) throw DataError("", "is not a record");
-  record_json::Read(json, record);
+  record_json::Read(json, record, nullptr);
+}
+
+/// Reads as ReadJson does, but a value that does not fit takes the nearest sound one, and `tell` hears of
+/// each: one of the wrong kind keeps its default, and a number takes the nearest integer or float within
+/// its type's range. Only a text that is no JSON record throws a `DataError`.
+template <record_json::Record T>
+void ReadJsonLeniently(std::string_view text, T& record,
+                       std::function<void(std::string_view field, std::string_view mend)> tell) {
+  const JsonValue json = JsonValue::Parse(text);
+  if (!json.IsRecord()) throw DataError("", "is not a record");
+  record_json::Mending mending{std::move(tell), {}};
+  record_json::Read(json, record, &mending);
 }
 
 template <record_json::Record T>

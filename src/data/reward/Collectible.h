@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "data/config/CollectibleType.h"
@@ -7,6 +8,13 @@
 #include "data/reward/IReward.h"
 
 namespace quarnix {
+
+/// The most that a balance or a count of a reward may hold: far beyond any play, and low enough that two of
+/// them add up within an int.
+inline constexpr int kMostBalance = 1'000'000'000;
+
+/// A balance after a gain, or a spending, held between 0 and `kMostBalance`.
+int AddedToBalance(int balance, std::int64_t amount);
 
 /// An amount of a currency: a balance in the save, or a reward. It is a value, so a copy is a clone.
 class Collectible : public IReward {

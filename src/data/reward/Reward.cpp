@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "core/BehaviourUtility.h"
 #include "core/SGameInstance.h"
@@ -19,14 +18,13 @@ const IconManager& Icons() { return *SGameInstance::Instance()->iconManager; }
 const EquipmentIconManager& EquipmentIcons() { return *SGameInstance::Instance()->equipmentIconManager; }
 EquipmentCollection& Owned() { return SDataController::Instance()->GetGameData().equipments; }
 
-/// A balance stops at the largest number instead of turning negative.
-void AddTo(int& balance, int amount) {
-  using Limits = std::numeric_limits<int>;
-  balance = static_cast<int>(
-      std::clamp<std::int64_t>(std::int64_t{balance} + amount, Limits::min(), Limits::max()));
-}
+void AddTo(int& balance, int amount) { balance = AddedToBalance(balance, amount); }
 
 }  // namespace
+
+int AddedToBalance(int balance, std::int64_t amount) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + amount, 0, kMostBalance));
+}
 
 Picture Collectible::GetIcon() const { return Icons().GetCollectibleIcon(id); }
 Picture Collectible::GetBackground() const { return Icons().GetCollectibleBackground(id); }

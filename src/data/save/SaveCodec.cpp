@@ -3,6 +3,7 @@
 #include "data/json/RecordJson.h"
 #include "data/save/GameData.h"
 #include "data/save/SaveRepair.h"
+#include "engine/Log.h"
 #include "engine/storage/TextResources.h"
 
 namespace quarnix {
@@ -18,9 +19,11 @@ std::shared_ptr<GameData> NewGameData(const TextResources& resources, LocalTime 
 
 std::string SaveToJson(const GameData& data) { return ToJson(data); }
 
-void ReadSave(std::string_view json, GameData& data) {
-  ReadJson(json, data);
-  RepairSave(data);
+void ReadSave(std::string_view json, GameData& data, const SaveBounds& bounds) {
+  ReadJsonLeniently(json, data, [](std::string_view field, std::string_view mend) {
+    Log("The save's {} {}", field, mend);
+  });
+  RepairSave(data, bounds);
 }
 
 }  // namespace quarnix

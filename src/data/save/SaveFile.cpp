@@ -9,17 +9,24 @@
 
 namespace quarnix {
 
-bool SaveFile::Load(GameData& data) {
+bool SaveFile::Load(GameData& data, const SaveBounds& bounds) {
   jsonOnDisk_.clear();
   if (!folder_.Exists(kName)) return false;
   Log("file exist");
+  std::string bytes;
   try {
-    std::string json = Utils::XOROperator(folder_.Read(kName).value_or(""), key_);
-    ReadSave(json, data);
+    bytes = folder_.Read(kName).value_or("");
+  } catch (const FileError& error) {
+    // Not damage: the file may well be readable again at the next launch.
+    throw FileError(fmt::format("the save cannot be read, and is left as it is: {}", error.what()));
+  }
+  try {
+    std::string json = Utils::XOROperator(bytes, key_);
+    ReadSave(json, data, bounds);
     jsonOnDisk_ = std::move(json);
     return true;
   } catch (const std::runtime_error& error) {
-    LogError("The save cannot be read: {}", error.what());
+    LogError("The save file holds no save: {}", error.what());
   }
 
   holdsDamagedFile_ = true;

@@ -7,6 +7,7 @@ namespace quarnix {
 
 class DataFolder;
 struct GameData;
+struct SaveBounds;
 
 /// The save on disk: its JSON, scrambled with a key. Failures are logged and never cost the player a file.
 class SaveFile {
@@ -18,9 +19,10 @@ class SaveFile {
   /// Whether the save, or a damaged one that was set aside, may bear this name.
   static bool OwnsName(std::string_view name) { return name.starts_with(kName); }
 
-  /// Reads the file over a new save. False when there is no file, or a damaged one, which is then set aside;
-  /// `data` is of no use after that.
-  bool Load(GameData& data);
+  /// Reads the file over a new save, mending what does not fit. False when there is no file, or one that
+  /// holds no save at all, which is then set aside. A file that cannot be read throws a `FileError` and is
+  /// left as it is.
+  bool Load(GameData& data, const SaveBounds& bounds);
 
   /// Does nothing when the file already holds this save. Whether it holds it now.
   bool Write(const GameData& data);

@@ -1,8 +1,11 @@
 #include "data/save/SaveRepair.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
-#include "data/json/DataError.h"
+#include "battle/arena/ThemeController.h"
+#include "data/config/Tables.h"
 #include "data/save/GameData.h"
 #include "engine/Log.h"
 
@@ -18,8 +21,22 @@ bool IsBetween(Enum value, Enum first, Enum last) {
   return value >= first && value <= last;
 }
 
+/// Holds a number between its bounds, and tells of a change.
+void Bound(int& value, int least, int most, std::string_view field) {
+  const int bounded = std::clamp(value, least, std::max(least, most));
+  if (bounded == value) return;
+  Log("The save's {} is {}, and takes {}", field, value, bounded);
+  value = bounded;
+}
+
 /// The ceiling is far beyond any play, and leaves room to count on and to multiply.
-void RepairCount(int& count, int least) { count = std::clamp(count, least, 1'000'000); }
+void RepairCount(int& count, int least, std::string_view field) { Bound(count, least, 1'000'000, field); }
+
+void RepairBalances(auto& collectibles, std::string_view list) {
+  for (Collectible& balance : collectibles) {
+    Bound(balance.amount, 0, kMostBalance, fmt::format("{} of currency {}", list, ToInt(balance.id)));
+  }
+}
 
 template <class List>
 void Lengthen(List& list, std::size_t length, typename List::value_type filler) {
@@ -50,50 +67,84 @@ void PinCollectible(std::vector<Collectible>& collectibles, CollectibleType type
   }
 }
 
-void RepairRun(GameStateData& run) {
+void RepairRun(GameStateData& run, const SaveBounds& bounds) {
   std::erase_if(run.skillDatas, [](const SkillData& skill) {
     return !std::ranges::binary_search(kSkillTypes, skill.skillType);
   });
   for (SkillData& skill : run.skillDatas) skill.level = std::clamp(skill.level, 0, kMaxSkillLevel + 1);
-  RepairCount(run.playerLevel, 1);
-  for (int* count : {&run.currentTotalSeconds, &run.dieTime, &run.totalDefeatedAliens,
-                     &run.totalDefeatedBosses, &run.numberOfRefreshTime, &run.numberOfRefreshAds}) {
-    RepairCount(*count, 0);
+  RepairCount(run.playerLevel, 1, "run's playerLevel");
+  Bound(run.currentChapter, 0, bounds.mostChapter, "run's currentChapter");
+  // The home screen points a run that is over at the next chapter, so the bound is that of every chapter. A
+  // run resumes at the end of its own at the latest.
+  Bound(run.currentTotalSeconds, 0, bounds.mostRunSeconds, "run's currentTotalSeconds");
+  // -1 stands for none.
+  for (const auto& [index, field] : {std::pair{&run.currentTimelineIndex, "currentTimelineIndex"},
+                                     {&run.currentTimelineIndex3, "currentTimelineIndex3"},
+                                     {&run.trialLevel, "trialLevel"}}) {
+    RepairCount(*index, -1, fmt::format("run's {}", field));
+  }
+  Bound(run.numberOfAliensSpawned, 0, bounds.mostAliensPerSpawn, "run's numberOfAliensSpawned");
+  for (const auto& [count, field] : {std::pair{&run.dieTime, "dieTime"},
+                                     {&run.totalDefeatedAliens, "totalDefeatedAliens"},
+                                     {&run.totalDefeatedBosses, "totalDefeatedBosses"},
+                                     {&run.numberOfRefreshTime, "numberOfRefreshTime"},
+                                     {&run.numberOfRefreshAds, "numberOfRefreshAds"}}) {
+    RepairCount(*count, 0, fmt::format("run's {}", field));
   }
 
   PinCollectible(run.reward.collectibles, CollectibleType::Coin, 0);
   PinCollectible(run.reward.collectibles, CollectibleType::UserExp, 1);
+  RepairBalances(run.reward.collectibles, "run's reward");
   std::erase_if(run.reward.equipments, [](const auto& item) {
     if (IsKnownKind(*item)) return false;
     Log("The run's reward loses an item of the unknown kind {}", ToInt(item->type));
     return true;
   });
   for (const auto& item : run.reward.equipments) RepairItem(*item);
+  std::erase_if(run.reward.blueprints, [](const auto& blueprint) {
+    if (HasCategory(*blueprint)) return false;
+    Log("The run's reward loses blueprints of no category {}", ToInt(blueprint->category));
+    return true;
+  });
   for (const auto& blueprint : run.reward.blueprints) {
-    if (!HasCategory(*blueprint))
-      throw DataError("gameStateData.reward.blueprints", "holds one of no category");
+    Bound(blueprint->amount, 0, kMostBalance, "run's reward of blueprints");
   }
 }
 
-void RepairProgress(GameData& data) {
-  RepairCount(data.playerData.level, 1);
-  RepairCount(data.lastestUnlockedChapter, 0);
-  RepairCount(data.lastestUnlockedTrial, 1);
-  RepairCount(data.talentData.lastestAvailableTalentIndex, -1);
-  RepairCount(data.talentData.lastestAvailableSpecialIndex, -1);
+void RepairProgress(GameData& data, const SaveBounds& bounds) {
+  RepairBalances(data.collectibles, "balance");
+  Bound(data.unstartedRunEnegy, 0, kMostBalance, "unstartedRunEnegy");
+  Bound(data.playerData.level, 1, bounds.mostUserLevel, "playerData.level");
+  Bound(data.lastestUnlockedChapter, 1, bounds.mostChapter, "lastestUnlockedChapter");
+  RepairCount(data.lastestUnlockedTrial, 1, "lastestUnlockedTrial");
+  // The talents' slots, of which -1 stands for none.
+  for (const auto& [slot, field] :
+       {std::pair{&data.talentData.lastestAvailableTalentIndex, "lastestAvailableTalentIndex"},
+        {&data.talentData.lastestAvailableSpecialIndex, "lastestAvailableSpecialIndex"}}) {
+    Bound(*slot, -1, bounds.talentSlots - 1, field);
+  }
   OfflineEarningData& offline = data.offlineEarningData;
-  for (int* count : {&data.numberOfPlayTime, &data.numberOfPlayChapter1Time,
-                     &data.playerData.numberOfAdsWatched, &data.talentData.lastestUnlockedTalentIndex,
-                     &data.dailyRewardData.loginTime, &data.dailyRewardData.lastestUnlockedChestDay,
-                     &offline.loginTimeQuickEarn, &offline.numberCompleteOfflineEarn,
-                     &offline.numberOfQuickEarnAds, &offline.numberOfQuickEarnEnergy}) {
-    RepairCount(*count, 0);
+  for (const auto& [count, field] :
+       {std::pair{&data.numberOfPlayTime, "numberOfPlayTime"},
+        {&data.numberOfPlayChapter1Time, "numberOfPlayChapter1Time"},
+        {&data.playerData.numberOfAdsWatched, "numberOfAdsWatched"},
+        {&data.talentData.lastestUnlockedTalentIndex, "lastestUnlockedTalentIndex"},
+        {&data.dailyRewardData.loginTime, "loginTime"},
+        {&data.dailyRewardData.lastestUnlockedChestDay, "lastestUnlockedChestDay"},
+        {&offline.loginTimeQuickEarn, "loginTimeQuickEarn"},
+        {&offline.numberCompleteOfflineEarn, "numberCompleteOfflineEarn"},
+        {&offline.numberOfQuickEarnAds, "numberOfQuickEarnAds"},
+        {&offline.numberOfQuickEarnEnergy, "numberOfQuickEarnEnergy"}}) {
+    RepairCount(*count, 0, field);
   }
   ChapterChestData& chests = data.chapterChestData;
   for (int* id : {&chests.lastestClaimedReward, &chests.lastestAvailableReward}) {
     *id = std::clamp(*id, 0, kHighestMilestoneId);
   }
-  for (int& level : data.achievementData.levelReward) RepairCount(level, 1);
+  for (int& level : data.achievementData.levelReward) RepairCount(level, 1, "achievement's levelReward");
+  for (int& progress : data.achievementData.currentNumberProgressAchievement) {
+    Bound(progress, 0, kMostBalance, "achievement's progress");
+  }
   RepairLockStates(data.stateDailyQuest, kDailyQuestCount);
   RepairLockStates(data.stateAchievement, kAchievementCount);
 
@@ -119,8 +170,8 @@ void RepairChallenge(GameData& data) {
   // Today's is -1 until a run locks it.
   data.currentChallengeDifficultToDay =
       std::clamp(data.currentChallengeDifficultToDay, Difficult{-1}, Difficult::HARD);
-  RepairCount(data.currentBossChallengeDieToDay, 0);
-  RepairCount(data.currentRewardsToday, 0);
+  RepairCount(data.currentBossChallengeDieToDay, 0, "currentBossChallengeDieToDay");
+  RepairCount(data.currentRewardsToday, 0, "currentRewardsToday");
   // With no cards, the day's cards are drawn again.
   auto& cards = data.challengesDaily;
   if (cards.size() != kDailyChallengeCards || !std::ranges::all_of(cards, IsChallengeCard)) cards.clear();
@@ -148,14 +199,35 @@ void RepairPassClaims(ReceiveData& claims) {
 
 }  // namespace
 
-void RepairSave(GameData& data) {
+SaveBounds SaveBounds::Of(const Tables& tables) {
+  // Past the table's end each level costs its last price, and no balance of experience buys more than this.
+  const std::vector<int>& prices = tables.userLevelConfig.expPerLevel;
+  const int levelsPastTable = prices.empty() ? 0 : kMostBalance / std::max(prices.back(), 1);
+  SaveBounds bounds{.mostUserLevel = std::max(int(prices.size()), 1) + levelsPastTable,
+                    .mostChapter = std::max(int(tables.chapterConfigCollection.chapterConfigs.size()),
+                                            ThemeController::kChallengeChapter),
+                    .mostRunSeconds = 0,
+                    .talentSlots = int(tables.talentConfigData.talentCollection.size())};
+  for (const auto& chapter : tables.chapterConfigCollection.chapterConfigs) {
+    if (!chapter.timeLine.empty())
+      bounds.mostRunSeconds = std::max(bounds.mostRunSeconds, chapter.timeLine.back());
+    for (const int aliens : chapter.numberOfAliens)
+      bounds.mostAliensPerSpawn = std::max(bounds.mostAliensPerSpawn, aliens);
+  }
+  return bounds;
+}
+
+void RepairSave(GameData& data, const SaveBounds& bounds) {
   data.equipments.Repair();
-  RepairRun(*data.gameStateData);
-  RepairProgress(data);
+  RepairRun(*data.gameStateData, bounds);
+  RepairProgress(data, bounds);
   RepairChallenge(data);
   RepairShop(data.shopData);
-  RepairCount(data.passData.levelRoyalPass, 0);
+  RepairCount(data.passData.levelRoyalPass, 0, "levelRoyalPass");
   RepairPassClaims(data.passData.receiveData);
+  for (int* gems : {&data.piggyBankData.currentAccumulatedGem, &data.piggyBankData.previousAccumulateGem}) {
+    Bound(*gems, 0, kMostBalance, "piggy bank's gems");
+  }
   PiggySize& size = data.piggyBankData.currentPiggySize;
   size = std::clamp(size, PiggySize::M, PiggySize::XXL);
 }

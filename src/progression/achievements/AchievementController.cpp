@@ -20,11 +20,14 @@ void AchievementController::InitAchievementData() {
 
 void AchievementController::LoadLevel(AchievementType type) {
   const SDataFactory& tables = DataFactory();
-  const int level = Data().levelReward[ToIndex(type)];
-  const int gems =
+  // A level far past play still asks for a count and pays gems that a balance can hold.
+  const std::int64_t level = Data().levelReward[ToIndex(type)];
+  const std::int64_t gems =
       tables.GetAchievementBaseReward(type) + tables.GetAchievementRewardIncrease(type) * (level - 1);
-  Data().nextNumberProgressAchievement[ToIndex(type)] = tables.GetAchievementNumberComplete(type) * level;
-  Data().currentGemReward[ToIndex(type)] = std::max(std::min(gems, tables.GetAchievementMaxReward(type)), 0);
+  Data().nextNumberProgressAchievement[ToIndex(type)] =
+      AddedToBalance(0, tables.GetAchievementNumberComplete(type) * level);
+  Data().currentGemReward[ToIndex(type)] =
+      AddedToBalance(0, std::min<std::int64_t>(gems, tables.GetAchievementMaxReward(type)));
 }
 
 bool AchievementController::IsGoalReached(AchievementType type) {
@@ -33,7 +36,8 @@ bool AchievementController::IsGoalReached(AchievementType type) {
 }
 
 void AchievementController::UpdateProgressAchievement(int amount, AchievementType type) {
-  Data().currentNumberProgressAchievement[ToIndex(type)] += amount;
+  int& progress = Data().currentNumberProgressAchievement[ToIndex(type)];
+  progress = AddedToBalance(progress, amount);
   if (IsGoalReached(type)) {
     Data().isClaimReward[ToIndex(type)] = true;
     StateOf(type) = LockState::Available;

@@ -26,7 +26,7 @@ bool PayBackUnstartedRun() {
   SDataController& data = ServiceAccess::DataController();
   const int paid = std::exchange(data.GetGameData().unstartedRunEnegy, 0);
   if (paid <= 0) return false;
-  data.SetEnegy(data.Enegy() + paid);
+  data.SetEnegy(AddedToBalance(data.Enegy(), paid));
   data.SaveData();
   return true;
 }
@@ -78,7 +78,7 @@ void SEnegyAutoFiller::CatchUp() {
   SDataController& data = DataController();
   const auto periods = 1 + overdue / kEnegyFillWaitingTime;
   if (MissingEnergy() > 0)
-    data.SetEnegy(data.Enegy() + int(std::min<std::int64_t>(periods, MissingEnergy())));
+    data.SetEnegy(AddedToBalance(data.Enegy(), std::min<std::int64_t>(periods, MissingEnergy())));
   // The next period starts as the balance changes, and goes into the same write, so that the time that has
   // been paid for is never paid again.
   Events().OnUpdateCollectible();
@@ -113,7 +113,7 @@ void SEnegyAutoFiller::OnEverySecondCount(RealtimeCountdown::Span remaining) {
 void SEnegyAutoFiller::OnCountdownEnd() {
   // Saved at once with the start of the next period: a point that waited for another save could be lost, and
   // one saved without the new start would be paid again by the next launch.
-  DataController().SetEnegy(DataController().Enegy() + 1);
+  DataController().SetEnegy(AddedToBalance(DataController().Enegy(), 1));
   Stop();
   Events().OnUpdateCollectible();
   DataController().SaveData();

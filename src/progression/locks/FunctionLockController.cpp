@@ -34,8 +34,8 @@ void FunctionLockController::UnlockShop() {
   Unlock(FunctionType::Shop);
   if (!std::exchange(functionLockSateData_->addKeyWhenUnlockShop, false)) return;
   SDataController& data = DataController();
-  data.SetEpicChestKey(data.EpicChestKey() + 1);
-  data.SetChestKey(data.ChestKey() + 1);
+  data.SetEpicChestKey(AddedToBalance(data.EpicChestKey(), 1));
+  data.SetChestKey(AddedToBalance(data.ChestKey(), 1));
 }
 
 void FunctionLockController::CheckAndUnlockFunctionWhenWin(int currentChapter) {

@@ -1,5 +1,7 @@
 #include "progression/tutorial/TutorialController.h"
 
+#include "data/SDataController.h"
+#include "data/save/ProgressionData.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "ui/popup/SPopupMenuManager.h"
@@ -24,6 +26,12 @@ void TutorialController::AddHandPointTransform(TutorialHandPointTransform key, S
 SceneObject* TutorialController::GetHandPointTransform(TutorialHandPointTransform key) const {
   const auto found = handPointDictionary_.find(key);
   return found == handPointDictionary_.end() ? nullptr : found->second.Get();
+}
+
+void TutorialController::AddTalentTutorial() {
+  // A save that announces the talents again, such as one without the announcement's mark, may have bought
+  // them.
+  if (DataController().GetTalentData().lastestAvailableTalentIndex < 0) Queue(talentTutorial);
 }
 
 void TutorialController::Queue(const Template<SPopupMenu>& tutorial) {

@@ -37,7 +37,8 @@ class TutorialController : public ClassInstanceCore {
   /// Null while nothing is registered.
   SceneObject* GetHandPointTransform(TutorialHandPointTransform key) const;
 
-  void AddTalentTutorial() { Queue(talentTutorial); }
+  /// Only while no talent is bought, since it asks for the first.
+  void AddTalentTutorial();
   void AddShopTutorial() { Queue(shopTutorial); }
   void AddEquipmentTutorial() { Queue(equipmentTutorial); }
   void AddTrialTutorial() { Queue(trialTutorial); }

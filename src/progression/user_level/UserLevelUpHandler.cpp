@@ -13,7 +13,8 @@ bool UserLevelUpHandler::UpdateUserLevel() {
   int& level = data.GetPlayerData().level;
   const auto need = [&level] { return DataFactory().GetRequiredUserLevelExp(level + 1); };
   // The experience is taken first, because reporting the achievement writes the save.
-  while (data.UserExp() >= need()) {
+  // Past the highest level the experience goes on gathering.
+  while (level < DataFactory().GetMostUserLevel() && data.UserExp() >= need()) {
     data.SetUserExp(data.UserExp() - need());
     ++level;
     SGameInstance::SetNumberOfLevel(SGameInstance::NumberOfLevel() + 1);

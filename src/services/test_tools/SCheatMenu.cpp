@@ -58,7 +58,8 @@ void SCheatMenu::OnDestroyAnimationEnd() {
 }
 
 void SCheatMenu::Add(CollectibleType currency, int amount) {
-  DataController().GetCollectibleByType(currency).amount += amount;
+  int& balance = DataController().GetCollectibleByType(currency).amount;
+  balance = AddedToBalance(balance, amount);
   DataController().SaveData();
   Events().OnUpdateCollectible();
 }

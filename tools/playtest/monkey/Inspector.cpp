@@ -6,9 +6,11 @@
 #include <set>
 
 #include "data/SDataController.h"
+#include "data/SDataFactory.h"
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
+#include "data/save/SaveRepair.h"
 #include "engine/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widget.h"
@@ -93,7 +95,7 @@ void Inspector::CheckSaveFile() {
 
   const std::string written = game_.SaveJson();
   const std::shared_ptr<GameData> save = NewGameData(App().GetTextResources(), game_.clock.LocalNow());
-  ReadSave(written, *save);
+  ReadSave(written, *save, SDataFactory::Instance()->GetSaveBounds());
   RequireSame(written, SaveToJson(*save), "reads back as");
   CheckBalances(*save);
 }
