@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/json/DataError.h"
+#include "data/reward/Collectible.h"
 #include "engine/Log.h"
 
 namespace quarnix {
@@ -23,7 +24,7 @@ void RepairCounters(Counters& counters, const Counters& fresh) {
     if (!counters[i]) counters[i] = fresh[i];
     counters[i]->category = fresh[i]->category;
     counters[i]->tier = fresh[i]->tier;
-    counters[i]->amount = std::max(counters[i]->amount, 0);
+    counters[i]->amount = std::clamp(counters[i]->amount, 0, kMostBalance);
   }
 }
 

@@ -431,7 +431,7 @@ class Sweep {
     files_ = FilesOnDisk(game_);
     const std::string save = saves_.Patched(game_);
     if (save.empty()) return;
-    disk_ = json::parse(save);
+    disk_ = ObjectOf(save);
     Widen(record_, disk_);
     record_.patched[frame_] = HoldingsOf(disk_);
     runs_.Replaced(save);
