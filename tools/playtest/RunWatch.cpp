@@ -11,6 +11,7 @@
 #include "battle/states/GamePlayState.h"
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
+#include "data/SDataFactory.h"
 #include "data/json/RecordJson.h"
 #include "data/save/GameStateData.h"
 #include "engine/scene/Scene.h"
@@ -102,7 +103,9 @@ std::vector<std::string> CompareResumed(const Resumption& resumption, bool offer
     differ("challenge mode", *saved.challenge, *resumed.challenge);
   if (saved.trialLevel && resumed.trialLevel && *saved.trialLevel != *resumed.trialLevel)
     differ("trial", *saved.trialLevel, *resumed.trialLevel);
-  if (saved.seconds != resumed.seconds) differ("second", saved.seconds, resumed.seconds);
+  // A run saved past its chapter's end, by an older version or an edited file, resumes at that end.
+  const int seconds = std::min(saved.seconds, SDataFactory::Instance()->GetChapterLength(saved.chapter));
+  if (seconds != resumed.seconds) differ("second", saved.seconds, resumed.seconds);
   if (saved.level != resumed.level) differ("level", saved.level, resumed.level);
   if (!Near(saved.exp, resumed.exp)) differ("experience", saved.exp, resumed.exp);
   // A record's 0 is full health, which only the resumed run can tell.
