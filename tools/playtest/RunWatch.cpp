@@ -65,6 +65,7 @@ RunSnapshot RunSnapshot::Take() {
   snapshot.exp = hero.levelUpHandler.currentExp;
   snapshot.health = hero.playerProperties.health;
   snapshot.maxHealth = hero.playerProperties.maxHealth;
+  snapshot.chapterLength = SDataFactory::Instance()->GetChapterLength(snapshot.chapter);
   snapshot.skills.clear();
   for (const auto& skill : game->skillDataController->equipedSkill)
     snapshot.skills.emplace_back(int(skill->skillType), skill->level);
@@ -104,7 +105,7 @@ std::vector<std::string> CompareResumed(const Resumption& resumption, bool offer
   if (saved.trialLevel && resumed.trialLevel && *saved.trialLevel != *resumed.trialLevel)
     differ("trial", *saved.trialLevel, *resumed.trialLevel);
   // A run saved past its chapter's end, by an older version or an edited file, resumes at that end.
-  const int seconds = std::min(saved.seconds, SDataFactory::Instance()->GetChapterLength(saved.chapter));
+  const int seconds = std::min(saved.seconds, resumed.chapterLength.value_or(saved.seconds));
   if (seconds != resumed.seconds) differ("second", saved.seconds, resumed.seconds);
   if (saved.level != resumed.level) differ("level", saved.level, resumed.level);
   if (!Near(saved.exp, resumed.exp)) differ("experience", saved.exp, resumed.exp);

@@ -29,6 +29,8 @@ struct RunSnapshot {
   int deaths = 0;
   /// Types and levels, by type.
   std::vector<std::pair<int, int>> skills;
+  /// Of a run that is being played: the length of its chapter, at whose end a run saved later resumes.
+  std::optional<int> chapterLength;
 
   /// The run that is being played, once its skills are in place; else the run record of the save in memory.
   static RunSnapshot Take();

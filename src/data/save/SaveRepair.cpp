@@ -73,7 +73,8 @@ void RepairRun(GameStateData& run, const SaveBounds& bounds) {
   });
   for (SkillData& skill : run.skillDatas) skill.level = std::clamp(skill.level, 0, kMaxSkillLevel + 1);
   RepairCount(run.playerLevel, 1, "run's playerLevel");
-  Bound(run.currentChapter, 0, bounds.mostChapter, "run's currentChapter");
+  // A run that is over points at the next chapter, which is past the last once the last is won.
+  Bound(run.currentChapter, 0, bounds.mostChapter + 1, "run's currentChapter");
   // The home screen points a run that is over at the next chapter, so the bound is that of every chapter. A
   // run resumes at the end of its own at the latest.
   Bound(run.currentTotalSeconds, 0, bounds.mostRunSeconds, "run's currentTotalSeconds");
@@ -115,7 +116,8 @@ void RepairProgress(GameData& data, const SaveBounds& bounds) {
   RepairBalances(data.collectibles, "balance");
   Bound(data.unstartedRunEnegy, 0, kMostBalance, "unstartedRunEnegy");
   Bound(data.playerData.level, 1, bounds.mostUserLevel, "playerData.level");
-  Bound(data.lastestUnlockedChapter, 1, bounds.mostChapter, "lastestUnlockedChapter");
+  // Winning the last chapter, the day's challenge among them, unlocks the one past it.
+  Bound(data.lastestUnlockedChapter, 1, bounds.mostChapter + 1, "lastestUnlockedChapter");
   RepairCount(data.lastestUnlockedTrial, 1, "lastestUnlockedTrial");
   // The talents' slots, of which -1 stands for none.
   for (const auto& [slot, field] :
