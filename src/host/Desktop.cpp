@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 #include <fmt/core.h>
 
+#include <cctype>
 #include <cstdio>
 #include <thread>
 
@@ -49,7 +50,10 @@ Desktop::Desktop(const Options& options)
 void Desktop::Refuse(std::string_view program, const std::string& title, const std::string& message) {
   fmt::print(stderr, "{}: {}\n", program, message);
   std::fflush(stderr);
-  ShowMessageWindow(title, message);
+  // The line goes on from the program's name; the window's text stands alone, as a sentence.
+  std::string sentence = message;
+  if (!sentence.empty()) sentence.front() = char(std::toupper(static_cast<unsigned char>(sentence.front())));
+  ShowMessageWindow(title, sentence);
 }
 
 Ports Desktop::GetPorts() {
