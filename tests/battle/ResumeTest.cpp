@@ -2,6 +2,8 @@
 #include "battle/stats/BuffPlayerManager.h"
 #include "battle/stats/TrialChapter.h"
 #include "data/SDataFactory.h"
+#include "data/save/AdsData.h"
+#include "services/ads/FramedFile.h"
 #include "support/KillAfterEachFile.h"
 #include "support/RunTest.h"
 
@@ -142,6 +144,41 @@ TEST_F(ResumeTest, TheFreeReviveIsTakenOnceHoweverTheGameEnds) {
         LaunchIntoMain();
         EXPECT_TRUE(SGameInstance::IsGameStateDataSaved()) << files << " files";
         EXPECT_NE(Run().isResurrectionEventOccur, SResurrectionPopup::ReviveFirstTime()) << files << " files";
+      });
+}
+
+// A video that revives is saved before its view is counted, as every view is: however the game ends, the save
+// holds at least as many views as the ad counters, and the run is still offered.
+TEST_F(ResumeTest, ARevivingVideoIsSavedBeforeItsViewIsCountedHoweverTheGameEnds) {
+  int views = 0;
+  const auto countedViews = [] {
+    std::optional<AdsDataCollection> counters = ReadFramedFile<AdsDataCollection>();
+    const AdsData* revives = counters ? counters->Find("revive") : nullptr;
+    return revives ? revives->adsCount : 0;
+  };
+  KillAfterEachFile(
+      *this,
+      [&] {
+        SetPreference("FirstTimeDie", 1);
+        SetPreference("FirstTimeRevive", 1);
+        StartRunIn(R"({"firstTimeOpen":true})", [] {});
+        GameInstance().isSavingAvailable = true;
+        Background();
+        Foreground();
+        Hero().playerProperties.health = 0;
+        GetMessageManager().SendMessage({YuxoMessageType::OnPlayerRunOutOfHealth});
+        WaitFor("Revive?");
+        Wait(0.5);
+        views = Save().playerData.numberOfAdsWatched;
+      },
+      [&] {
+        Tap("AdRevive");
+        Wait(6);
+      },
+      [&](int files) {
+        LaunchIntoMain();
+        EXPECT_GE(Save().playerData.numberOfAdsWatched, views + countedViews()) << files << " files";
+        EXPECT_TRUE(SGameInstance::IsGameStateDataSaved()) << files << " files";
       });
 }
 

@@ -115,13 +115,16 @@ void AdsController::OfferInterstitial(std::string_view source) {
 void AdsController::OnWatchAdsCompleted(std::string_view adsName) {
   CounterOf(adsName).OnShowAds(SecondsSince2000());
   ++DataController().GetPlayerData().numberOfAdsWatched;
-  // What a view pays is saved in its frame, and its count is written after that: a game killed between the
-  // two files may count a view too few, but never leaves one unpaid.
+  // What a view pays, and the view on the player's total, are saved before its count is written: a game
+  // killed between the two files may count a view too few, but never leaves one unpaid.
   if (!std::exchange(isCountOwed_, true)) DelayCallAction(&AdsController::WriteCounts, EndOfFrame());
 }
 
 void AdsController::WriteCounts() {
-  if (std::exchange(isCountOwed_, false)) WriteFramedFile(adsDataCollection_);
+  if (!std::exchange(isCountOwed_, false)) return;
+  // Most features have saved what the view paid in its frame already, and then nothing is written again.
+  if (const auto data = SDataController::Find()) data->SaveData();
+  WriteFramedFile(adsDataCollection_);
 }
 
 std::string AdsController::GetAdsName(AdsType type) const {

@@ -31,8 +31,8 @@ class AdsController : public SceneSingleton<AdsController, BehaviourCore> {
   /// Shows one if this player may see one now, and reports it under the source's name.
   void OfferInterstitial(std::string_view source);
 
-  /// Counts a view. The feature that showed a rewarded video calls this once the reward is earned, and
-  /// saves what it pays in the same frame: the count reaches its file at the frame's end.
+  /// Counts a view. The feature that showed a rewarded video calls this once the reward is earned. At the
+  /// frame's end the save takes what the view paid, and then the count reaches its file.
   void OnWatchAdsCompleted(AdsType adsType) { OnWatchAdsCompleted(GetAdsName(adsType)); }
   void OnWatchAdsCompleted(std::string_view adsName);
 

@@ -1,4 +1,4 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "playtest/MemoryCheck.h"
 #include "playtest/Playtest.h"
+#include "playtest/PreferenceWatch.h"
 #include "playtest/Script.h"
 #include "playtest/autoplay/Autoplayer.h"
 #include "playtest/campaign/Campaign.h"
@@ -57,11 +58,22 @@ void AddScriptCommand(CLI::App& program, const Setup& setup) {
   CLI::App* command = program.add_subcommand("script", "Take the steps of a script");
   const CLI::Option* file = command->add_option("FILE", "The script, or - for standard input")->required();
   command->callback([&setup, file] {
+    // Every scenario holds the game to the keys that the preferences keep.
+    const auto play = [&setup](std::istream& script) {
+      const std::unique_ptr<Playtest> game = setup.Make();
+      const PreferenceWatch preferences(*game);
+      RunScript(*game, script, std::cout);
+      if (const std::set<std::string> strays = preferences.Strays(); !strays.empty())
+        Fatal(
+            "the game wrote {} into the preferences, which keep only what a player may lose: it goes with "
+            "the save",
+            fmt::join(strays, ", "));
+    };
     const auto name = file->as<std::string>();
-    if (name == "-") return RunScript(*setup.Make(), std::cin, std::cout);
+    if (name == "-") return play(std::cin);
     std::ifstream script(name);
     if (!script || std::filesystem::is_directory(name)) Fatal("cannot read {}", name);
-    RunScript(*setup.Make(), script, std::cout);
+    play(script);
   });
 }
 
