@@ -33,7 +33,7 @@ class DamagedEquipmentTest : public DataTest {
   static EquipmentCollection& Owned() { return Save().equipments; }
 };
 
-TEST_F(DamagedEquipmentTest, LevelsAndTiersComeBackWithinTheTablesWhereverAnItemIsKept) {
+TEST_F(DamagedEquipmentTest, LevelsAndTiersComeBackWithinBoundsWhereverAnItemIsKept) {
   const int epicCap = DataFactory().GetEquipmentMaxLevel(kEpicTier);
   const int legendCap = DataFactory().GetEquipmentMaxLevel(kLegendTier);
   const struct {
@@ -41,9 +41,10 @@ TEST_F(DamagedEquipmentTest, LevelsAndTiersComeBackWithinTheTablesWhereverAnItem
     int tier, level;
     int keptTier, keptLevel;
   } cases[] = {
-      {"a huge level", 1, INT_MAX, 1, DataFactory().GetEquipmentMaxLevel(1)},
+      {"a huge level", 1, INT_MAX, 1, Equipment::kHighestLevel},
       {"a negative level", 4, -5, 4, 1},
-      {"a level past its tier's cap", kLegendTier, legendCap + 15, kLegendTier, legendCap},
+      {"a level past its tier's cap, which a remote table may raise", kLegendTier, legendCap + 15,
+       kLegendTier, legendCap + 15},
       {"a huge level of a tier without a cap", kGodTier, INT_MAX, kGodTier, Equipment::kHighestLevel},
       {"a huge tier", INT_MAX, 3, kGodTier, 3},
       {"a negative tier", -3, 5, 1, 5},

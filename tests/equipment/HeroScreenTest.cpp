@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "data/SDataFactory.h"
 #include "engine/widgets/Image.h"
@@ -176,7 +177,7 @@ TEST_F(HeroScreenTest, AWornMergeTileShowsItsBadgeItsStepAndItsTag) {
   }
 }
 
-TEST_F(HeroScreenTest, AWornItemOfAHugeLevelGivesWhatItGivesAtItsTiersCap) {
+TEST_F(HeroScreenTest, AWornItemOfAHugeLevelGivesWhatItGivesAtTheHighestLevel) {
   const auto damageShownAt = [this](int level) {
     Kill();
     PatchSave(fmt::format(
@@ -186,9 +187,34 @@ TEST_F(HeroScreenTest, AWornItemOfAHugeLevelGivesWhatItGivesAtItsTiersCap) {
     Press({"HeroTab"});
     return Active<SHeroState>().at(0)->textDamage->Text();
   };
-  const std::string atCap = damageShownAt(DataFactory().GetEquipmentMaxLevel(1));
-  EXPECT_EQ(damageShownAt(INT_MAX), atCap);
-  EXPECT_NE(damageShownAt(1), atCap);
+  const std::string atHighest = damageShownAt(Equipment::kHighestLevel);
+  EXPECT_EQ(damageShownAt(INT_MAX), atHighest);
+  EXPECT_NE(damageShownAt(1), atHighest);
+}
+
+// The remote tables come a few frames after the save has been read, at every launch.
+TEST_F(HeroScreenTest, ALevelBoughtUnderARemoteCapOutlivesTheNextLaunch) {
+  auto table = nlohmann::json::parse(assets.Read("config/equipment_config.json"));
+  const int shippedCap = table["maxLevel"][0];
+  table["maxLevel"][0] = shippedCap + 10;
+  settings.remoteConfigUrl = "https://host/config";
+  http.server = [&](const HttpRequest&) {
+    return FakeHttpClient::Ok(nlohmann::json{{"equipment_config", table.dump()}}.dump());
+  };
+  Kill();
+  PatchSave(
+      fmt::format(R"({{"equipments": {{"collection": [{{"type": 3012, "level": {}}}]}}}})", shippedCap));
+  LaunchIntoMain();
+  Wait(1);
+  DataController().SetCoin(shippedCap * 1000);
+  Owned().Blueprint(EquipmentCategory::Belt).amount = shippedCap;
+  Press({"HeroTab", "BagItem", "UpgradeButton"});
+  ASSERT_EQ(Owned().collection.at(0)->level, shippedCap + 1);
+
+  Kill();
+  LaunchIntoMain();
+  Wait(1);
+  EXPECT_EQ(Owned().collection.at(0)->level, shippedCap + 1);
 }
 
 TEST_F(HeroScreenTest, TheMergeScreenOpensOverABillionMaterialsOfEachKindAndTakesOne) {

@@ -31,7 +31,7 @@ class Equipment : public IReward, public std::enable_shared_from_this<Equipment>
   static std::string_view GetEquipmentRarity(int tier);
   /// The cap of the tier in the tables, or the highest level for a tier without one.
   static int LevelCap(int tier);
-  /// Brings the tier within those that exist and the level within the tier's cap.
+  /// Brings the tier within those that exist and the level within the highest level.
   void KeepInBounds();
   /// The first tier of the item's rarity, and the item's step above it.
   int GetBaseTier() const;

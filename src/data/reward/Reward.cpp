@@ -9,7 +9,6 @@
 #include "data/SDataFactory.h"
 #include "data/icons/IconManager.h"
 #include "data/save/GameData.h"
-#include "engine/scene/Application.h"
 
 namespace quarnix {
 namespace {
@@ -44,15 +43,14 @@ int Equipment::GetBaseTier() const {
 
 int Equipment::LevelCap(int tier) {
   constexpr int kNoCap = -1;
-  // A save is also read where no game is running, and so no tables.
-  const Ref<SDataFactory> tables = IsAppRunning() ? SDataFactory::Find() : Ref<SDataFactory>();
-  const int cap = tables ? tables->GetEquipmentMaxLevel(tier) : kNoCap;
+  const int cap = SDataFactory::Instance()->GetEquipmentMaxLevel(tier);
   return cap == kNoCap ? kHighestLevel : std::clamp(cap, 1, kHighestLevel);
 }
 
 void Equipment::KeepInBounds() {
   tier = std::clamp(tier, 1, kGodTier);
-  level = std::clamp(level, 1, LevelCap(tier));
+  // Not the tier's cap: the remote tables, which may raise it, come after the save has been read.
+  level = std::clamp(level, 1, kHighestLevel);
 }
 
 float Equipment::GetPower() const {

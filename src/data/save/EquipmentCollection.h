@@ -56,8 +56,8 @@ class EquipmentCollection {
 /// Whether the tables know the item's kind.
 bool IsKnownKind(const Equipment& item);
 
-/// Sets an item's category from its type and brings its tier and level within the tables. An unknown type
-/// throws a `DataError`.
+/// Sets an item's category from its type and brings its tier and level within those that exist. An unknown
+/// type throws a `DataError`.
 void RepairItem(Equipment& item);
 
 }  // namespace quarnix
