@@ -67,6 +67,8 @@ void SEnegyAutoFiller::CatchUpOnce() {
     // A save that never started a period, such as one that began below a full tank.
     SetStartTime(Now());
     StartCountdown();
+    // Or a crash would lose the time that the game then spends closed.
+    DataController().SaveData();
   }
   if (isPaidBack) Events().OnUpdateCollectible();
 }
