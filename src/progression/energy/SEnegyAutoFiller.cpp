@@ -36,8 +36,9 @@ bool PayBackUnstartedRun() {
 void SEnegyAutoFiller::OnCreated() {
   countdown_.OnEverySecondCount = {this, &SEnegyAutoFiller::OnEverySecondCount};
   countdown_.OnCountdownEnd = {this, &SEnegyAutoFiller::OnCountdownEnd};
-  countdown_.OnStartMoved = {this, [](LocalTime start) {
+  countdown_.OnStartMoved = {this, [this](LocalTime start) {
                                SetStartTime(start);
+                               UpdateNotificationContent(start);
                                ServiceAccess::DataController().SaveData();
                              }};
   Events().OnUpdateCollectible.Add(this, &SEnegyAutoFiller::CheckEnegySufficiency);
