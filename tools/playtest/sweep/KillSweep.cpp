@@ -116,7 +116,12 @@ bool IsCount(std::string_view pointer) {
                                           "lastLoginTimeQuickEarn",
                                           "interstitialAdsTimeStamp",
                                           "lastestAccumulatedDay",
-                                          "lastestPurchasedDay"};
+                                          "lastestPurchasedDay",
+                                          "EnegyFillerKey",
+                                          "NormalChest",
+                                          "EpicChest",
+                                          "StartTimeKey",
+                                          "RemainingToNextDay"};
   constexpr std::string_view kLists[] = {
       "/equipments/equiping/",  "/equipments/collection/", "/dailyEquipmentDatas/",
       "/dailyBlueprintDatas/",  "/savedEvents/",           "/functionLockSateData/",
@@ -128,7 +133,8 @@ bool IsCount(std::string_view pointer) {
              kLists, [pointer](std::string_view list) { return pointer.find(list) != pointer.npos; });
 }
 
-/// Every number in the save by its JSON pointer, with the collectibles by id rather than by place.
+/// Every number in the save by its JSON pointer, with the collectibles by id and the preferences by key
+/// rather than by place.
 void FlattenNumbers(const json& value, const std::string& pointer, std::map<std::string, double>& numbers) {
   if (value.is_number()) {
     if (IsCount(pointer)) numbers[pointer] = value.get<double>();
@@ -138,6 +144,12 @@ void FlattenNumbers(const json& value, const std::string& pointer, std::map<std:
     for (std::size_t i = 0; i < value.size(); ++i) {
       const json& child = value[i];
       const bool byId = pointer == "/collectibles" && child.is_object() && child.contains("id");
+      const bool byKey = pointer == "/preferences" && child.is_object() && child.contains("key");
+      if (byKey) {
+        FlattenNumbers(child.value("value", json()), pointer + '/' + child["key"].get<std::string>(),
+                       numbers);
+        continue;
+      }
       FlattenNumbers(child, pointer + '/' + (byId ? "id" + child["id"].dump() : std::to_string(i)), numbers);
     }
   }
