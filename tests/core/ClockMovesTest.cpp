@@ -247,6 +247,26 @@ TEST_P(ClockMovesTest, NoWaitOutlastsItsPeriod) {
   }
 }
 
+// The reminder that the tank is full, which goes out as the game leaves the screen, counts from the refill's
+// start as the clock moved it, and not from the one that lay ahead of the clock.
+TEST(EnergyReminderTest, ComesNoLaterThanTheRefillAfterAMoveOfTheClock) {
+  for (const ClockMove& move : kClockMoves) {
+    SCOPED_TRACE(move.name);
+    Playtest game;
+    game.clock.SetLocalNow(move.begun);
+    kThings[0].begin(game, move.begun);
+    game.LaunchIntoMain();
+    game.Wait(1);
+    game.clock.SetLocalNow(move.to);
+    game.Wait(1.5);
+    game.Background();
+    const auto full =
+        std::ranges::find(game.notifier.scheduled, "The energy tank is full!", &Notification::title);
+    ASSERT_NE(full, game.notifier.scheduled.end());
+    EXPECT_LE(duration_cast<minutes>(full->time - game.clock.LocalNow()).count(), 5 * 10) << "minutes ahead";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWait, ClockMovesTest, testing::ValuesIn(kThings),
                          [](const testing::TestParamInfo<TimedThing>& info) {
                            std::string name = info.param.name;

@@ -71,6 +71,14 @@ background
 kill
 )";
 
+/// A refill that the launch starts and saves, at a later moment in each copy that relaunches the game.
+constexpr std::string_view kRefillStarted =
+    R"(save {"firstTimeOpen":true,"collectibles":[{"id":4,"amount":25}]}
+launch
+wait-for 25/30
+wait 1
+)";
+
 enum class Flaw {
   None,
   /// Hurts the hero at every frame of a fight, and keeps it from the run's record.
@@ -135,6 +143,7 @@ TEST(KillSweepTest, FindsWhatAKillLosesDoublesOrBringsBackOtherwise) {
       {std::string(kPick), Flaw::None, {}},
       {std::string(kPick) + std::string(kPatchedBetweenLaunches), Flaw::None, {}},
       {std::string(kLevelUpDuringBoss), Flaw::None, {}},
+      {std::string(kRefillStarted), Flaw::None, {}},
       {std::string(kPick), Flaw::SilentWound, {"the resumed run differs", "health"}},
       {std::string(kPick), Flaw::ForgottenLevelUp, {"the resumed run differs", "level 10 came back as 9"}},
       {std::string(kPick),

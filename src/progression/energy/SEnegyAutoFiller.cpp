@@ -36,8 +36,9 @@ bool PayBackUnstartedRun() {
 void SEnegyAutoFiller::OnCreated() {
   countdown_.OnEverySecondCount = {this, &SEnegyAutoFiller::OnEverySecondCount};
   countdown_.OnCountdownEnd = {this, &SEnegyAutoFiller::OnCountdownEnd};
-  countdown_.OnStartMoved = {this, [](LocalTime start) {
+  countdown_.OnStartMoved = {this, [this](LocalTime start) {
                                SetStartTime(start);
+                               UpdateNotificationContent(start);
                                ServiceAccess::DataController().SaveData();
                              }};
   Events().OnUpdateCollectible.Add(this, &SEnegyAutoFiller::CheckEnegySufficiency);
@@ -67,6 +68,8 @@ void SEnegyAutoFiller::CatchUpOnce() {
     // A save that never started a period, such as one that began below a full tank.
     SetStartTime(Now());
     StartCountdown();
+    // Or a crash would lose the time that the game then spends closed.
+    DataController().SaveData();
   }
   if (isPaidBack) Events().OnUpdateCollectible();
 }

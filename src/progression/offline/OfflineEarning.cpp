@@ -63,6 +63,8 @@ void OfflineEarning::ResetDailyCounters() {
 void OfflineEarning::SpawnPopup() {
   // The quest's shortcut leads here a chapter before the home screen's button does.
   if (!IsFunctionAvailable(FunctionType::AFKEarning)) return ShowToast("Win chapter 2 to earn offline");
+  // A clock that has gone back behind the start since the home screen started: as the next start would.
+  if (Data().StartTime() > Now()) StartClaimCountdown();
   PopupMenuManager().AddPopupToQueue(Instantiate(offlineEarningPopup, {.inactive = true}));
   PopupMenuManager().StartQueueIfIdle();
 }

@@ -150,7 +150,7 @@ void SDailyShopGem::OnFirstFrame() {
     SavedPreferences::SetInt(BUY_TIME, 0);
     SavedPreferences::SetInt(LAST_DAY, today);
     // The wait for the next day is over on any other day, an earlier one too.
-    SavedPreferences::SetFlag(COUNT_TO_NEXT_DAY, false);
+    SavedPreferences::SetFloat(REMAINING_TO_NEXT_DAY, 0);
   }
   if (IsCountToNextDay()) {
     CountDownToTheNextDay();
