@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
+#include "data/save/SaveRepair.h"
 #include "equipment/ItemOrder.h"
 #include "equipment/upgrade/EquipmentDowngradeController.h"
 #include "equipment/upgrade/UpgradePrice.h"
@@ -104,7 +105,7 @@ TEST_F(DamagedEquipmentTest, MaterialCountsAreKeptBySizeAndOnlyTheirDebtsGo) {
     int saved, kept;
   } cases[] = {
       {"a billion", 1'000'000'000, 1'000'000'000},
-      {"the most an int holds", INT_MAX, INT_MAX},
+      {"the most an int holds", INT_MAX, kMostBalance},
       {"a negative count", -5, 0},
   };
   for (const auto& row : cases) {
@@ -118,16 +119,17 @@ TEST_F(DamagedEquipmentTest, MaterialCountsAreKeptBySizeAndOnlyTheirDebtsGo) {
     EXPECT_EQ(Owned().GetListOfMaterialInstances(Category::Shoes, kLegendTier, 2).size(),
               std::min(row.kept, 2));
 
-    // Storing more stops at the most that an int holds.
+    // Storing more stops at the most that a balance holds.
     EquipmentMaterial(Category::Belt, kEpicTier, INT_MAX).Store();
-    EXPECT_EQ(Owned().CountMaterials(Category::Belt, kEpicTier), INT_MAX);
+    EXPECT_EQ(Owned().CountMaterials(Category::Belt, kEpicTier), kMostBalance);
   }
 }
 
 // The save fuzzer and the tools read saves with no game running.
 TEST(DamagedEquipmentReadAlone, StaysWithinTheHighestTierAndLevel) {
   GameData data({}, LocalTime{});
-  ReadSave(R"({"equipments":{"collection":[{"type":1000,"tier":2147483647,"level":2147483647}]}})", data);
+  ReadSave(R"({"equipments":{"collection":[{"type":1000,"tier":2147483647,"level":2147483647}]}})", data,
+           SaveBounds{});
   ASSERT_EQ(data.equipments.collection.size(), 1u);
   EXPECT_EQ(data.equipments.collection[0]->tier, kGodTier);
   EXPECT_EQ(data.equipments.collection[0]->level, Equipment::kHighestLevel);

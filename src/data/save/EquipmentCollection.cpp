@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/json/DataError.h"
+#include "data/reward/Collectible.h"
 #include "engine/Log.h"
 
 namespace quarnix {
@@ -16,6 +17,7 @@ constexpr int kUnlistedIndex = -1;
 std::size_t PositionOf(EquipmentCategory category) { return ToIndex(category) - 1; }
 
 /// The game finds a counter by its position, so a counter takes its identity from the place where it stands.
+/// Its amount is held to a balance's bounds, which every gain saturates at.
 template <class Counters>
 void RepairCounters(Counters& counters, const Counters& fresh) {
   counters.resize(fresh.size());
@@ -23,7 +25,7 @@ void RepairCounters(Counters& counters, const Counters& fresh) {
     if (!counters[i]) counters[i] = fresh[i];
     counters[i]->category = fresh[i]->category;
     counters[i]->tier = fresh[i]->tier;
-    counters[i]->amount = std::max(counters[i]->amount, 0);
+    counters[i]->amount = std::clamp(counters[i]->amount, 0, kMostBalance);
   }
 }
 
