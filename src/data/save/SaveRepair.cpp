@@ -205,7 +205,7 @@ SaveBounds SaveBounds::Of(const Tables& tables) {
   const int levelsPastTable = prices.empty() ? 0 : kMostBalance / std::max(prices.back(), 1);
   SaveBounds bounds{.mostUserLevel = std::max(int(prices.size()), 1) + levelsPastTable,
                     .mostChapter = std::max(int(tables.chapterConfigCollection.chapterConfigs.size()),
-                                            ThemeController::kChallengeChapter),
+                                            ThemeController::kChallengeChapter + 1),
                     .mostRunSeconds = 0,
                     .talentSlots = int(tables.talentConfigData.talentCollection.size())};
   for (const auto& chapter : tables.chapterConfigCollection.chapterConfigs) {
