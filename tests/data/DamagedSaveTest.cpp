@@ -59,6 +59,12 @@ const DamagedSave kCases[] = {
      R"({"gameStateData": {"reward": {"collectibles": [{"id": 1, "amount": 2147483647}]}}})",
      {{"/gameStateData/reward/collectibles/0/amount", "1000000000"}},
      "run's reward of currency 1"},
+    {"balance",
+     R"({"shopData": {"dailyEquipmentDatas": [{"equipment": {"type": 1000}, "price": -2000000000}],
+     "dailyBlueprintDatas": [{"blueprint": {"category": 1}, "price": 2147483647}]}})",
+     {{"/shopData/dailyEquipmentDatas/0/price", "0"},
+      {"/shopData/dailyBlueprintDatas/0/price", "1000000000"}},
+     "daily shop's price"},
     // Counts.
     {"count",
      R"({"numberOfPlayChapter1Time": "3"})",

@@ -177,14 +177,17 @@ void RepairChallenge(GameData& data) {
   if (cards.size() != kDailyChallengeCards || !std::ranges::all_of(cards, IsChallengeCard)) cards.clear();
 }
 
-/// An offer that names no real goods goes back to the default one.
+/// An offer that names no real goods goes back to the default one. A price is taken from a balance, so a
+/// negative one would pay the buyer.
 void RepairShop(ShopData& shop) {
   for (DailyEquipmentData& offer : shop.dailyEquipmentDatas) {
     if (!std::ranges::binary_search(kEquipmentTypes, offer.equipment->type)) offer = {};
     RepairItem(*offer.equipment);
+    Bound(offer.price, 0, kMostBalance, "daily shop's price");
   }
   for (DailyBlueprintData& offer : shop.dailyBlueprintDatas) {
     if (!HasCategory(*offer.blueprint)) offer = {};
+    Bound(offer.price, 0, kMostBalance, "daily shop's price");
   }
   OfferState& state = shop.limitedTimeOfferData.currentOffetState;
   if (state != OfferState::Cooldown) state = OfferState::WaitToReopen;
