@@ -80,6 +80,8 @@ EquipmentCollection::MaterialList EquipmentCollection::GetListOfMaterialInstance
 }
 
 void EquipmentCollection::Repair() {
+  // A counter that did not fit is made again at its place, and an item that did not fit is dropped.
+  for (EquipmentList* items : {&equiping, &collection, &unknownItems}) std::erase(*items, nullptr);
   EquipmentList setAside = std::exchange(unknownItems, {});
   const auto setAsideIfUnknown = [this](const std::shared_ptr<Equipment>& item) {
     if (IsKnownKind(*item)) return false;

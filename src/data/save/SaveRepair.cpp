@@ -92,6 +92,8 @@ void RepairRun(GameStateData& run, const SaveBounds& bounds) {
     RepairCount(*count, 0, fmt::format("run's {}", field));
   }
 
+  std::erase(run.reward.equipments, nullptr);
+  std::erase(run.reward.blueprints, nullptr);
   PinCollectible(run.reward.collectibles, CollectibleType::Coin, 0);
   PinCollectible(run.reward.collectibles, CollectibleType::UserExp, 1);
   RepairBalances(run.reward.collectibles, "run's reward");
