@@ -95,7 +95,8 @@ void GameWinState::UnlockNextChapter() const {
   if (SelectedChapter() != latest) return;
   if (latest == 1) GameInstance().firebaseEventTracker->TrackTutorial(TrackingDefinition::WIN_CHAP_1_STEP);
   GameInstance().ratingController->CheckChapterWin(latest);
-  // The chapters on offer end at the last, so this stops past it.
+  // The chapters on offer end at the last, and the day's challenge plays as chapter 21, so this stops one
+  // past the challenge.
   ++latest;
 }
 

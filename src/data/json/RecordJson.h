@@ -128,8 +128,9 @@ void ReadRecord(const JsonValue& json, T& record, Mending* mending) {
 }
 
 /// A list of fixed size keeps its own values past the end of a shorter JSON list. A lenient read keeps them
-/// for entries that do not fit too; a growing list leaves such a record out, and takes the value that it
-/// held at that place, or the type's default, for anything else.
+/// for entries that do not fit too; a growing list leaves such a record out, holds none at the place of a
+/// shared one, which its owner may know by its place, and takes the value that it held at that place, or the
+/// type's default, for anything else.
 template <class List>
 void ReadList(const JsonValue& json, List& list, Mending* mending) {
   using Entry = typename List::value_type;
@@ -148,7 +149,11 @@ void ReadList(const JsonValue& json, List& list, Mending* mending) {
       }
     } catch (const DataError& error) {
       if (!mending) throw error.At(i);
-      if constexpr (Growing<List>) {
+      if constexpr (Growing<List> && Shared<Entry>) {
+        read.emplace_back();
+        mending->Tell(std::string(error.what()) + ", and is left empty");
+        continue;
+      } else if constexpr (Growing<List>) {
         if constexpr (Composite<Entry>) {
           mending->Tell(std::string(error.what()) + ", and is left out");
           continue;
@@ -238,7 +243,8 @@ void ReadJson(const JsonValue& json, T& record) {
 
 /// Reads as ReadJson does, but a value that does not fit takes the nearest sound one, and `tell` hears of
 /// each: one of the wrong kind keeps its default, and a number takes the nearest integer or float within
-/// its type's range. Only a text that is no JSON record throws a `DataError`.
+/// its type's range. A list of shared records may hold none where an entry did not fit. Only a text that is
+/// no JSON record throws a `DataError`.
 template <record_json::Record T>
 void ReadJsonLeniently(std::string_view text, T& record,
                        std::function<void(std::string_view field, std::string_view mend)> tell) {

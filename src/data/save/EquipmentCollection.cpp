@@ -17,6 +17,7 @@ constexpr int kUnlistedIndex = -1;
 std::size_t PositionOf(EquipmentCategory category) { return ToIndex(category) - 1; }
 
 /// The game finds a counter by its position, so a counter takes its identity from the place where it stands.
+/// Its amount is held to a balance's bounds, which every gain saturates at.
 template <class Counters>
 void RepairCounters(Counters& counters, const Counters& fresh) {
   counters.resize(fresh.size());
@@ -79,6 +80,8 @@ EquipmentCollection::MaterialList EquipmentCollection::GetListOfMaterialInstance
 }
 
 void EquipmentCollection::Repair() {
+  // A counter that did not fit is made again at its place, and an item that did not fit is dropped.
+  for (EquipmentList* items : {&equiping, &collection, &unknownItems}) std::erase(*items, nullptr);
   EquipmentList setAside = std::exchange(unknownItems, {});
   const auto setAsideIfUnknown = [this](const std::shared_ptr<Equipment>& item) {
     if (IsKnownKind(*item)) return false;

@@ -73,8 +73,7 @@ void RepairRun(GameStateData& run, const SaveBounds& bounds) {
   });
   for (SkillData& skill : run.skillDatas) skill.level = std::clamp(skill.level, 0, kMaxSkillLevel + 1);
   RepairCount(run.playerLevel, 1, "run's playerLevel");
-  // A run that is over points at the next chapter, which is past the last once the last is won.
-  Bound(run.currentChapter, 0, bounds.mostChapter + 1, "run's currentChapter");
+  Bound(run.currentChapter, 0, bounds.mostChapter, "run's currentChapter");
   // The home screen points a run that is over at the next chapter, so the bound is that of every chapter. A
   // run resumes at the end of its own at the latest.
   Bound(run.currentTotalSeconds, 0, bounds.mostRunSeconds, "run's currentTotalSeconds");
@@ -93,6 +92,8 @@ void RepairRun(GameStateData& run, const SaveBounds& bounds) {
     RepairCount(*count, 0, fmt::format("run's {}", field));
   }
 
+  std::erase(run.reward.equipments, nullptr);
+  std::erase(run.reward.blueprints, nullptr);
   PinCollectible(run.reward.collectibles, CollectibleType::Coin, 0);
   PinCollectible(run.reward.collectibles, CollectibleType::UserExp, 1);
   RepairBalances(run.reward.collectibles, "run's reward");
@@ -116,8 +117,7 @@ void RepairProgress(GameData& data, const SaveBounds& bounds) {
   RepairBalances(data.collectibles, "balance");
   Bound(data.unstartedRunEnegy, 0, kMostBalance, "unstartedRunEnegy");
   Bound(data.playerData.level, 1, bounds.mostUserLevel, "playerData.level");
-  // Winning the last chapter, the day's challenge among them, unlocks the one past it.
-  Bound(data.lastestUnlockedChapter, 1, bounds.mostChapter + 1, "lastestUnlockedChapter");
+  Bound(data.lastestUnlockedChapter, 1, bounds.mostChapter, "lastestUnlockedChapter");
   RepairCount(data.lastestUnlockedTrial, 1, "lastestUnlockedTrial");
   // The talents' slots, of which -1 stands for none.
   for (const auto& [slot, field] :
@@ -179,14 +179,17 @@ void RepairChallenge(GameData& data) {
   if (cards.size() != kDailyChallengeCards || !std::ranges::all_of(cards, IsChallengeCard)) cards.clear();
 }
 
-/// An offer that names no real goods goes back to the default one.
+/// An offer that names no real goods goes back to the default one. A price is taken from a balance, so a
+/// negative one would pay the buyer.
 void RepairShop(ShopData& shop) {
   for (DailyEquipmentData& offer : shop.dailyEquipmentDatas) {
     if (!std::ranges::binary_search(kEquipmentTypes, offer.equipment->type)) offer = {};
     RepairItem(*offer.equipment);
+    Bound(offer.price, 0, kMostBalance, "daily shop's price");
   }
   for (DailyBlueprintData& offer : shop.dailyBlueprintDatas) {
     if (!HasCategory(*offer.blueprint)) offer = {};
+    Bound(offer.price, 0, kMostBalance, "daily shop's price");
   }
   OfferState& state = shop.limitedTimeOfferData.currentOffetState;
   if (state != OfferState::Cooldown) state = OfferState::WaitToReopen;
@@ -207,7 +210,7 @@ SaveBounds SaveBounds::Of(const Tables& tables) {
   const int levelsPastTable = prices.empty() ? 0 : kMostBalance / std::max(prices.back(), 1);
   SaveBounds bounds{.mostUserLevel = std::max(int(prices.size()), 1) + levelsPastTable,
                     .mostChapter = std::max(int(tables.chapterConfigCollection.chapterConfigs.size()),
-                                            ThemeController::kChallengeChapter),
+                                            ThemeController::kChallengeChapter + 1),
                     .mostRunSeconds = 0,
                     .talentSlots = int(tables.talentConfigData.talentCollection.size())};
   for (const auto& chapter : tables.chapterConfigCollection.chapterConfigs) {

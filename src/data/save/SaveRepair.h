@@ -12,8 +12,8 @@ struct SaveBounds {
   /// The highest account level: the table's last, and those that the largest balance of experience would
   /// buy past it at the last price.
   int mostUserLevel = 1;
-  /// The day's challenge, which is also where the chapters that can be unlocked end. A chapter past the end
-  /// of its table plays as the table's last.
+  /// One past the day's challenge: a win of the challenge once every chapter is won unlocks the next, as a
+  /// win of the latest chapter does. A chapter past the end of its table plays as the table's last.
   int mostChapter = 1;
   /// The most aliens that a spawn of any chapter brings.
   int mostAliensPerSpawn = 1;

@@ -93,6 +93,8 @@ bool IsCounted(int rewardId) { return rewardId <= 7 || (rewardId >= 10 && reward
 
 Holdings HoldingsOf(const json& save) {
   Holdings holdings;
+  // A file that holds no save at all, which the game sets aside, holds nothing.
+  if (!save.is_object()) return holdings;
   for (const json& collectible : save.value("collectibles", json::array())) {
     const int id = collectible.value("id", 0);
     if (IsCounted(id) && id < 10) holdings[KindOf(id)] += collectible.value("amount", 0);
