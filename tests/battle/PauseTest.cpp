@@ -19,5 +19,28 @@ TEST_F(PauseTest, DoesNotSlipInUnderAPopupThatWaitsForItsTurn) {
   EXPECT_EQ(GetTime().Scale(), 1);
 }
 
+TEST_F(PauseTest, HoldsALevelUpOfItsFrameUntilTheResumeWithTimeStanding) {
+  PatchTable("gameplay_config", R"({"bonusUpgradeRate":0,"bonusUpgradeRateSpecial":0})");
+  SetEmptyTimeline();
+  StartRun();
+  Wait(1);
+  Tap("PauseButton");
+  const double pausedAt = GetTime().Now();
+  // The hero levels up later in the frame of the tap.
+  GetMessageManager().SendMessage({YuxoMessageType::OnPlayerLevelUp});
+  Wait(1);
+  Expect("Paused");
+  ExpectNo("Choose a skill");
+  Tap("Resume");
+  WaitFor("Choose a skill");
+  ExpectNo("Paused");
+  EXPECT_EQ(GetTime().Now(), pausedAt);
+  Tap("SkillCard1");
+  Wait(1);
+  ExpectNo("Choose a skill");
+  EXPECT_EQ(GetTime().Scale(), 1);
+  EXPECT_GT(GetTime().Now(), pausedAt);
+}
+
 }  // namespace
 }  // namespace quarnix

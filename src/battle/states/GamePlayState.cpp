@@ -191,8 +191,7 @@ void GamePlayState::Handle(const Message& message) {
     case YuxoMessageType::OnPauseButtonClicked:
       return Pause();
     case YuxoMessageType::OnPauseMenuDestroyed:
-      // A run that still waits for its first touch goes on waiting.
-      return SetTimeRunning(hasTouchedStick_);
+      return Resume();
     case YuxoMessageType::OnPlayerRevive:
       return Revive(message.data.health);
     case YuxoMessageType::OnPlayerDie:
@@ -206,7 +205,14 @@ void GamePlayState::Pause() {
   // A popup that is waiting, opening or closing would set time running again under the menu.
   if (PopupMenuManager().IsUpdateQueueBusy() || (hasTouchedStick_ && GetTime().Scale() == 0)) return;
   SetTimeRunning(false);
+  PopupMenuManager().HoldUpdateQueue(true);
   Instantiate(pauseMenu)->Display();
+}
+
+void GamePlayState::Resume() {
+  PopupMenuManager().HoldUpdateQueue(false);
+  // A run that still waits for its first touch goes on waiting, and so does one whose popup waits its turn.
+  SetTimeRunning(hasTouchedStick_ && !PopupMenuManager().IsUpdateQueueBusy());
 }
 
 void GamePlayState::SpawnResurrectionPopup() {

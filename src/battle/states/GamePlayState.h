@@ -85,6 +85,7 @@ class GamePlayState : public State, public IMessageHandle {
   void FinishChapterByCheat();
 
   void Pause();
+  void Resume();
   void SpawnResurrectionPopup();
   void OpenResurrectionOffer();
   void Revive(float health);

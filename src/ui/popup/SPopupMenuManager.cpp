@@ -7,7 +7,7 @@ void SPopupMenuManager::OnFrame() {
   const double now = GetTime().Now(TimeBase::Real);
   if (now < nextPoll_) return;
   nextPoll_ = now + kUpdateInterval;
-  if (!updateQueue_.waiting.empty() && !updateQueue_.displaying) Advance(updateQueue_);
+  if (!updateQueue_.waiting.empty() && !updateQueue_.displaying && !updateQueueHeld_) Advance(updateQueue_);
 }
 
 void SPopupMenuManager::Add(Queue& queue, const Ref<SPopupMenu>& popupMenu) {

@@ -22,6 +22,8 @@ class SPopupMenuManager : public SceneSingleton<SPopupMenuManager> {
     if (!DisplayingInQueue()) DisplayPopupInQueue();
   }
   void DisplayPopupInUpdateQueue() { Advance(updateQueue_); }
+  /// While held, the update queue shows nothing: what comes in the frame of a pause waits for the resume.
+  void HoldUpdateQueue(bool hold) { updateQueueHeld_ = hold; }
 
   /// The popups that wait, without the one that shows.
   int PopupQueueLength() const { return int(popupQueue_.waiting.size()); }
@@ -45,6 +47,7 @@ class SPopupMenuManager : public SceneSingleton<SPopupMenuManager> {
 
   Queue popupQueue_{"queue"}, updateQueue_{"update queue"};
   double nextPoll_ = 0;
+  bool updateQueueHeld_ = false;
 };
 
 }  // namespace quarnix
