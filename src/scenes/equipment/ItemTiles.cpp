@@ -36,7 +36,10 @@ Ref<Tile> BuildCounterTile(Scene& scene, std::string_view name, BlueprintTipType
   // A counter has no step mark, so its amount may run the width of the tile.
   Box amountBox = tile->txtLevel->GetBox();
   amountBox.margin.left = amountBox.margin.right;
-  tile->txtAmount = kit::Text(tile, {}, tile->txtLevel->Style(), amountBox);
+  // It shrinks further than a level, so that the ten digits of the most a counter holds still fit.
+  TextStyle amountStyle = tile->txtLevel->Style();
+  amountStyle.smallestShare = 0.4f;
+  tile->txtAmount = kit::Text(tile, {}, amountStyle, amountBox);
 
   const auto leaning = [](Anchor side) {
     return [side](Scene& within) {
