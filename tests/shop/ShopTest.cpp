@@ -49,6 +49,21 @@ class ShopTest : public testing::Test, public Playtest, public ServiceAccess {
     return *GameInstance().GetScene().Find<T>();
   }
 
+  /// Opens the shop and claims the day's free gems, which leaves the next free gems to a video; returns the
+  /// gems after the claim.
+  int ClaimTheFreeGems() {
+    OpenShop<SDailyShopGem>();
+    Tap("FreeGems");
+    Wait(3);
+    return DataController().Gem();
+  }
+
+  /// Watches the video for the next free gems to its end.
+  void WatchForFreeGems() {
+    Tap("FreeGems");
+    Wait(9);
+  }
+
   /// Before a launch: the hero's tab is open already, so that no announcement of it keeps the shop closed
   /// once an item is bought.
   void OpenHeroTab() {
@@ -148,19 +163,12 @@ TEST_F(ShopTest, TheDaysLastFreeGemsWaitForMidnightHoweverTheGameEnds) {
       [&] {
         Prepare();
         PatchTable("gameplay_config", R"({"numberOfDailyGemInDay": 1})");
-        OpenShop<SDailyShopGem>();
-        Tap("FreeGems");
-        Wait(3);
-        gems = DataController().Gem();
+        gems = ClaimTheFreeGems();
       },
-      [&] {
-        Tap("FreeGems");
-        Wait(9);
-      },
+      [&] { WatchForFreeGems(); },
       [&](int files) {
         OpenShop<SDailyShopGem>();
-        Tap("FreeGems");
-        Wait(9);
+        WatchForFreeGems();
         EXPECT_EQ(DataController().Gem(), gems + 30) << files << " files";
       });
 }
@@ -257,15 +265,9 @@ TEST_F(ShopTest, AVideoForFreeGemsIsPaidOnceItIsCountedHoweverTheGameEnds) {
       *this,
       [&] {
         Prepare();
-        OpenShop<SDailyShopGem>();
-        Tap("FreeGems");
-        Wait(3);
-        gems = DataController().Gem();
+        gems = ClaimTheFreeGems();
       },
-      [&] {
-        Tap("FreeGems");
-        Wait(9);
-      },
+      [&] { WatchForFreeGems(); },
       [&](int files) {
         LaunchIntoMain();
         std::optional<AdsDataCollection> counters = ReadFramedFile<AdsDataCollection>();

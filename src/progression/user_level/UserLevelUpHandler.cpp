@@ -14,7 +14,8 @@ bool UserLevelUpHandler::UpdateUserLevel() {
   const auto need = [&level] { return DataFactory().GetRequiredUserLevelExp(level + 1); };
   // The experience is taken first, because reporting the achievement writes the save.
   // Past the highest level the experience goes on gathering.
-  while (level < DataFactory().GetMostUserLevel() && data.UserExp() >= need()) {
+  const int mostLevel = DataFactory().GetMostUserLevel();
+  while (level < mostLevel && data.UserExp() >= need()) {
     data.SetUserExp(data.UserExp() - need());
     ++level;
     SGameInstance::SetNumberOfLevel(SGameInstance::NumberOfLevel() + 1);

@@ -110,6 +110,16 @@ Holdings HoldingsOf(const json& save) {
   return holdings;
 }
 
+constexpr std::string_view kPreferenceList = "/preferences/", kPreferenceValue = "/value";
+
+/// The key of a preference that the save keeps, from the pointer to its value, or nothing.
+std::string_view SavedPreferenceKey(std::string_view pointer) {
+  const std::size_t at = pointer.find(kPreferenceList);
+  if (at == pointer.npos || !pointer.ends_with(kPreferenceValue)) return {};
+  pointer.remove_suffix(kPreferenceValue.size());
+  return pointer.substr(at + kPreferenceList.size());
+}
+
 /// Stamps of the clock, states, and what lies in lists by place, whose values are no balances or counts.
 bool IsCount(std::string_view pointer) {
   constexpr std::string_view kStamps[] = {
@@ -127,10 +137,9 @@ bool IsCount(std::string_view pointer) {
       "/dailyBlueprintDatas/",  "/savedEvents/",           "/functionLockSateData/",
       "/stateDailyQuest/",      "/stateAchievement/",      "/redDotNotificationData/",
       "/limitedTimeOfferData/", "/challengesDaily/"};
-  std::string_view key = pointer.substr(pointer.rfind('/') + 1);
   // A count that the save keeps for the preferences goes by the preference's key.
-  if (const std::size_t at = pointer.find("/preferences/"); key == "value" && at != pointer.npos)
-    key = pointer.substr(at + 13, pointer.size() - at - 13 - 6);
+  std::string_view key = SavedPreferenceKey(pointer);
+  if (key.empty()) key = pointer.substr(pointer.rfind('/') + 1);
   return std::ranges::find(kStamps, key) == std::end(kStamps) &&
          std::ranges::none_of(
              kLists, [pointer](std::string_view list) { return pointer.find(list) != pointer.npos; });
@@ -350,8 +359,10 @@ void Widen(Record& record, const json& save) {
   for (const auto& [pointer, leaf] : leaves) {
     if (!IsCount(pointer)) continue;
     if (leaf.is_boolean() || leaf.is_string()) record.values[pointer].insert(leaf.dump());
-    if (pointer.starts_with("/preferences/") && pointer.ends_with("/value"))
-      record.savedKeys.insert(pointer.substr(13, pointer.size() - 13 - 6));
+    if (pointer.starts_with(kPreferenceList)) {
+      if (const std::string_view key = SavedPreferenceKey(pointer); !key.empty())
+        record.savedKeys.emplace(key);
+    }
     if (!leaf.is_number()) continue;
     const double value = leaf.get<double>();
     auto [range, isNew] = record.ranges.try_emplace(pointer, value, value);
