@@ -36,7 +36,8 @@ void SPopupMenuManager::Advance(Queue& queue) {
   // Not set before its turn, or a popup destroyed while it waits would open the next over the one that shows.
   popup->OnPopupClose = {this, [this, &queue] { Advance(queue); }};
   popup->Display();
-  next.onShown();
+  // One that found itself due no more at its turn has gone unshown.
+  if (!popup->Object().IsBeingDestroyed()) next.onShown();
 }
 
 }  // namespace quarnix
