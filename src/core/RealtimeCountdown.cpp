@@ -40,8 +40,14 @@ RealtimeCountdown::Span RealtimeCountdown::Remaining() {
   return endTime_ - now;
 }
 
+bool RealtimeCountdown::IsLeft() const {
+  // A moment comes only once the clock reads it: in its last second the clock may yet go back, as the autumn
+  // change does at midnight.
+  return since_ ? remainingTime_ > Span::zero() : remainingTime_ >= std::chrono::seconds(1);
+}
+
 Routine RealtimeCountdown::Count(int start) {
-  while (remainingTime_ >= std::chrono::seconds(1)) {
+  while (IsLeft()) {
     remainingTime_ = Remaining();
     if (start != starts_) co_return;
     const Wait tick = RealSeconds(tickSeconds_);

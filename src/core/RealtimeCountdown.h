@@ -41,6 +41,8 @@ class RealtimeCountdown : public ClassInstanceCore {
   void Start(LocalTime end, std::optional<Span> period, std::optional<LocalTime> since = std::nullopt);
   /// Moves the end to no later than a period from now.
   Span Remaining();
+  /// As of the last tick. A wait ends with less than a whole second left, a moment once it has come.
+  bool IsLeft() const;
   Routine Count(int start);
 
   float tickSeconds_;
