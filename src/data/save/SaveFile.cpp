@@ -42,6 +42,11 @@ bool SaveFile::Load(GameData& data, const SaveBounds& bounds) {
 bool SaveFile::Write(const GameData& data) {
   std::string json = SaveToJson(data);
   if (json == jsonOnDisk_) return true;
+  const std::string bytes = Utils::XOROperator(json, key_);
+  if (bytes.size() > kMostBytes) {
+    LogError("The save is not written, since it would be too large to be read again");
+    return false;
+  }
   try {
     if (holdsDamagedFile_) SetDamagedFileAside();
     if (mendedFile_) {
@@ -51,7 +56,7 @@ bool SaveFile::Write(const GameData& data) {
       Log("The save as it was before it was mended is kept as {}", name);
       mendedFile_.reset();
     }
-    folder_.Replace(kName, Utils::XOROperator(json, key_));
+    folder_.Replace(kName, bytes);
     jsonOnDisk_ = std::move(json);
     return true;
   } catch (const FileError& error) {
