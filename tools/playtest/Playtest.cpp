@@ -111,6 +111,9 @@ void Playtest::Tap(std::string_view target) {
 
 void Playtest::TapAt(Vec2 point) {
   RequireForeground();
+  // A finger that comes down on what the last frame shows comes in while the next one is being made, and a
+  // press outlasts a slow frame.
+  if (HasSlowFrames()) Frame();
   input.Push(PointerInput{Phase::Down, kIndexFinger, point});
   Frame(kPressSeconds);
   input.Push(PointerInput{Phase::Up, kIndexFinger, point});
