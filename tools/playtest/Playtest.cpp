@@ -104,8 +104,14 @@ void Playtest::WaitForHit() {
     Fatal("no alien was hit within {} s", kPatienceSeconds);
 }
 
-void Playtest::Tap(std::string_view target) {
+void Playtest::AwaitShownFrame() {
   RequireForeground();
+  if (HasSlowFrames() && !WaitUntil([] { return !GetGraphics().IsHolding(); }))
+    Fatal("the display showed no new frame within {} s", kPatienceSeconds);
+}
+
+void Playtest::Tap(std::string_view target) {
+  AwaitShownFrame();
   TapAt(Screen::Locate(target));
 }
 

@@ -33,6 +33,8 @@ class Graphics {
   /// A frame on time that lacks a picture or a letter is not shown, and the display keeps the one before,
   /// so that no screen shows before what it draws is ready. One that follows a few such frames waits.
   void Paint(bool onTime = false);
+  /// Whether the last frame painted was not shown, and the display holds an earlier one.
+  bool IsHolding() const { return framesHeld_ > 0; }
 
   /// Gets ready for pictures to come, for a time when a slow frame does not show.
   void MakeRoomAhead() { atlas_.MakePagesAhead(); }

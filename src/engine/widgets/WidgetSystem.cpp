@@ -31,9 +31,12 @@ bool ShownWidget::Contains(Vec2 pixel, Vec2 margin) const {
 
 Vec2 WidgetSystem::ScreenSize() const { return glm::max(display_.Size(), Vec2(1)); }
 
-void WidgetSystem::BeginFrame() {
+void WidgetSystem::BeginFrame(bool lastFrameShown) {
   if (!display_.ShowsEveryFrame()) return;
-  seenBefore_ = std::move(seen_);
+  // What was seen at another size lies elsewhere now.
+  if (std::exchange(seenSize_, ScreenSize()) != ScreenSize()) seen_.clear();
+  seenBefore_ = seen_;
+  if (!lastFrameShown) return;
   seen_.clear();
   for (const ShownWidget& shown : LayOut()) seen_.push_back({*shown.widget, shown.appearance});
 }

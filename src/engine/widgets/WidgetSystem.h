@@ -25,10 +25,10 @@ class WidgetSystem {
  public:
   explicit WidgetSystem(const Display& display) : display_(display) {}
 
-  /// Before the frame's input, where the display shows every frame: keeps what it shows now. A player taps
-  /// what they saw, which on a slow machine is the frame before the last one, since the input of a frame
-  /// comes in while the next one is being made.
-  void BeginFrame();
+  /// Before the frame's input, where the display shows every frame: keeps what it shows now, which is the
+  /// last frame if that was shown. A player taps what they saw, and the input of a frame comes in while the
+  /// one before is being made, so on a slow machine that is what the display showed before the last frame.
+  void BeginFrame(bool lastFrameShown);
   void Handle(const InputEvent& event);
   /// Lifts every finger without a click and lets go of every key.
   void CancelInput();
@@ -82,6 +82,7 @@ class WidgetSystem {
   const Display& display_;
   /// What the display shows, and what it showed a frame before.
   std::vector<SeenWidget> seen_, seenBefore_;
+  Vec2 seenSize_{0};
   PointerRouter router_{*this};
   std::array<bool, 4> heldDirections_{};
   /// In the order in which they were shown.
