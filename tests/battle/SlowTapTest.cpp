@@ -56,8 +56,8 @@ TEST_F(SlowTapTest, EveryTapOnAPopupThatOpensIsTaken) {
           Open(YuxoMessageType::OnPlayerRunOutOfHealth, "Revive?", holdsStick);
           TapAfter(frames, "CardRevive", inOneFrame);
           Wait(1);
-          EXPECT_GT(Hero().playerProperties.health, 0)
-              << "revive " << death << " after " << frames << " frames" << (inOneFrame ? ", in one frame" : "");
+          EXPECT_GT(Hero().playerProperties.health, 0) << "revive " << death << " after " << frames
+                                                       << " frames" << (inOneFrame ? ", in one frame" : "");
         }
       }
       for (const std::string_view card : {"SkillCard1", "SkillCard2", "SkillCard3"}) {
@@ -68,7 +68,8 @@ TEST_F(SlowTapTest, EveryTapOnAPopupThatOpensIsTaken) {
             TapAfter(frames, card, inOneFrame);
             Wait(2);
             EXPECT_FALSE(Screen::Shows("Choose a skill"))
-                << card << " " << levelUp << " after " << frames << " frames" << (inOneFrame ? ", in one frame" : "");
+                << card << " " << levelUp << " after " << frames << " frames"
+                << (inOneFrame ? ", in one frame" : "");
           }
         }
       }
