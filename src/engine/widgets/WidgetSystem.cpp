@@ -36,9 +36,7 @@ void WidgetSystem::BeginFrame(bool lastFrameShown) {
   // What was seen at another size lies elsewhere now.
   if (std::exchange(seenSize_, ScreenSize()) != ScreenSize()) seen_.clear();
   seenBefore_ = seen_;
-  if (!lastFrameShown) return;
-  seen_.clear();
-  for (const ShownWidget& shown : LayOut()) seen_.push_back({*shown.widget, shown.appearance});
+  if (lastFrameShown) seen_ = std::move(drawn_);
 }
 
 void WidgetSystem::Handle(const InputEvent& event) {
@@ -61,7 +59,9 @@ Vec2 WidgetSystem::KeyDirection() const {
 }
 
 void WidgetSystem::Draw(DrawList& list) {
+  drawn_.clear();
   for (const auto& [widget, appearance] : LayOut()) {
+    if (display_.ShowsEveryFrame()) drawn_.push_back({*widget, appearance});
     if (appearance.alpha <= 0 || appearance.clip.IsEmpty()) continue;
     list.PushClip(appearance.clip);
     widget->Paint(list, appearance);

@@ -80,8 +80,8 @@ class WidgetSystem {
   static const Widget& LayerOf(const Widget& widget);
 
   const Display& display_;
-  /// What the display shows, and what it showed a frame before.
-  std::vector<SeenWidget> seen_, seenBefore_;
+  /// What the display shows, what it showed a frame before, and what the last frame painted.
+  std::vector<SeenWidget> seen_, seenBefore_, drawn_;
   Vec2 seenSize_{0};
   PointerRouter router_{*this};
   std::array<bool, 4> heldDirections_{};
