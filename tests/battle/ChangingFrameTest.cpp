@@ -6,6 +6,7 @@
 
 #include "battle/alien/SNewBoss.h"
 #include "battle/drops/CollectibleController.h"
+#include "battle/drops/Item.h"
 #include "battle/player/SPlayer.h"
 #include "battle/states/GamePlayState.h"
 #include "battle/states/GameWinState.h"
@@ -28,16 +29,23 @@ enum class Input {
   SuggestionTwice,
   PauseAndSuggestion,
   Background,
-  TwoFingers
+  TwoFingers,
+  /// A pause, and then the way home from its menu.
+  Home
 };
-constexpr Input kInputs[] = {Input::Pause,           Input::PauseTwice,         Input::Suggestion,
-                             Input::SuggestionTwice, Input::PauseAndSuggestion, Input::Background,
-                             Input::TwoFingers};
+constexpr Input kInputs[] = {Input::Pause,
+                             Input::PauseTwice,
+                             Input::Suggestion,
+                             Input::SuggestionTwice,
+                             Input::PauseAndSuggestion,
+                             Input::Background,
+                             Input::TwoFingers,
+                             Input::Home};
 
 std::string_view NameOf(Input input) {
-  constexpr std::string_view kNames[] = {"pause",           "two pauses",           "suggestion",
-                                         "two suggestions", "pause and suggestion", "background",
-                                         "two fingers"};
+  constexpr std::string_view kNames[] = {
+      "pause",      "two pauses",  "suggestion", "two suggestions", "pause and suggestion",
+      "background", "two fingers", "home"};
   return kNames[int(input)];
 }
 
@@ -63,6 +71,15 @@ bool IsActiveAnywhere() {
   return IsActive(App().GetScene().Find<T>());
 }
 
+bool IsPopupOpen(std::string_view name) {
+  for (const SceneObject* root : App().GetScene().Roots()) {
+    for (const Ref<SPopupMenu>& popup : root->GetAllInChildren<SPopupMenu>()) {
+      if (popup->Object().IsActiveInHierarchy() && popup->Object().Name().starts_with(name)) return true;
+    }
+  }
+  return false;
+}
+
 SPlayer& Hero() { return *ServiceAccess::GameInstance().player; }
 GameStateData& Run() { return *ServiceAccess::DataController().GetGameStateData(); }
 
@@ -81,7 +98,14 @@ constexpr std::string_view kWeakBoss = R"(table boss_config {"bossHealthMultiple
 constexpr std::string_view kSturdy =
     R"(table player_config {"baseHealth":100000,"levelExperience":[1000000]})";
 
-constexpr int kMoments = 6;
+constexpr std::string_view kHealthyRun =
+    R"(save {"firstTimeOpen":true,"gameStateData":{"currentChapter":1,"currentTotalSeconds":130,)"
+    R"("isResumeFromLastPlay":true,"currentExp":0.9}})";
+/// The first orb makes a level, and so do the next two.
+constexpr std::string_view kQuickLevels =
+    R"(table player_config {"baseHealth":100000,"levelExperience":[1,1,1,1000000]})";
+
+constexpr int kMoments = 9;
 
 std::vector<Moment> Moments() {
   const auto lost = [] { return IsActiveAnywhere<GameLoseState>(); };
@@ -93,6 +117,20 @@ std::vector<Moment> Moments() {
   const auto dead = [] { return Hero().damageReceiver.dieFlag; };
   const auto bossHere = [] { return IsActiveAnywhere<SNewBoss>(); };
   const auto nothing = [](Playtest&) {};
+  const auto throwChest = [](Playtest&) {
+    App().GetScene().Find<GamePlayState>()->collectibleController->SpawnskillChest(Hero().Position());
+    for (const SceneObject* root : App().GetScene().Roots()) {
+      for (const Ref<Item>& item : root->GetAllInChildren<Item>()) {
+        if (item->Object().IsActiveInHierarchy() && item->Object().Name() == "SkillChest")
+          item->ActiveTransition();
+      }
+    }
+  };
+  const auto closeSkills = [](Playtest& game) {
+    game.TapInNextFrame({Screen::Locate("SuggestionButton")});
+    game.Wait(1);
+    game.Tap("Close");
+  };
   return {
       {"the final death", {kResumedRun, kFrail}, nothing, dead, Goal::Result},
       {"the lose screen", {kResumedRun, kFrail}, nothing, lost, Goal::Result},
@@ -109,6 +147,24 @@ std::vector<Moment> Moments() {
        fallen,
        Goal::Result},
       {"the win screen", {kLastBoss, kLastBossTimeline, kWeakBoss, kSturdy}, nothing, won, Goal::Result},
+      {"a level-up",
+       {kHealthyRun, kQuickLevels},
+       nothing,
+       [] { return IsPopupOpen("LevelUpMenu"); },
+       Goal::Fight,
+       false},
+      {"a chest",
+       {kHealthyRun, kSturdy},
+       throwChest,
+       [] { return IsPopupOpen("Skill chest"); },
+       Goal::Fight,
+       false},
+      {"a popup's closing",
+       {kHealthyRun, kSturdy},
+       closeSkills,
+       [] { return GetTime().Scale() == 1 && !IsPopupOpen("Skills"); },
+       Goal::Fight,
+       false},
   };
 }
 
@@ -152,6 +208,9 @@ class Replay {
       case Input::TwoFingers:
         // Down in this frame and cancelled in the next.
         return game_.TapWithTwoFingers();
+      case Input::Home:
+        isLeaving_ = true;
+        return game_.TapInNextFrame({pause_});
     }
   }
 
@@ -173,14 +232,18 @@ class Replay {
   void LeadOn(Goal goal) {
     constexpr std::string_view kWaysOn[] = {"Resume", "Close", "LevelUpMenu/SkillCard1", "OpenChest",
                                             "CollectRewards"};
+    constexpr std::string_view kWaysHome[] = {"HomeButton", "Leave"};
     for (int glance = 0; glance < 240; ++glance) {
       inspector_.Check();
+      if (Screen::Shows("Leave battle?") && isDecided_) Fatal("the decided run asks to leave");
+      if (isLeaving_ && Screen::Shows("PLAY")) return;
       if (goal == Goal::Result ? Screen::Shows("Return") || Screen::Shows("Claim") || Screen::Shows("Go home")
                                : GetTime().Scale() == 1 && !AnyPopupOpen())
         return;
-      if (Screen::Shows("Leave battle?") && isDecided_) Fatal("the decided run asks to leave");
+      const bool hasLeft =
+          isLeaving_ && std::ranges::any_of(kWaysHome, [this](auto way) { return TryTap(way); });
       for (const std::string_view way : kWaysOn) {
-        if (TryTap(way)) break;
+        if (hasLeft || TryTap(way)) break;
       }
       game_.Wait(0.25);
     }
@@ -220,7 +283,7 @@ class Replay {
   Playtest game_;
   Inspector inspector_{game_};
   Vec2 pause_{0}, suggestion_{0};
-  bool isDecided_ = false;
+  bool isDecided_ = false, isLeaving_ = false;
 };
 
 /// Frames from the first of the fight until the moment has come.
