@@ -203,6 +203,7 @@ class Replay {
         return game_.TapInNextFrame({pause_, suggestion_});
       case Input::Background:
         game_.Background();
+        inspector_.CheckAllIsSaved();
         game_.Foreground();
         return game_.Frame();
       case Input::TwoFingers:
