@@ -54,6 +54,7 @@ enum class Goal { Result, Fight };
 
 struct Moment {
   std::string_view name;
+  /// As in a script, before the launch: `save JSON`, `table NAME JSON` or `pref KEY 1`.
   std::vector<std::string_view> lines;
   /// Run at the first frame of the fight, before the frames are counted.
   std::function<void(Playtest&)> atStart;
