@@ -27,6 +27,8 @@ class SPopupMenuManager : public SceneSingleton<SPopupMenuManager> {
 
   /// The popups that wait, without the one that shows.
   int PopupQueueLength() const { return int(popupQueue_.waiting.size()); }
+  /// The same popups, in their turns; one that was destroyed while it waited is dead until its turn.
+  const std::deque<Ref<SPopupMenu>>& PopupQueue() const { return popupQueue_.waiting; }
   bool DisplayingInQueue() const { return popupQueue_.displaying; }
   bool DisplayingInUpdateQueue() const { return updateQueue_.displaying; }
   bool IsUpdateQueueBusy() const { return updateQueue_.displaying || !updateQueue_.waiting.empty(); }
