@@ -40,12 +40,7 @@ void QueueWatch::AfterFrame(int frame, std::vector<QueuedPopup>& popups) {
   // A launch is over once it is home or in a run; what it queued until then, it found in the files.
   const auto* home = CurrentScene().Find<GameStartState>();
   if ((home && home->IsActiveAndEnabled()) || IsInBattle()) isLaunching_ = false;
-  // What is no longer in the queue has had its turn, if it lives and shows.
-  for (const auto& [address, left] : waiting_) {
-    QueuedPopup& popup = popups[left.entry];
-    popup.leftAt = frame;
-    popup.wasShown = left.popup && left.popup->Object().IsActiveInHierarchy();
-  }
+  for (const auto& [address, left] : waiting_) popups[left.entry].leftAt = frame;
   waiting_ = std::move(waiting);
 }
 

@@ -20,7 +20,6 @@ namespace sweep {
 struct QueuedPopup {
   std::string name;
   int queuedAt = 0, leftAt = 0;
-  bool wasShown = false;
   /// Queued by a launch on its way home or into a run, which knows only what the files hold.
   bool byLaunch = false;
 };
