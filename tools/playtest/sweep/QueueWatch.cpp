@@ -38,8 +38,10 @@ void QueueWatch::AfterFrame(int frame, std::vector<QueuedPopup>& popups) {
                       .byLaunch = isLaunching_});
   }
   // A launch is over once it is home or in a run; what it queued until then, it found in the files.
-  const auto* home = CurrentScene().Find<GameStartState>();
-  if ((home && home->IsActiveAndEnabled()) || IsInBattle()) isLaunching_ = false;
+  if (isLaunching_) {
+    const auto* home = CurrentScene().Find<GameStartState>();
+    isLaunching_ = !(home && home->IsActiveAndEnabled()) && !IsInBattle();
+  }
   for (const auto& [address, left] : waiting_) popups[left.entry].leftAt = frame;
   waiting_ = std::move(waiting);
 }
