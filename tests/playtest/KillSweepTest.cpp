@@ -90,6 +90,17 @@ launch
 wait 4
 )";
 
+/// The game closes while the rating popup waits for its turn, and the next launch starts from a save that no
+/// longer asks for it.
+constexpr std::string_view kRatingWithdrawn = R"(save {"firstTimeOpen":true,"rateUsPopupEnable":true}
+launch
+wait-for PLAY
+quit
+save {"rateUsPopupEnable":false}
+launch
+wait 2
+)";
+
 enum class Flaw {
   None,
   /// Hurts the hero at every frame of a fight, and keeps it from the run's record.
@@ -191,6 +202,7 @@ TEST(KillSweepTest, FindsWhatAKillLosesDoublesOrBringsBackOtherwise) {
        Flaw::MarkInPreferences,
        {"the frame's files came back apart", "save/collectibles/id1/amount", "prefs/CoinsPaid: null to 1"}},
       {std::string(kRatingAsked), Flaw::MarkedWhenShown, {}},
+      {std::string(kRatingWithdrawn), Flaw::MarkedWhenShown, {}},
       {std::string(kRatingAsked),
        Flaw::MarkedWhenQueued,
        {"a popup that was queued and never shown is marked as seen", "Having fun? popup"}},

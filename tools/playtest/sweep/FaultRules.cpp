@@ -157,10 +157,12 @@ class Judge {
   }
 
   /// A popup that waited in the queue when the uninterrupted play closed or killed the game must be queued
-  /// again by a later launch.
+  /// again by a later launch, unless a step changed the files before it: no frame passes while the game is
+  /// closed, so such a step comes at the frame at which the popup left the queue.
   void CheckQueuedAtEnd(const std::vector<std::size_t>& ended) {
     for (const std::size_t place : ended) {
       const QueuedPopup& popup = record_.queued[place];
+      if (record_.patchedAt.contains(popup.leftAt)) continue;
       if (std::ranges::none_of(record_.queued, [&](const QueuedPopup& later) {
             return later.name == popup.name && later.queuedAt >= popup.leftAt;
           }))

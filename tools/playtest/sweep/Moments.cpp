@@ -81,6 +81,7 @@ class MomentFinder {
 
   /// What a step puts into the save is where the next launch starts from, and no write of the game's.
   void TakePatch() {
+    record_.patchedAt.insert(frame_);
     files_ = FilesOnDisk(game_);
     const std::string save = saves_.Patched(game_);
     if (save.empty()) return;

@@ -68,6 +68,8 @@ struct Record {
   std::vector<Holdings> memory, disk;
   /// What a step put into the save before the launch that begins with this frame, from which its rises count.
   std::map<int, Holdings> patched;
+  /// The frames before which a step changed the files or the tables, whether the save changed or not.
+  std::set<int> patchedAt;
   std::vector<Shown> shown;
   std::vector<QueuedPopup> queued;
   std::map<std::string, std::pair<double, double>> ranges;
