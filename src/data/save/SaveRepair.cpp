@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "battle/arena/ThemeController.h"
 #include "data/config/Tables.h"
@@ -68,9 +69,14 @@ void PinCollectible(std::vector<Collectible>& collectibles, CollectibleType type
 }
 
 void RepairRun(GameStateData& run, const SaveBounds& bounds) {
-  std::erase_if(run.skillDatas, [](const SkillData& skill) {
-    return !std::ranges::binary_search(kSkillTypes, skill.skillType);
+  // A run holds each skill once, at its level.
+  std::set<SkillType> held;
+  const std::size_t skills = run.skillDatas.size();
+  std::erase_if(run.skillDatas, [&held](const SkillData& skill) {
+    return !std::ranges::binary_search(kSkillTypes, skill.skillType) || !held.insert(skill.skillType).second;
   });
+  if (run.skillDatas.size() < skills)
+    Log("The run's {} skills that are unknown or held twice are left out", skills - run.skillDatas.size());
   for (SkillData& skill : run.skillDatas) skill.level = std::clamp(skill.level, 0, kMaxSkillLevel + 1);
   RepairCount(run.playerLevel, 1, "run's playerLevel");
   Bound(run.currentChapter, 0, bounds.mostChapter, "run's currentChapter");
