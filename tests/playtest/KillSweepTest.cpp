@@ -6,14 +6,19 @@
 
 #include "battle/player/SPlayer.h"
 #include "battle/states/GamePlayState.h"
+#include "battle/states/GameStartState.h"
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
+#include "data/save/GameData.h"
 #include "data/save/GameStateData.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/Playtest.h"
 #include "playtest/RunWatch.h"
+#include "services/rating/RatingController.h"
+#include "services/rating/SRateUsPopup.h"
+#include "ui/popup/SPopupMenuManager.h"
 
 namespace quarnix {
 namespace {
@@ -79,6 +84,23 @@ wait-for 25/30
 wait 1
 )";
 
+/// The home screen, whose save asks for the rating popup.
+constexpr std::string_view kRatingAsked = R"(save {"firstTimeOpen":true,"rateUsPopupEnable":true}
+launch
+wait 4
+)";
+
+/// The game closes while the rating popup waits for its turn, and the next launch starts from a save that no
+/// longer asks for it.
+constexpr std::string_view kRatingWithdrawn = R"(save {"firstTimeOpen":true,"rateUsPopupEnable":true}
+launch
+wait-for PLAY
+quit
+save {"rateUsPopupEnable":false}
+launch
+wait 2
+)";
+
 enum class Flaw {
   None,
   /// Hurts the hero at every frame of a fight, and keeps it from the run's record.
@@ -90,13 +112,22 @@ enum class Flaw {
   /// Pays coins in the first frame of a fight, and marks them as paid only in the preferences, which the
   /// frame writes after the save.
   MarkInPreferences,
+  /// Queues the rating popup on the home screen while the save asks for it, and saves that it no longer
+  /// does as it queues it.
+  MarkedWhenQueued,
+  /// The same popup, marked once it shows.
+  MarkedWhenShown,
 };
 
 struct Flawed : Component {
   Flaw flaw = Flaw::None;
   bool hasTorn = false;
+  Ref<SPopupMenu> owed;
+
+  void QueueOwedPopup();
 
   void OnAfterFrame() override {
+    if (flaw == Flaw::MarkedWhenQueued || flaw == Flaw::MarkedWhenShown) QueueOwedPopup();
     const auto* battle = CurrentScene().Find<GamePlayState>();
     const Ref<SGameInstance> game = SGameInstance::Find();
     if (!battle || !battle->IsActiveAndEnabled() || !game || !game->player) return;
@@ -117,6 +148,24 @@ struct Flawed : Component {
     }
   }
 };
+
+void Flawed::QueueOwedPopup() {
+  const auto* home = CurrentScene().Find<GameStartState>();
+  if (!home || !home->IsActiveAndEnabled()) return;
+  SDataController& data = *SDataController::Find();
+  bool& asked = data.GetGameData().rateUsPopupEnable;
+  if (!asked) return;
+  if (!owed) {
+    SPopupMenuManager& popups = *SPopupMenuManager::Find();
+    popups.AddPopupToQueue(
+        Instantiate(SGameInstance::Find()->ratingController->rateUsPopupPrefab, {.inactive = true}));
+    owed = popups.PopupQueue().back();
+  }
+  if (flaw == Flaw::MarkedWhenQueued || owed->Object().IsActiveInHierarchy()) {
+    asked = false;
+    data.SaveData();
+  }
+}
 
 KillSweepReport Sweep(std::string_view script, Flaw flaw, std::ostream& out) {
   const auto make = [flaw] {
@@ -152,6 +201,11 @@ TEST(KillSweepTest, FindsWhatAKillLosesDoublesOrBringsBackOtherwise) {
       {std::string(kPick),
        Flaw::MarkInPreferences,
        {"the frame's files came back apart", "save/collectibles/id1/amount", "prefs/CoinsPaid: null to 1"}},
+      {std::string(kRatingAsked), Flaw::MarkedWhenShown, {}},
+      {std::string(kRatingWithdrawn), Flaw::MarkedWhenShown, {}},
+      {std::string(kRatingAsked),
+       Flaw::MarkedWhenQueued,
+       {"a popup that was queued and never shown is marked as seen", "Having fun? popup"}},
   };
   for (const Case& test : kCases) {
     std::ostringstream out;

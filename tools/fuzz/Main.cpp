@@ -87,6 +87,10 @@ std::string_view TextOf(const std::uint8_t* data, std::size_t size) {
 
 extern "C" {
 
+/// The undefined-behaviour sanitizer ends the run on its own, where libFuzzer does not hear of it and keeps
+/// no input. An abort is a deadly signal to libFuzzer, which then keeps the input that it was trying.
+const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+
 std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t capacity);
 
 int LLVMFuzzerInitialize(int* argc, char*** argv) {

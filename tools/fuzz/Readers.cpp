@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/Utils.h"
@@ -167,8 +169,29 @@ constexpr Reader kBackEnd{"back-end", [](Playtest&) { return Samples{kGift}; }, 
                             game.Frames(2);
                           }};
 
+/// No reader of the game's: the fuzz script's own test gives it to show that the input of each kind of
+/// failure is kept. Each input that is not empty fails as `QUARNIX_TRIP` says: `undefined` with a signed
+/// overflow, `address` with a read past the end of a copy of the bytes, and anything else with a fatal error.
+constexpr Reader kTripwire{"tripwire", [](Playtest&) { return Samples{"trip"}; },
+                           [](Playtest&, std::string_view input) -> std::string {
+                             if (input.empty()) throw std::runtime_error("nothing to trip on");
+                             const char* trip = std::getenv("QUARNIX_TRIP");
+                             const std::string_view kind = trip ? trip : "";
+                             if (kind == "undefined") {
+                               volatile int most = std::numeric_limits<int>::max();
+                               return std::to_string(most + int(input.size()));
+                             }
+                             if (kind == "address") {
+                               const std::vector<char> bytes(input.begin(), input.end());
+                               const volatile char* past = bytes.data() + bytes.size();
+                               return std::string(1, *past);
+                             }
+                             Fatal("tripped on {} bytes", input.size());
+                           },
+                           [](Playtest&, std::string_view) {}};
+
 constexpr const Reader* kReaders[] = {&kSave,         &kPreferences,  &kAdCounters, &kAdCampaigns,
-                                      &kRemoteTables, &kCampaignHost, &kBackEnd};
+                                      &kRemoteTables, &kCampaignHost, &kBackEnd,    &kTripwire};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/scene/SceneSingleton.h"
 #include "ui/popup/SPopupMenu.h"
@@ -31,6 +32,12 @@ class SPopupMenuManager : public SceneSingleton<SPopupMenuManager> {
 
   /// The popups that wait, without the one that shows.
   int PopupQueueLength() const { return int(popupQueue_.waiting.size()); }
+  /// The same popups, in their turns; one that was destroyed while it waited is dead until its turn.
+  std::vector<Ref<SPopupMenu>> PopupQueue() const {
+    std::vector<Ref<SPopupMenu>> popups;
+    for (const Waiting& waiting : popupQueue_.waiting) popups.push_back(waiting.popup);
+    return popups;
+  }
   bool DisplayingInQueue() const { return popupQueue_.displaying; }
   bool DisplayingInUpdateQueue() const { return updateQueue_.displaying; }
   bool IsUpdateQueueBusy() const { return updateQueue_.displaying || !updateQueue_.waiting.empty(); }

@@ -33,6 +33,8 @@ class Judge {
       CheckMarks(*back.files);
       if (back.before && back.after) CheckTogether(*back.before, *back.after, *back.files);
     }
+    if (back.popupsBack) CheckQueuedAtKill(*back.popupsBack);
+    CheckQueuedAtEnd(back.endedInQueue);
     return faults_;
   }
 
@@ -144,6 +146,42 @@ class Judge {
         return;
       }
     }
+  }
+
+  /// A popup that waited in the queue at the kill must wait or show again on the way home.
+  void CheckQueuedAtKill(const std::set<std::string>& back) {
+    const int kill = back_->moment.frame;
+    for (const QueuedPopup& popup : record_.queued) {
+      if (popup.queuedAt <= kill && kill < popup.leftAt && !back.contains(popup.name)) ReportUnshown(popup);
+    }
+  }
+
+  /// A popup that waited in the queue when the uninterrupted play closed or killed the game must be queued
+  /// again by a later launch, unless a step changed the files before it: no frame passes while the game is
+  /// closed, so such a step comes at the frame at which the popup left the queue.
+  void CheckQueuedAtEnd(const std::vector<std::size_t>& ended) {
+    for (const std::size_t place : ended) {
+      const QueuedPopup& popup = record_.queued[place];
+      if (record_.patchedAt.contains(popup.leftAt)) continue;
+      if (std::ranges::none_of(record_.queued, [&](const QueuedPopup& later) {
+            return later.name == popup.name && later.queuedAt >= popup.leftAt;
+          }))
+        ReportUnshown(popup);
+    }
+  }
+
+  /// A popup that did not come back was marked as seen before it was shown, if what asked for it was in the
+  /// files: a launch queued it, or the last kill before it was queued brought it back. One that neither did,
+  /// such as what only a run's end in memory asks for, was never marked.
+  void ReportUnshown(const QueuedPopup& popup) {
+    const Return* last = nullptr;
+    for (const Return& other : record_.returns) {
+      if (other.isKill && other.popupsBack && other.moment.frame < popup.queuedAt) last = &other;
+    }
+    if (!popup.byLaunch && !(last && last->popupsBack->contains(popup.name))) return;
+    Report({{"fault", "a popup that was queued and never shown is marked as seen"},
+            {"popup", popup.name},
+            {"queuedAt", popup.queuedAt}});
   }
 
   void CheckStartedOver(const json& prefs) {

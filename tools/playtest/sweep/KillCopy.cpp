@@ -22,6 +22,7 @@
 #include "playtest/Screen.h"
 #include "playtest/monkey/WayOut.h"
 #include "playtest/sweep/PanelWatch.h"
+#include "playtest/sweep/QueueWatch.h"
 
 namespace quarnix::sweep {
 namespace {
@@ -51,10 +52,12 @@ class ComingBack {
     json answer = {{"faults", json::array()}};
     try {
       Holdings shownOnReturn;
-      game_.afterFrame = [this, &shownOnReturn] {
+      std::set<std::string> popupsBack;
+      game_.afterFrame = [this, &shownOnReturn, &popupsBack] {
         if (!game_.IsRunning() || !SDataController::Find()) return;
         runs_.AfterFrame(saves_.Written(game_));
         for (const auto& [kind, amount] : panels_.Rises()) shownOnReturn[kind] += amount;
+        popupsBack.merge(QueueWatch::WaitingOrOpen());
       };
       if (copy_.moment.viaBackground && !App().IsInBackground()) game_.Background();
       // What the trip wrote, such as the run that it saves, is where the relaunch starts from.
@@ -73,6 +76,8 @@ class ComingBack {
         answer["save"] = json::parse(game_.SaveJson());
         answer["shownOnReturn"] = shownOnReturn;
         answer["files"] = FilesOnDisk(game_);
+        // A run that comes back straight away queues the home screen's popups only when it ends.
+        if (!IsInBattle()) answer["popupsBack"] = popupsBack;
         if (OffersResume() && game_.WaitUntil([] { return Screen::Shows("Resume"); }, kSettleSeconds)) {
           CheckResumedRun(answer["faults"]);
         } else if (isRunSaved && !IsInBattle()) {
@@ -166,6 +171,7 @@ Return* ForkCopy(Record& record, const Moment& moment, int& answerTo) {
   if (parsed.contains("shownOnReturn")) back.shownOnReturn = parsed["shownOnReturn"].get<Holdings>();
   if (parsed.contains("files")) back.files = parsed["files"].get<Files>();
   if (parsed.contains("trip")) back.trip = parsed["trip"].get<Files>();
+  if (parsed.contains("popupsBack")) back.popupsBack = parsed["popupsBack"].get<std::set<std::string>>();
   for (const json& fault : parsed["faults"]) back.faults.push_back(fault);
   return &back;
 }

@@ -17,6 +17,7 @@
 #include "playtest/monkey/WayOut.h"
 #include "playtest/sweep/KillCopy.h"
 #include "playtest/sweep/PanelWatch.h"
+#include "playtest/sweep/QueueWatch.h"
 
 namespace quarnix::sweep {
 namespace {
@@ -80,6 +81,7 @@ class MomentFinder {
 
   /// What a step puts into the save is where the next launch starts from, and no write of the game's.
   void TakePatch() {
+    record_.patchedAt.insert(frame_);
     files_ = FilesOnDisk(game_);
     const std::string save = saves_.Patched(game_);
     if (save.empty()) return;
@@ -108,6 +110,7 @@ class MomentFinder {
     Moment moment{.frame = frame, .second = game_.clock.MonotonicSeconds(), .step = lines_[line_]};
     const json memory = json::parse(SaveToJson(SDataController::Find()->GetGameData()));
     record_.memory.push_back(HoldingsOf(memory));
+    queue_.AfterFrame(frame, record_.queued);
     const std::string written = saves_.Written(game_);
     runs_.AfterFrame(written);
     // A run that the script itself resumes is the script's to check.
@@ -148,7 +151,10 @@ class MomentFinder {
 
   void BeforeEnd() {
     if (isCut_) throw KillPoint();
-    if (answer_ < 0) LookAfterStartOver();
+    if (answer_ < 0) {
+      LookAfterStartOver();
+      LookAtTheQueue();
+    }
     const std::string written = saves_.Written(game_);
     runs_.AfterFrame(written);
     if (!written.empty()) disk_ = json::parse(written);
@@ -165,6 +171,18 @@ class MomentFinder {
                                                                   .step = lines_[line_]},
                                                        .isKill = false});
     look.startedOverWith = PreferencesOnDisk(game_);
+  }
+
+  /// A popup that waits in the queue when the game ends must come back at the next launch.
+  void LookAtTheQueue() {
+    std::vector<std::size_t> ended = queue_.GameEnds(frame_, record_.queued);
+    if (ended.empty()) return;
+    record_.returns.push_back({.moment = {.frame = frame_,
+                                          .second = game_.clock.MonotonicSeconds(),
+                                          .why = "the game ends with popups in the queue",
+                                          .step = lines_[line_]},
+                               .isKill = false,
+                               .endedInQueue = std::move(ended)});
   }
 
   /// The frame's writes, or those of a trip to the background, are over: each kill between two of them learns
@@ -251,6 +269,7 @@ class MomentFinder {
   bool startedOver_ = false;
   std::vector<std::string> popups_;
   PanelWatch panels_;
+  QueueWatch queue_;
   /// In a copy.
   int answer_ = -1;
   Moment moment_;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "playtest/sweep/QueueWatch.h"
 #include "playtest/sweep/ReadBack.h"
 
 namespace quarnix::sweep {
@@ -53,6 +54,10 @@ struct Return {
   std::optional<Files> before, after;
   /// For a kill after a trip to the background: the files as the trip left them.
   std::optional<Files> trip;
+  /// The popups that waited in the queue or were open on the way home, if it came home and not into a run.
+  std::optional<std::set<std::string>> popupsBack;
+  /// For a look at the end of the game: the popups that still waited in the queue, by place in the record.
+  std::vector<std::size_t> endedInQueue;
   /// For a look after a launch that started a new save: the preferences that it left.
   std::optional<json> startedOverWith;
   std::vector<json> faults;
@@ -63,7 +68,10 @@ struct Record {
   std::vector<Holdings> memory, disk;
   /// What a step put into the save before the launch that begins with this frame, from which its rises count.
   std::map<int, Holdings> patched;
+  /// The frames before which a step changed the files or the tables, whether the save changed or not.
+  std::set<int> patchedAt;
   std::vector<Shown> shown;
+  std::vector<QueuedPopup> queued;
   std::map<std::string, std::pair<double, double>> ranges;
   /// Every flag and text that the save held, by pointer, as JSON.
   std::map<std::string, std::set<std::string>> values;
