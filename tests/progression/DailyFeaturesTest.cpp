@@ -12,12 +12,14 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "playtest/Playtest.h"
+#include "playtest/Screen.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/challenge/SDailyChallenge.h"
 #include "progression/login_rewards/SDailyProgress.h"
 #include "progression/offline/OfflineEarning.h"
 #include "progression/quests/DailyQuestController.h"
 #include "support/KillAfterEachFile.h"
+#include "ui/popup/SPopupMenuManager.h"
 #include "ui/home/SGameStartUI.h"
 
 namespace quarnix {
@@ -175,6 +177,35 @@ TEST_F(DailyFeaturesTest, QuestsAndChestsPayOnceHoweverTheGameEnds) {
         TapAndWait("Chest20");
         EXPECT_EQ(DataController().Coin(), coins + 2000) << files << " files";
       });
+}
+
+// A new day's popups that a kill takes before their turn come at the next launch, once, and the day is
+// counted once: the login day, the quests' reset and the achievement's step.
+TEST_F(DailyFeaturesTest, ADaysPopupsLostBeforeTheirTurnComeOnceAndCountNothingTwice) {
+  game.PatchSave(fmt::format(R"({{"dailyRewardData": {{"lastLoginTime": {}}}}})", kToday - 1));
+  game.SetPreference("DailyQuestLastLoginTime", kToday - 1);
+  game.LaunchIntoMain();
+  ASSERT_TRUE(game.WaitUntil([] { return PopupMenuManager().PopupQueueLength() == 2; }));
+  EXPECT_FALSE(Screen::Shows("Daily Rewards"));
+  game.Kill();
+
+  for (const bool isShown : {true, false}) {
+    Start();
+    EXPECT_EQ(Screen::Shows("Daily Rewards"), isShown);
+    if (isShown) {
+      game.WaitFor("2 Days");
+      TapAndWait("Close");
+      game.WaitFor("Daily quests");
+      TapAndWait("Close");
+    }
+    game.Wait(1);
+    EXPECT_FALSE(Screen::Shows("Daily quests"));
+    EXPECT_EQ(Save().dailyRewardData.loginTime, 2);
+    EXPECT_EQ(Save().dailyRewardData.lastLoginTime, kToday);
+    EXPECT_EQ(Save().achievementData.currentNumberProgressAchievement[ToInt(AchievementType::LoginDays)], 1);
+    EXPECT_EQ(Save().GetDailyQuestLockState(DailyQuestType::Login), LockState::Available);
+    game.Kill();
+  }
 }
 
 TEST_F(DailyFeaturesTest, TheLoginDotStaysUntilTheBoxAndTheChestAreClaimed) {

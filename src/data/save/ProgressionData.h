@@ -92,8 +92,11 @@ struct DailyRewardData {
   /// Login days counted.
   int loginTime = 0;
   bool claimRewardInDay = true;
+  /// False from the count of a login day until its popup is shown, so that a popup lost to a quit or a kill
+  /// before its turn comes again. A save that lacks it has shown its popups.
+  bool popupShown = true;
 
-  QUARNIX_FIELDS(lastestUnlockedChestDay, lastLoginTime, firstLoginTime, loginTime, claimRewardInDay)
+  QUARNIX_FIELDS(lastestUnlockedChestDay, lastLoginTime, firstLoginTime, loginTime, claimRewardInDay, popupShown)
 };
 
 struct TutorialData {

@@ -31,14 +31,23 @@ void DailyRewardController::CheckAndAddPopupToQueue() {
 
   DailyRewardData& data = Data();
   const int today = Utils::DayOfYear(Now());
-  if (!IsFunctionAvailable(FunctionType::DailyReward) || today == data.lastLoginTime ||
-      !data.claimRewardInDay)
+  if (!IsFunctionAvailable(FunctionType::DailyReward)) return;
+  if (today != data.lastLoginTime && data.claimRewardInDay) {
+    data.claimRewardInDay = false;
+    data.lastLoginTime = today;
+    ++data.loginTime;
+    data.popupShown = false;
+    SetRedDot(ConditionType::DailyReward, true);
+  } else if (data.popupShown || waitingPopup_) {
+    // A day counted whose popup was lost before its turn shows it again, and counts nothing twice.
     return;
-  data.claimRewardInDay = false;
-  data.lastLoginTime = today;
-  ++data.loginTime;
-  SetRedDot(ConditionType::DailyReward, true);
-  PopupMenuManager().AddPopupToQueue(CreatePopup(data.loginTime));
+  }
+  waitingPopup_ = CreatePopup(data.loginTime);
+  PopupMenuManager().AddPopupToQueue(waitingPopup_, {this, [this] {
+                                                       waitingPopup_ = nullptr;
+                                                       Data().popupShown = true;
+                                                       DataController().SaveData();
+                                                     }});
 }
 
 void DailyRewardController::CheckAndInvokeProgressRedNotification() {

@@ -17,7 +17,7 @@ class DailyRewardController : public ClassInstanceCore {
   static bool IsProgressChestDue();
 
   void CheckFirstTimeLogin();
-  /// On a new day, counts it and queues the popup.
+  /// On a new day, counts it and queues the popup; queues again the popup of a day counted but never shown.
   void CheckAndAddPopupToQueue();
   /// Only ever lights the dot: a claim puts it out.
   void CheckAndInvokeProgressRedNotification();
@@ -25,6 +25,9 @@ class DailyRewardController : public ClassInstanceCore {
 
  private:
   Ref<SDailyRewardPopup> CreatePopup(int loginDays) const;
+
+  /// The day's popup while it waits for its turn.
+  Ref<SDailyRewardPopup> waitingPopup_;
 };
 
 }  // namespace quarnix

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view DAILY_QUEST_LAST_LOGIN_TIME = "DailyQuestLastLoginTime";
 constexpr std::string_view TOTAL_SCORES = "TotalScores";
+/// 0 from a reset until its popup is shown; a save without it has shown its popups.
+constexpr std::string_view DAILY_QUEST_POPUP_SHOWN = "DailyQuestPopupShown";
 
 }  // namespace
 
@@ -47,7 +49,14 @@ void DailyQuestController::Report(DailyQuestType type) {
 
 void DailyQuestController::CheckAndAddPopupToQueue() {
   const int today = Utils::DayOfYear(Now());
-  if (!IsFunctionAvailable(FunctionType::DailyQuest) || today == LastLoginTime()) return;
+  if (!IsFunctionAvailable(FunctionType::DailyQuest)) return;
+  if (today == LastLoginTime()) {
+    // A reset whose popup was lost before its turn shows it again, and resets nothing twice.
+    if (SavedPreferences::GetFlag(DAILY_QUEST_POPUP_SHOWN, true) || waitingPopup_) return;
+    CreatePopup();
+    QueuePopup();
+    return;
+  }
 
   ResetDailyQuest();
   CheckDailyQuest(DailyQuestType::Login);
@@ -55,9 +64,19 @@ void DailyQuestController::CheckAndAddPopupToQueue() {
   SetTotalScores(0);
   popup.UpdateScores(0);
   popup.ResetChests();
-  PopupMenuManager().AddPopupToQueue(dailyQuestPopup);
+  QueuePopup();
   SetLastLoginTime(today);
+  SavedPreferences::SetFlag(DAILY_QUEST_POPUP_SHOWN, false);
   GameInstance().achievementController->UpdateProgressAchievement(1, AchievementType::LoginDays);
+}
+
+void DailyQuestController::QueuePopup() {
+  waitingPopup_ = dailyQuestPopup;
+  PopupMenuManager().AddPopupToQueue(waitingPopup_, {this, [this] {
+                                                       waitingPopup_ = nullptr;
+                                                       SavedPreferences::SetFlag(DAILY_QUEST_POPUP_SHOWN, true);
+                                                       DataController().SaveData();
+                                                     }});
 }
 
 void DailyQuestController::ResetDailyQuest() {

@@ -28,13 +28,17 @@ class DailyQuestController : public ClassInstanceCore {
   /// Both of the above, which is what nearly every reporter wants.
   void Report(DailyQuestType type);
 
-  /// On a new day, resets the quests and queues the popup.
+  /// On a new day, resets the quests and queues the popup; queues again the popup of a reset never shown.
   void CheckAndAddPopupToQueue();
   void ResetDailyQuest();
   void SpawnPopup();
 
  private:
   SDailyQuestPopup& CreatePopup();
+  void QueuePopup();
+
+  /// The day's popup while it waits for its turn.
+  Ref<SDailyQuestPopup> waitingPopup_;
 };
 
 }  // namespace quarnix
