@@ -47,9 +47,16 @@ class Playtest : public VirtualMachine {
   /// Until an alien next takes damage.
   void WaitForHit();
 
-  /// Targets are found by Screen::Locate. Points and offsets are pixels, y down.
+  /// At slow frames, lets frames pass until the display shows the last one, as a player waits to see what
+  /// they tap.
+  void AwaitShownFrame();
+  /// Targets are found by Screen::Locate, at slow frames on a frame that the display shows. Points and
+  /// offsets are pixels, y down.
   void Tap(std::string_view target);
   void TapAt(Vec2 point);
+  /// A finger down and up on each point in turn, all within the next frame, which then runs: so that each tap
+  /// lands in a chosen frame, however many there are.
+  void TapInNextFrame(std::initializer_list<Vec2> points);
   void TapWithTwoFingers();
   /// The finger rests before it lifts, so that what was dragged does not fly on.
   void Drag(std::string_view target, Vec2 offset);
