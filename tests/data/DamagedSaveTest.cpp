@@ -39,11 +39,12 @@ constexpr std::string_view kSound =
 
 /// Longer than anything that the game writes.
 const std::string kLongName = '"' + std::string(2000, 'x') + '"';
-const std::string kLongBag = [] {
-  std::string bag = "[";
-  for (int i = 0; i <= 10'000; ++i) bag += R"({"type": 1000},)";
-  bag.back() = ']';
-  return bag;
+/// Of ids, so that what is kept is still a save small enough to be written.
+const std::string kLongList = [] {
+  std::string list = "[";
+  for (int i = 0; i <= 25'000; ++i) list += R"("a",)";
+  list.back() = ']';
+  return list;
 }();
 const std::string kCopiedSkill = [] {
   std::string skills = "[";
@@ -215,10 +216,10 @@ const DamagedSave kCases[] = {
      {R"("@")", kLongName},
      true},
     {"bound",
-     R"({"equipments": {"collection": "@"}})",
-     {{"/equipments/collection/9999/type", "1000"}},
-     "equipments.collection holds 10001 entries, and keeps the first 10000",
-     {R"("@")", kLongBag},
+     R"({"shopData": {"purchasedIDs": "@"}})",
+     {{"/shopData/purchasedIDs/24999", R"("a")"}},
+     "shopData.purchasedIDs holds 25001 entries, and keeps the first 25000",
+     {R"("@")", kLongList},
      true},
     {"bound",
      R"({"gameStateData": {"currentChapter": 1, "skillDatas": "@"}})",

@@ -58,8 +58,10 @@ void ForEachField(auto& record, auto visit) {
   });
 }
 
-/// More than any text or list that the game writes, the longest of which are a product's id and the bag.
-inline constexpr std::size_t kMostLenientTextBytes = 1024, kMostLenientEntries = 10'000;
+/// More than any text or list that the game writes. The longest text is a product's id. The longest list is
+/// the bag, which has no bound of its own: an item takes more than 100 bytes, so that a save of 2 MiB, the most
+/// that is written, holds fewer than 21,000.
+inline constexpr std::size_t kMostLenientTextBytes = 1024, kMostLenientEntries = 25'000;
 
 /// A lenient read: where it is, and whom it tells of each value that it mends.
 struct Mending {

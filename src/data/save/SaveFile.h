@@ -16,7 +16,7 @@ class SaveFile {
  public:
   static constexpr std::string_view kName = "data.dat";
   /// Far more than the game writes, and little enough to read at once: a save with a bag of ten thousand
-  /// items, more than a reader keeps, takes less than half a mebibyte.
+  /// items takes about a mebibyte.
   static constexpr std::uint64_t kMostBytes = std::uint64_t{2} << 20;
 
   SaveFile(DataFolder& folder, std::string key) : folder_(folder), key_(std::move(key)) {}
