@@ -19,11 +19,11 @@ std::shared_ptr<GameData> NewGameData(const TextResources& resources, LocalTime 
 
 std::string SaveToJson(const GameData& data) { return ToJson(data); }
 
-void ReadSave(std::string_view json, GameData& data, const SaveBounds& bounds) {
+void ReadSave(std::string_view json, GameData& data) {
   ReadJsonLeniently(json, data, [](std::string_view field, std::string_view mend) {
     Log("The save's {} {}", field, mend);
   });
-  RepairSave(data, bounds);
+  RepairSave(data);
 }
 
 }  // namespace quarnix

@@ -10,7 +10,6 @@ namespace quarnix {
 
 class TextResources;
 struct GameData;
-struct SaveBounds;
 
 /// The save of a new player, with the currencies of "collectible_data".
 std::shared_ptr<GameData> NewGameData(const TextResources& resources, LocalTime now);
@@ -20,6 +19,6 @@ std::string SaveToJson(const GameData& data);
 /// Reads the text over a new save, so that a missing key keeps its default, and repairs the result. A value
 /// of the wrong kind or out of its range takes the nearest sound one, with a line in the log. Only a text
 /// that is no JSON record throws a `DataError`, and leaves `data` as it was.
-void ReadSave(std::string_view json, GameData& data, const SaveBounds& bounds);
+void ReadSave(std::string_view json, GameData& data);
 
 }  // namespace quarnix

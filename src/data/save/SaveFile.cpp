@@ -9,7 +9,7 @@
 
 namespace quarnix {
 
-bool SaveFile::Load(GameData& data, const SaveBounds& bounds) {
+bool SaveFile::Load(GameData& data) {
   jsonOnDisk_.clear();
   if (!folder_.Exists(kName)) return false;
   Log("file exist");
@@ -22,7 +22,7 @@ bool SaveFile::Load(GameData& data, const SaveBounds& bounds) {
   }
   try {
     std::string json = Utils::XOROperator(bytes, key_);
-    ReadSave(json, data, bounds);
+    ReadSave(json, data);
     jsonOnDisk_ = std::move(json);
     return true;
   } catch (const std::runtime_error& error) {

@@ -7,7 +7,6 @@ namespace quarnix {
 
 class DataFolder;
 struct GameData;
-struct SaveBounds;
 
 /// The save on disk: its JSON, scrambled with a key. Failures are logged and never cost the player a file.
 class SaveFile {
@@ -22,7 +21,7 @@ class SaveFile {
   /// Reads the file over a new save, mending what does not fit. False when there is no file, or one that
   /// holds no save at all, which is then set aside. A file that cannot be read throws a `FileError` and is
   /// left as it is.
-  bool Load(GameData& data, const SaveBounds& bounds);
+  bool Load(GameData& data);
 
   /// Does nothing when the file already holds this save. Whether it holds it now.
   bool Write(const GameData& data);
