@@ -1,9 +1,12 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 
+#include "core/ServiceAccess.h"
+#include "data/SDataController.h"
 #include "data/save/SaveCodec.h"
 #include "engine/widgets/Inspection.h"
 #include "playtest/Playtest.h"
@@ -184,6 +187,91 @@ TEST(DamagedSaveRangesTest, ScreensShowNoNegativeCountAndNoOverflowingLabelWithE
     EXPECT_THAT(opened, testing::Contains("RoyalPassButton"));
     EXPECT_EQ(game.log.Count("Error: "), 0);
   }
+}
+
+/// A remote table that grants more than the shipped one, and a number of the save that only it lets a player
+/// reach. The remote tables arrive a few frames after the save has been read.
+struct RaisedTable {
+  std::string_view name;
+  void (*raise)(Json& table);
+  std::string_view save;
+  std::string_view pointer;
+  Json kept;
+};
+
+Json& Chapter1(Json& chapters) { return chapters["chapterConfigs"][0]; }
+
+const RaisedTable kRaisedTables[] = {
+    // 102 talent slots, of the shipped 90.
+    {"talent_config",
+     [](Json& table) {
+       for (int slot = 90; slot < 102; ++slot) table["talentCollection"].push_back("1 10");
+     },
+     R"({"playerData": {"level": 40}, "talentData": {"lastestAvailableTalentIndex": 95}})",
+     "/talentData/lastestAvailableTalentIndex", 95},
+    // 30 chapters, of the shipped 20 and the day's challenge.
+    {"chapter_config",
+     [](Json& table) {
+       while (table["chapterConfigs"].size() < 30) table["chapterConfigs"].push_back(Chapter1(table));
+     },
+     R"({"lastestUnlockedChapter": 27})", "/lastestUnlockedChapter", 27},
+    // Spawns of 20 aliens, of the shipped 13 at most.
+    {"chapter_config",
+     [](Json& table) {
+       for (Json& aliens : Chapter1(table)["numberOfAliens"]) aliens = 20;
+     },
+     R"({"gameStateData": {"currentChapter": 1, "numberOfAliensSpawned": 20}})",
+     "/gameStateData/numberOfAliensSpawned", 20},
+    // A first chapter of 900 s, of the shipped 660 s at most.
+    {"chapter_config",
+     [](Json& table) { Chapter1(table)["timeLine"].back() = 900; },
+     R"({"gameStateData": {"currentChapter": 1, "currentTotalSeconds": 700}})",
+     "/gameStateData/currentTotalSeconds", 700},
+    // Levels past the table that cost 1000 each, of the shipped 490,000, which a balance buys 2100 of.
+    {"user_level_config",
+     [](Json& table) { table["expPerLevel"].back() = 1000; },
+     R"({"playerData": {"level": 2500}})", "/playerData/level", 2500},
+};
+
+TEST(DamagedSaveRangesTest, NoBoundCutsWhatARemoteTableGranted) {
+  for (const RaisedTable& raised : kRaisedTables) {
+    SCOPED_TRACE(std::string(raised.name) + ": " + std::string(raised.save));
+    Playtest game;
+    Json table = Json::parse(game.assets.Read(fmt::format("config/{}.json", raised.name)));
+    raised.raise(table);
+    game.settings.remoteConfigUrl = "https://host/config";
+    game.http.server = [&](const HttpRequest&) {
+      return FakeHttpClient::Ok(Json{{raised.name, table.dump()}}.dump());
+    };
+    game.PatchSave(R"({"firstTimeOpen": true})");
+    game.PatchSave(raised.save);
+    game.LaunchIntoMain();
+    game.Wait(2);
+    game.Background();
+    EXPECT_EQ(Json::parse(game.SaveJson()).at(Json::json_pointer(std::string(raised.pointer))), raised.kept);
+  }
+}
+
+// The run resumes where it was saved once the remote chapter is in force, as a player who taps Resume after
+// the home screen has settled sees.
+TEST(DamagedSaveRangesTest, ARunSavedPastTheShippedLongestChapterResumesWhereItWasUnderALongerRemoteOne) {
+  Playtest game;
+  Json table = Json::parse(game.assets.Read("config/chapter_config.json"));
+  Chapter1(table)["timeLine"].back() = 900;
+  game.settings.remoteConfigUrl = "https://host/config";
+  game.http.server = [&](const HttpRequest&) {
+    return FakeHttpClient::Ok(Json{{"chapter_config", table.dump()}}.dump());
+  };
+  game.PatchSave(R"({"firstTimeOpen": true, "gameStateData": {"currentChapter": 1, "currentTotalSeconds": 700,
+      "isResumeFromLastPlay": true}})");
+  game.SetPreference("GameStateDataSaved", 1);
+  game.LaunchIntoMain();
+  game.WaitFor("Resume");
+  game.Wait(1);
+  game.Tap("Resume");
+  game.WaitFor("Drag anywhere");
+  EXPECT_GE(ServiceAccess::DataController().GetGameStateData()->currentTotalSeconds, 700);
+  game.Expect("11:4");
 }
 
 }  // namespace

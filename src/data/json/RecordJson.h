@@ -69,13 +69,8 @@ constexpr std::string_view EntryAt(std::string_view list, std::size_t place) {
 /// Calls `visit(key, member)` for each member that `QUARNIX_FIELDS` lists.
 void ForEachField(auto& record, auto visit) {
   record.VisitFields([&](std::string_view keys, auto&... members) {
-    const auto nextKey = [&keys] {
-      constexpr std::string_view kSeparator = ", ";
-      const std::string_view key = keys.substr(0, keys.find(','));
-      keys.remove_prefix(std::min(keys.size(), key.size() + kSeparator.size()));
-      return key;
-    };
-    (visit(nextKey(), members), ...);
+    std::size_t place = 0;
+    (visit(EntryAt(keys, place++), members), ...);
   });
 }
 
@@ -370,8 +365,9 @@ void ReadJson(const JsonValue& json, T& record) {
 
 /// Reads as ReadJson does, but a value that does not fit takes the nearest sound one, and `tell` hears of
 /// each: one of the wrong kind keeps its default, and a number takes the nearest integer or float within
-/// its type's range, and then the nearest within the range that its record gives it. A list of shared records may hold none where an entry did not fit. Only a text that is
-/// no JSON record throws a `DataError`.
+/// its type's range, and then the nearest within the range that its record gives it. A list of shared
+/// records may hold none where an entry did not fit. Only a text that is no JSON record throws a
+/// `DataError`.
 template <record_json::Record T>
 void ReadJsonLeniently(std::string_view text, T& record,
                        std::function<void(std::string_view field, std::string_view mend)> tell) {
