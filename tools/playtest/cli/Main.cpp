@@ -82,6 +82,12 @@ void AddKillSweepCommand(CLI::App& program, const Setup& setup) {
       "kill-sweep", "Kill a script's play at one moment after another, and check each return");
   const CLI::Option* file = command->add_option("FILE", "The script")->required()->check(CLI::ExistingFile);
   command->callback([&setup, file] {
+    // Every copy that a kill makes of the play must have files of its own, as a process has its memory: on
+    // one disk the copies would write over each other, and over what the play compares them with.
+    if (!setup.machine.dataFolder.empty())
+      Fatal(
+          "kill-sweep keeps the files in memory and cannot take --data-dir: give the script save and pref "
+          "steps");
     const auto name = file->as<std::string>();
     std::ifstream stream(name);
     const std::string script((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
