@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sys/utsname.h>
 
+#include <cstdint>
 #include <fstream>
 #include <random>
 #include <utility>
@@ -14,7 +15,14 @@ namespace quarnix {
 namespace {
 
 std::string DeviceId(DataFolder& data) {
-  std::string id = data.Read(DataFolder::kDeviceIdFile).value_or("");
+  // The id takes 33 bytes.
+  constexpr std::uint64_t kMostBytes = 4096;
+  std::string id;
+  try {
+    id = data.Read(DataFolder::kDeviceIdFile, kMostBytes).value_or("");
+  } catch (const FileError& error) {
+    LogError("The device's id is made again: {}", error.what());
+  }
   id = id.substr(0, id.find_first_not_of("0123456789abcdef"));
   if (!id.empty()) return id;
 

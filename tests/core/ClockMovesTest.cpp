@@ -187,7 +187,7 @@ const TimedThing kThings[] = {
 void PrintTo(const TimedThing& thing, std::ostream* out) { *out << thing.name; }
 
 class ClockMovesTest : public testing::TestWithParam<TimedThing> {
- protected:
+ public:
   static void Open(Playtest& game, const TimedThing& thing) {
     game.LaunchIntoMain();
     game.Wait(1);
@@ -264,6 +264,160 @@ TEST(EnergyReminderTest, ComesNoLaterThanTheRefillAfterAMoveOfTheClock) {
         std::ranges::find(game.notifier.scheduled, "The energy tank is full!", &Notification::title);
     ASSERT_NE(full, game.notifier.scheduled.end());
     EXPECT_LE(duration_cast<minutes>(full->time - game.clock.LocalNow()).count(), 5 * 10) << "minutes ahead";
+  }
+}
+
+TEST_P(ClockMovesTest, AJumpAheadEndsEveryWaitThatItPasses) {
+  const TimedThing& thing = GetParam();
+  if (thing.period == 0s) GTEST_SKIP() << "no wait";
+  const seconds jumps[] = {thing.period / 3, 15min, 3h, days(3)};
+  for (const bool isOpen : {false, true}) {
+    for (const seconds jump : jumps) {
+      SCOPED_TRACE(fmt::format("{}, the clock {} min ahead while the game is {}", thing.name,
+                               duration_cast<minutes>(jump).count(), isOpen ? "open" : "closed"));
+      Playtest game;
+      game.clock.SetLocalNow(kPlaytestStart);
+      thing.begin(game, kPlaytestStart);
+      Open(game, thing);
+      ASSERT_TRUE(thing.shown()) << "the wait did not begin";
+      if (isOpen) {
+        Pass(game, jump);
+        game.Wait(2.5);
+      } else {
+        game.Kill();
+        Pass(game, jump);
+        Open(game, thing);
+      }
+      if (jump >= thing.period) {
+        EXPECT_TRUE(thing.hasCome()) << "the wait outlasts its moment";
+        continue;
+      }
+      EXPECT_FALSE(thing.hasCome()) << "it came before its time";
+      const std::optional<seconds> shown = thing.shown();
+      ASSERT_TRUE(shown) << "the wait is gone";
+      EXPECT_LE(*shown, thing.period - jump + 1s) << "the jump is not counted";
+    }
+  }
+}
+
+// Each ten minutes that the clock passed pays its point, however it passed: with the game closed, or open on
+// a machine that slept or a clock put ahead.
+TEST(EnergyRefillTest, AJumpAheadPaysEveryEndedPeriod) {
+  struct Jump {
+    minutes ahead;
+    int energy;
+  };
+  const Jump jumps[] = {{9min, 5}, {35min, 8}, {60min, 11}, {hours(25), 30}};
+  for (const bool isOpen : {false, true}) {
+    for (const Jump& jump : jumps) {
+      SCOPED_TRACE(
+          fmt::format("{} min ahead while the game is {}", jump.ahead.count(), isOpen ? "open" : "closed"));
+      Playtest game;
+      game.clock.SetLocalNow(kPlaytestStart);
+      game.PatchSave(Unlocked({kMain}));
+      game.PatchSave(R"({"collectibles": [{"id": 4, "amount": 5}]})");
+      game.PatchSave(Preferences(fmt::format(R"({{"key": "EnegyFillerKey", "value": {}}})",
+                                             Utils::ConvertToUnixTime(kPlaytestStart))));
+      game.LaunchIntoMain();
+      game.Wait(1);
+      if (isOpen) {
+        game.clock.SetLocalNow(game.clock.LocalNow() + jump.ahead);
+        game.Wait(2.5);
+      } else {
+        game.Kill();
+        game.clock.SetLocalNow(game.clock.LocalNow() + jump.ahead);
+        game.LaunchIntoMain();
+        game.Wait(1);
+      }
+      EXPECT_EQ(Services::DataController().Enegy(), jump.energy);
+      // And the next period runs from the last point paid, or from now.
+      const std::optional<seconds> shown = TimeIn(Find<SEnegyAutoFiller>().countdownText);
+      if (jump.energy < 30) {
+        ASSERT_TRUE(shown);
+        EXPECT_LE(*shown, 10min);
+      }
+      game.Kill();
+      game.LaunchIntoMain();
+      EXPECT_EQ(Services::DataController().Enegy(), jump.energy) << "not saved";
+    }
+  }
+}
+
+// The day's last claim of free gems waits for the next midnight, wherever the clock goes meanwhile: set back
+// on the same day it waits the longer, and on another day, an earlier one too, the day's claims are there
+// again, the gift first.
+TEST(FreeGemsTest, TheDaysLastClaimWaitsForMidnight) {
+  const LocalTime day = floor<days>(kPlaytestStart);
+  const LocalTime claimed = day + 21h + 10min, midnight = day + days(1);
+  struct Move {
+    const char* name;
+    LocalTime to;
+  };
+  const Move moves[] = {
+      {"an hour back, as in autumn", claimed - 1h},
+      {"back to the day's first minute", day + 1min},
+      {"back twice", claimed - 2h},
+      {"ahead by minutes", claimed + 20min},
+      {"ahead to a minute before midnight", midnight - 1min},
+      {"ahead past midnight", midnight + 30s},
+      {"ahead by days", claimed + days(3)},
+      {"a day back", claimed - days(1)},
+  };
+  for (const bool isOpen : {false, true}) {
+    for (const Move& move : moves) {
+      SCOPED_TRACE(fmt::format("the clock {} while the game is {}", move.name, isOpen ? "open" : "closed"));
+      Playtest game;
+      game.clock.SetLocalNow(claimed);
+      game.PatchTable("gameplay_config", R"({"numberOfDailyGemInDay": 2})");
+      game.PatchSave(Unlocked({kMain, kShop}));
+      game.PatchSave(Preferences(fmt::format(
+          R"({{"key": "StartTimeKey", "value": {}}}, {{"key": "RemainingToNextDay", "value": {}}},
+             {{"key": "BuyTime", "value": 3}}, {{"key": "CountToNextDay", "value": 1}},
+             {{"key": "LastTime", "value": {}}})",
+          SinceOrigin(claimed), duration_cast<seconds>(midnight - claimed).count(),
+          Utils::DayOfYear(claimed))));
+      ClockMovesTest::Open(game, {.isInShop = true});
+      const auto gems = []() -> SDailyShopGem& { return Find<SDailyShopGem>(); };
+      ASSERT_FALSE(gems().interactable);
+      const bool isSameDay = move.to >= day && move.to < midnight;
+      // Where the claims of the day are used up, or then a second move, back again.
+      for (const LocalTime to : {move.to, move.to - 1h}) {
+        if (isOpen) {
+          game.clock.SetLocalNow(to);
+          game.Wait(1.5);
+        } else {
+          game.Kill();
+          game.clock.SetLocalNow(to);
+          ClockMovesTest::Open(game, {.isInShop = true});
+        }
+        const std::string text = gems().countdownText->PlainText();
+        EXPECT_EQ(text.find("(0)"), std::string::npos) << text;
+        EXPECT_EQ(text.find("(-"), std::string::npos) << text;
+        if (!isSameDay) break;
+        EXPECT_FALSE(gems().interactable) << "a claim before midnight: " << text;
+        const std::optional<seconds> shown = TimeIn(gems().countdownText);
+        ASSERT_TRUE(shown) << text;
+        EXPECT_NEAR(double(shown->count()), double(duration_cast<seconds>(midnight - to).count()), 2)
+            << "not a wait for midnight";
+        if (to - 1h < day) break;
+      }
+      if (isSameDay) {
+        // Midnight comes, open or closed.
+        if (isOpen) {
+          game.clock.SetLocalNow(midnight - 2s);
+          game.Wait(4);
+        } else {
+          game.Kill();
+          game.clock.SetLocalNow(midnight + 2s);
+          ClockMovesTest::Open(game, {.isInShop = true});
+        }
+      }
+      EXPECT_TRUE(gems().interactable) << "no claim on a new day";
+      EXPECT_EQ(gems().countdownText->PlainText(), "Free") << "not the day's gift";
+      const int before = Services::DataController().Gem();
+      game.Tap("FreeGems");
+      EXPECT_EQ(Services::DataController().Gem(), before + 30);
+    }
   }
 }
 

@@ -21,6 +21,14 @@ class CoreTest : public EngineTest {
  protected:
   CoreTest() { Spawn<SCoroutineController>(); }
   Journal Taken() { return std::exchange(journal, {}); }
+  /// What a countdown needs: the event hub, and the routines of the game's root.
+  void StartGameWithoutControllers() {
+    Instantiate<SGameInstance>([](Scene& scene) {
+      auto game = scene.Create("Game").Add<SGameInstance>();
+      game->createControllers = game->startControllers = [](SGameInstance&) {};
+      return game;
+    });
+  }
   auto Note(std::string text) {
     return [this, text] { journal.push_back(text); };
   }
@@ -134,11 +142,7 @@ TEST_F(CoreTest, TheRunsClockReportsEachSecondAndCanBeStoppedByItsOwnTick) {
 
 TEST_F(CoreTest, ACountdownFollowsTheWallClockUntilARunStarts) {
   using namespace std::chrono_literals;
-  Instantiate<SGameInstance>([](Scene& scene) {
-    auto game = scene.Create("Game").Add<SGameInstance>();
-    game->createControllers = game->startControllers = [](SGameInstance&) {};
-    return game;
-  });
+  StartGameWithoutControllers();
   RealtimeCountdown countdown;
   countdown.OnEverySecondCount = {countdown, [&](RealtimeCountdown::Span left) {
                                     journal.push_back(fmt::format("{:.1f}", left.count()));
@@ -157,6 +161,26 @@ TEST_F(CoreTest, ACountdownFollowsTheWallClockUntilARunStarts) {
   Wait(4);
   EXPECT_THAT(journal, IsEmpty());
   EXPECT_FALSE(countdown.IsCounting());
+}
+
+// A moment comes only once the clock reads it: a clock set back in its last second, as the autumn change does
+// at midnight, waits the longer, and one set back before the span began has left it behind.
+TEST_F(CoreTest, ACountdownToAMomentEndsOnlyOnceTheClockReadsIt) {
+  using namespace std::chrono_literals;
+  StartGameWithoutControllers();
+  RealtimeCountdown countdown;
+  countdown.OnCountdownEnd = {countdown, Note("end")};
+  const LocalTime now = ServiceAccess::Now();
+  countdown.StartDeadline(now - 1h, now + 1500ms);
+  // The tick with half a second left.
+  Wait(1.2);
+  clock.SetLocalNow(clock.LocalNow() - 1h);
+  Wait(2);
+  EXPECT_THAT(Taken(), IsEmpty());
+  EXPECT_GT(countdown.RemainingTime(), 59min);
+  clock.SetLocalNow(clock.LocalNow() - 2h);
+  Wait(2.5);
+  EXPECT_THAT(Taken(), ElementsAre("end"));
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ struct DamagedSave {
   std::vector<std::pair<std::string_view, std::string_view>> keeps;
   /// Names the field in the log; empty for a value that is kept as it is.
   std::string_view logged;
+  /// Replaces a text of the patched save by one that no JSON writer would write, such as a number too large.
+  std::pair<std::string_view, std::string_view> edit = {};
+  /// Whether the file must be kept as it was beside the save, since the reader left something out.
+  bool isKeptAside = false;
 };
 
 /// The rest of the save, which every case must keep.
@@ -32,6 +36,21 @@ constexpr std::string_view kSound =
     R"({"firstTimeOpen": true, "numberOfPlayTime": 7, "lastestUnlockedTrial": 4,
     "playerData": {"level": 5}, "collectibles": [{"id": 1, "amount": 100}, {"id": 2, "amount": 200},
     {"id": 4, "amount": 30}]})";
+
+/// Longer than anything that the game writes.
+const std::string kLongName = '"' + std::string(2000, 'x') + '"';
+const std::string kLongBag = [] {
+  std::string bag = "[";
+  for (int i = 0; i <= 10'000; ++i) bag += R"({"type": 1000},)";
+  bag.back() = ']';
+  return bag;
+}();
+const std::string kCopiedSkill = [] {
+  std::string skills = "[";
+  for (int i = 0; i < 50; ++i) skills += R"({"skillType": 100, "level": 2},)";
+  skills.back() = ']';
+  return skills;
+}();
 
 const DamagedSave kCases[] = {
     // Balances: gems in the save, energy paid back for a run that never started, and a run's coins.
@@ -173,6 +192,74 @@ const DamagedSave kCases[] = {
      {{"/gameStateData/reward/blueprints/0/category", "2"},
       {"/gameStateData/reward/blueprints/0/amount", "0"}},
      "blueprints of no category"},
+    // Keys that the game does not know leave their records at their defaults, so the file is kept beside.
+    {"key",
+     R"({"equipments": {"collection": null, "co\uFFDElection": [{"type": 1000}]}})",
+     {{"/equipments/collection", "[]"}},
+     "is no key of its record",
+     {},
+     true},
+    {"key",
+     R"({"collectibles": null, "collectiblec": [{"id": 2, "amount": 9999}]})",
+     {{"/collectibles/1/amount", "50"}},
+     "collectiblec is no key",
+     {},
+     true},
+    {"key",
+     R"({"playerData": {"@": 1}})",
+     {{"/playerData/level", "5"}},
+     "is no key",
+     {R"("@")", R"("\ud800")"},
+     true},
+    // Texts and lists longer than the game writes.
+    {"bound",
+     R"({"playerData": {"name": "@"}})",
+     {{"/playerData/name", R"("Player")"}},
+     "playerData.name is longer than 1024 bytes",
+     {R"("@")", kLongName},
+     true},
+    {"bound",
+     R"({"equipments": {"collection": "@"}})",
+     {{"/equipments/collection/9999/type", "1000"}},
+     "equipments.collection holds 10001 entries, and keeps the first 10000",
+     {R"("@")", kLongBag},
+     true},
+    {"bound",
+     R"({"gameStateData": {"currentChapter": 1, "skillDatas": "@"}})",
+     {{"/gameStateData/skillDatas", R"([{"skillType": 100, "level": 2, "skippedLevels": []}])"}},
+     "49 skills that are unknown or held twice",
+     {R"("@")", kCopiedSkill}},
+    // Numbers too large for any type, and texts that are no Unicode, cost only their own field.
+    {"huge",
+     R"({"numberOfPlayChapter1Time": 12345})",
+     {{"/numberOfPlayChapter1Time", "1000000"}},
+     "1e400, a number too large",
+     {"12345", "1e400"},
+     true},
+    {"huge",
+     R"({"adsControllerData": {"interstitialAdsTimeStamp": 12345}})",
+     {{"/adsControllerData/interstitialAdsTimeStamp", "-1.7976931348623157e308"}},
+     "-1e999, a number too large",
+     {"12345", "-1e999"},
+     true},
+    {"text",
+     R"({"playerData": {"name": "@"}})",
+     {{"/playerData/name", R"("Player")"}},
+     "playerData.name",
+     {R"("@")", R"("\ud800")"},
+     true},
+    {"text",
+     R"({"playerData": {"name": "@"}})",
+     {{"/playerData/name", R"("Player")"}},
+     "playerData.name",
+     {R"("@")", "\"\xed\xa0\x80\""},
+     true},
+    {"text",
+     R"({"shopData": {"purchasedIDs": ["a", "@", "b"]}})",
+     {{"/shopData/purchasedIDs", R"(["a", "", "b"])"}},
+     "shopData.purchasedIDs[1]",
+     {R"("@")", R"("\udc00x")"},
+     true},
 };
 
 bool Mentions(std::string_view patch, std::string_view key) { return patch.find(key) != patch.npos; }
@@ -183,12 +270,23 @@ TEST(DamagedSaveTest, EachFieldTakesTheNearestSoundValueAndTheRestOfTheSaveIsKep
     Playtest game;
     game.PatchSave(kSound);
     game.PatchSave(damaged.patch);
+    if (const auto [from, to] = damaged.edit; !from.empty()) {
+      std::string json = game.SaveJson();
+      ASSERT_NE(json.find(from), json.npos);
+      json.replace(json.find(from), from.size(), to);
+      game.Data().Replace("data.dat", Utils::XOROperator(json, game.settings.saveKey));
+    }
+    const std::string original = game.Data().Read("data.dat").value();
     game.LaunchIntoMain();
     game.Wait(2);
     ASSERT_EQ(CurrentScene().Name(), "Main");
     game.Background();
 
-    EXPECT_FALSE(game.Data().Exists("data.dat.damaged-1"));
+    // A copy of a file that the reader mended, where there is one, is the file byte for byte.
+    const auto kept = game.Data().Read("data.dat.damaged-1");
+    if (damaged.isKeptAside || kept) {
+      EXPECT_EQ(kept, original);
+    }
     const Json save = Json::parse(game.SaveJson());
     for (const auto& [pointer, value] : damaged.keeps) {
       EXPECT_EQ(save.at(Json::json_pointer(std::string(pointer))), Json::parse(value)) << pointer;

@@ -122,6 +122,17 @@ TEST_F(SaveTest, ADamagedSaveThatCannotBeMovedIsNotWrittenOver) {
   EXPECT_EQ(DataController().Coin(), 5);
 }
 
+TEST_F(SaveTest, ASaveTooLargeToBeReadAgainIsNotWrittenAndTheLastOneStays) {
+  SaveCoins(5);
+  const std::string kept = memory.files.at("data.dat");
+  Save().shopData.purchasedIDs.assign(200'000, "com.example.product");
+  SaveCoins(6);
+  EXPECT_EQ(memory.files.at("data.dat"), kept);
+  EXPECT_EQ(log.Count("Error: The save is not written, since it would be too large to be read again"), 1);
+  Restart();
+  EXPECT_EQ(DataController().Coin(), 5);
+}
+
 // Older versions kept some counts in the preferences, where they are read beside their save until it holds
 // them.
 TEST_F(SaveTest, PreferencesThatGoWithTheSaveAreReadFromOlderFilesUntilTheyAreSaved) {

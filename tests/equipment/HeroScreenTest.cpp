@@ -13,6 +13,7 @@
 #include "equipment/merge/MergeEquipmentScreen.h"
 #include "equipment/tiles/BlueprintTooltip.h"
 #include "equipment/tiles/MergeTiles.h"
+#include "playtest/Screen.h"
 #include "shop/chests/SGatchaChestRewardDisplayer.h"
 #include "skills/Skill.h"
 #include "skills/controller/SkillDataController.h"
@@ -144,6 +145,25 @@ TEST_F(HeroScreenTest, EveryMergeAllIsSavedAndShowsOnlyItsOwnResults) {
     Continue();
   }
   EXPECT_EQ(Reports("MergeEquipment"), kPresses);
+}
+
+TEST_F(HeroScreenTest, MergeAllIsGreyedAndTakesNoTapWhileNothingCanBeMerged) {
+  const auto offered = [] {
+    const std::vector<std::string> buttons = Screen::Buttons();
+    return std::ranges::any_of(buttons,
+                               [](const std::string& b) { return b.ends_with("MergeAllButton: Merge All"); });
+  };
+  Gain(Kind::MarsBelt, 1, 1, 2);
+  Events().OnGoNowAchievement(AchievementType::MergeEquipment);
+  Wait(0.3);
+  EXPECT_FALSE(offered()) << "two of the three that a merge takes";
+  Gain(Kind::MarsBelt, 1);
+  Press({"MergeScreen/SortByLevel"});
+  EXPECT_TRUE(offered());
+  Tap("MergeAllButton");
+  WaitFor("Continue");
+  Continue();
+  EXPECT_FALSE(offered()) << "once all is merged";
 }
 
 TEST_F(HeroScreenTest, AnEvolutionOfThreeAfterOneOfTwoShowsAllThree) {

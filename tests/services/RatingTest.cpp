@@ -3,6 +3,7 @@
 #include "scenes/services/SettingsPopups.h"
 #include "services/ServicesTest.h"
 #include "services/rating/RatingController.h"
+#include "services/rating/SRateUsPopup.h"
 #include "ui/popup/SPopupMenuManager.h"
 
 namespace quarnix {
@@ -36,7 +37,7 @@ class RatingTest : public ServicesTest {
     ExpectNo("Having fun?");
   }
 
- private:
+ protected:
   SGameInstance root_;
 };
 
@@ -50,6 +51,23 @@ TEST_F(RatingTest, OnlyTheFirstWinsOfChaptersThreeAndSixAskAndOnlyUntilThePlayer
   Answer("Rate us");
   EXPECT_THAT(urlOpener.opened, testing::ElementsAre("market://details?id=com.zentrav.quarnix"));
   EXPECT_FALSE(AsksAfterWinning(6, 6));
+}
+
+// A question queued and then lost with its screen before its turn is still to be asked, and only once.
+TEST_F(RatingTest, OnlyAQuestionShownIsSpent) {
+  Save().lastestUnlockedChapter = 3;
+  root_.ratingController->CheckChapterWin(3);
+  root_.ratingController->CheckAndAddPopupToQueue();
+  ASSERT_EQ(PopupMenuManager().PopupQueueLength(), 1);
+  CurrentScene().Find<SRateUsPopup>()->Destroy();
+  Wait(0.1);
+  for (const bool isAsked : {true, false}) {
+    root_.ratingController->CheckAndAddPopupToQueue();
+    PopupMenuManager().DisplayPopupInQueue();
+    Wait(0.5);
+    EXPECT_EQ(Screen::Shows("Having fun?"), isAsked);
+    if (isAsked) Answer("Close");
+  }
 }
 
 TEST_F(RatingTest, TheFeedbackMailNamesTheVersionAndTheDevice) {

@@ -28,6 +28,8 @@ class DecodeMeter final : public Rasterizer {
   GlyphBitmap RasterizeGlyph(char32_t letter, float pixelSize) override {
     return rasterizer_.RasterizeGlyph(letter, pixelSize);
   }
+  /// A virtual machine's frames are the same on every machine.
+  bool MayUseThreads() const override { return false; }
 
  private:
   Rasterizer& rasterizer_;

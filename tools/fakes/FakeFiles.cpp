@@ -13,11 +13,14 @@ std::optional<std::uint64_t> MemoryDataFolder::SizeOf(std::string_view name) con
   return file == files.end() ? std::nullopt : std::optional<std::uint64_t>(file->second.size());
 }
 
-std::optional<std::string> MemoryDataFolder::Read(std::string_view name) const {
+std::optional<std::string> MemoryDataFolder::Read(std::string_view name, std::uint64_t mostBytes) const {
   ++lookups;
   Check(Step::Read, name);
   const auto file = files.find(name);
-  return file == files.end() ? std::nullopt : std::optional(file->second);
+  if (file == files.end()) return std::nullopt;
+  if (file->second.size() > mostBytes)
+    throw FileError(std::string(name) + " holds more than " + std::to_string(mostBytes) + " bytes");
+  return file->second;
 }
 
 void MemoryDataFolder::Rename(std::string_view from, std::string_view to) {

@@ -30,7 +30,8 @@ class MemoryDataFolder final : public DataFolder {
     return files.contains(name);
   }
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
-  std::optional<std::string> Read(std::string_view name) const override;
+  using DataFolder::Read;
+  std::optional<std::string> Read(std::string_view name, std::uint64_t mostBytes) const override;
   void WriteAndSync(std::string_view name, std::string_view bytes) override;
   void Rename(std::string_view from, std::string_view to) override;
   void Remove(std::string_view name) noexcept override {
@@ -55,7 +56,10 @@ class SeverableDataFolder final : public DataFolder {
 
   bool Exists(std::string_view name) const override { return folder_.Exists(name); }
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override { return folder_.SizeOf(name); }
-  std::optional<std::string> Read(std::string_view name) const override { return folder_.Read(name); }
+  using DataFolder::Read;
+  std::optional<std::string> Read(std::string_view name, std::uint64_t mostBytes) const override {
+    return folder_.Read(name, mostBytes);
+  }
   void WriteAndSync(std::string_view name, std::string_view bytes) override {
     if (See(Change::Write, name)) folder_.WriteAndSync(name, bytes);
   }

@@ -24,8 +24,9 @@ VirtualMachine::VirtualMachine() : VirtualMachine(Options()) {}
 VirtualMachine::VirtualMachine(const Options& options)
     : settings(LoadSettings(assets, options.settingsFile)),
       device{"playtest", "Virtual Machine", "Linux", QUARNIX_VERSION},
-      display(options.screenWidth, options.screenHeight),
+      display(options.screenWidth, options.screenHeight, options.slowFrameSeconds > 0),
       isDecoderThreaded_(options.isDecoderThreaded),
+      slowFrameSeconds_(options.slowFrameSeconds),
       disk_(options.dataFolder.empty() ? nullptr : std::make_unique<DiskDataFolder>(options.dataFolder)) {
   if (isDecoderThreaded_ && !disk_) Fatal("A threaded decoder needs a data folder on the disk");
 }
@@ -96,7 +97,7 @@ void VirtualMachine::RequireStopped() const {
 }
 
 void VirtualMachine::Frame(double seconds) {
-  clock.Advance(seconds);
+  clock.Advance(std::max(seconds, slowFrameSeconds_));
   if (application_) application_->Frame();
 }
 
@@ -106,7 +107,7 @@ void VirtualMachine::Frames(int count) {
 
 void VirtualMachine::Wait(double seconds) {
   constexpr double kRoundingInFrames = 1e-3;
-  Frames(int(std::ceil(seconds / kFrameSeconds - kRoundingInFrames)));
+  Frames(int(std::ceil(seconds / FrameSeconds() - kRoundingInFrames)));
 }
 
 }  // namespace quarnix

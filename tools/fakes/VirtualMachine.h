@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -53,6 +54,10 @@ class VirtualMachine {
     /// What a frame sees of them then depends on the machine's speed, so only benchmarks want it. The files
     /// must then be on the disk, since those in `memory` are for one thread.
     bool isDecoderThreaded = false;
+    /// Above 0, every frame lasts at least so many seconds and is painted as a window paints it, on time, as
+    /// on a machine that cannot keep up. Hits are then tested as they are in a window, against what the
+    /// player saw.
+    double slowFrameSeconds = 0;
   };
 
   VirtualMachine();
@@ -75,6 +80,9 @@ class VirtualMachine {
   void Frames(int count);
   /// As many whole frames as it takes to fill the time.
   void Wait(double seconds);
+  /// The time that a frame takes at least.
+  double FrameSeconds() const { return std::max(kFrameSeconds, slowFrameSeconds_); }
+  bool HasSlowFrames() const { return slowFrameSeconds_ > 0; }
 
   DataFolder& Data() { return disk_ ? static_cast<DataFolder&>(*disk_) : memory; }
 
@@ -115,6 +123,7 @@ class VirtualMachine {
   Ports GetPorts();
 
   bool isDecoderThreaded_;
+  double slowFrameSeconds_;
   std::unique_ptr<DiskDataFolder> disk_;
   std::unique_ptr<SeverableDataFolder> connection_;
   /// Made for each launch, and gone with the application, as with its process, before the folder that its

@@ -104,13 +104,22 @@ void Playtest::WaitForHit() {
     Fatal("no alien was hit within {} s", kPatienceSeconds);
 }
 
-void Playtest::Tap(std::string_view target) {
+void Playtest::AwaitShownFrame() {
   RequireForeground();
+  if (HasSlowFrames() && !WaitUntil([] { return !GetGraphics().IsHolding(); }))
+    Fatal("the display showed no new frame within {} s", kPatienceSeconds);
+}
+
+void Playtest::Tap(std::string_view target) {
+  AwaitShownFrame();
   TapAt(Screen::Locate(target));
 }
 
 void Playtest::TapAt(Vec2 point) {
   RequireForeground();
+  // A finger that comes down on what the last frame shows comes in while the next one is being made, and a
+  // press outlasts a slow frame.
+  if (HasSlowFrames()) Frame();
   input.Push(PointerInput{Phase::Down, kIndexFinger, point});
   Frame(kPressSeconds);
   input.Push(PointerInput{Phase::Up, kIndexFinger, point});

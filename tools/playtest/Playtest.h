@@ -47,7 +47,11 @@ class Playtest : public VirtualMachine {
   /// Until an alien next takes damage.
   void WaitForHit();
 
-  /// Targets are found by Screen::Locate. Points and offsets are pixels, y down.
+  /// At slow frames, lets frames pass until the display shows the last one, as a player waits to see what
+  /// they tap.
+  void AwaitShownFrame();
+  /// Targets are found by Screen::Locate, at slow frames on a frame that the display shows. Points and
+  /// offsets are pixels, y down.
   void Tap(std::string_view target);
   void TapAt(Vec2 point);
   void TapWithTwoFingers();

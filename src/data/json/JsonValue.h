@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarnix {
 
@@ -13,6 +15,11 @@ namespace quarnix {
 class JsonValue {
  public:
   static JsonValue Parse(std::string_view text);
+  /// Parses as Parse does, but a number too large for a double takes the largest of its sign, and a text that
+  /// is no Unicode, such as half of a surrogate pair, stands as an empty list, so that a read of it fails on
+  /// its own. `tell` hears of each.
+  static JsonValue ParseLeniently(std::string_view text,
+                                  const std::function<void(std::string_view mend)>& tell);
 
   bool IsNull() const;
   bool IsList() const;
@@ -28,6 +35,8 @@ class JsonValue {
   std::size_t Length() const;
   JsonValue Entry(std::size_t index) const;
   std::optional<JsonValue> Member(std::string_view key) const;
+  /// Those of a record, in order.
+  std::vector<std::string> Keys() const;
 
  private:
   explicit JsonValue(std::shared_ptr<const nlohmann::json> node) : node_(std::move(node)) {}

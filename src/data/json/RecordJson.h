@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "data/json/DataError.h"
 #include "data/json/Fields.h"
@@ -125,6 +127,9 @@ void ForEachRangedField(T& record, auto visit) {
   });
 }
 
+/// More than any text or list that the game writes, the longest of which are a product's id and the bag.
+inline constexpr std::size_t kMostLenientTextBytes = 1024, kMostLenientEntries = 10'000;
+
 /// A lenient read: where it is, and whom it tells of each value that it mends.
 struct Mending {
   /// Hears the field, such as "playerData.level", and what was done, such as "is not an integer, and keeps
@@ -231,6 +236,15 @@ constexpr void RequireRanges() {
 template <Record T>
 void ReadRecord(const JsonValue& json, T& record, Mending* mending) {
   if (json.IsNull()) return;
+  if (mending) {
+    std::vector<std::string_view> known;
+    ForEachField(record, [&](std::string_view key, auto&) { known.push_back(key); });
+    for (const std::string& key : json.Keys()) {
+      if (std::ranges::find(known, key) != known.end()) continue;
+      const Below below(mending, key);
+      mending->Tell("is no key of its record, and is left out");
+    }
+  }
   const auto readField = [&](std::string_view key, auto& member, Range range) {
     const auto found = json.Member(key);
     const Below below(mending, key);
@@ -256,7 +270,11 @@ void ReadRecord(const JsonValue& json, T& record, Mending* mending) {
 template <class List>
 void ReadList(const JsonValue& json, List& list, Mending* mending) {
   using Entry = typename List::value_type;
-  const std::size_t length = json.Length();
+  std::size_t length = json.Length();
+  if (mending && length > kMostLenientEntries) {
+    mending->Tell(fmt::format("holds {} entries, and keeps the first {}", length, kMostLenientEntries));
+    length = kMostLenientEntries;
+  }
   List read{};
   if constexpr (!Growing<List>) read = list;
   for (std::size_t i = 0; i < length && (Growing<List> || i < list.size()); ++i) {
@@ -311,6 +329,8 @@ void Read(const JsonValue& json, T& value, Mending* mending) {
   } else if constexpr (std::same_as<T, double>) {
     value = json.AsDouble();
   } else if constexpr (std::same_as<T, std::string>) {
+    if (mending && json.AsText().size() > kMostLenientTextBytes)
+      throw DataError("", fmt::format("is longer than {} bytes", kMostLenientTextBytes));
     value = json.AsText();
   } else if constexpr (Parsed<T>) {
     value = T::Parse(json.AsText());
@@ -364,15 +384,16 @@ void ReadJson(const JsonValue& json, T& record) {
 }
 
 /// Reads as ReadJson does, but a value that does not fit takes the nearest sound one, and `tell` hears of
-/// each: one of the wrong kind keeps its default, and a number takes the nearest integer or float within
-/// its type's range, and then the nearest within the range that its record gives it. A list of shared
-/// records may hold none where an entry did not fit. Only a text that is no JSON record throws a
-/// `DataError`.
+/// each: one of the wrong kind, or a text longer than the game writes, keeps its default, a number takes the
+/// nearest integer or float within its type's range and then the nearest within the range that its record
+/// gives it, and a list longer than the game writes keeps its first entries. A list of shared records may hold
+/// none where an entry did not fit. An unknown key is left out, and `tell` hears of it too, as of each mend
+/// that JsonValue::ParseLeniently makes. Only a text that is no JSON record throws a `DataError`.
 template <record_json::Record T>
 void ReadJsonLeniently(std::string_view text, T& record,
                        std::function<void(std::string_view field, std::string_view mend)> tell) {
   record_json::RequireRanges<T>();
-  const JsonValue json = JsonValue::Parse(text);
+  const JsonValue json = JsonValue::ParseLeniently(text, [&](std::string_view mend) { tell("text", mend); });
   if (!json.IsRecord()) throw DataError("", "is not a record");
   record_json::Mending mending{std::move(tell), {}};
   record_json::Read(json, record, &mending);

@@ -75,13 +75,24 @@ FunctionState& FunctionLockSateData::GetFunctionState(FunctionType type) {
 }
 
 bool FunctionLockSateData::HasUnlockedFunctionToNotify(std::vector<FunctionType>& functions) {
-  functions.clear();
-  for (FunctionState& state : lockStates) {
-    if (state.lockState == LockState::NotAvailableYet || !state.notificationEnable) continue;
-    state.notificationEnable = false;
-    functions.push_back(state.id);
-  }
+  functions = FunctionsToNotify();
+  SetNotified(functions);
   return !functions.empty();
+}
+
+std::vector<FunctionType> FunctionLockSateData::FunctionsToNotify() const {
+  std::vector<FunctionType> functions;
+  for (const FunctionState& state : lockStates) {
+    if (state.lockState != LockState::NotAvailableYet && state.notificationEnable)
+      functions.push_back(state.id);
+  }
+  return functions;
+}
+
+void FunctionLockSateData::SetNotified(const std::vector<FunctionType>& functions) {
+  for (FunctionState& state : lockStates) {
+    if (std::ranges::count(functions, state.id) > 0) state.notificationEnable = false;
+  }
 }
 
 bool RedDotNotificationData::GetCondition(ConditionType type) {

@@ -63,6 +63,9 @@ struct FunctionLockSateData {
 
   /// Hands out the open functions that are still to be announced, and counts them as announced.
   bool HasUnlockedFunctionToNotify(std::vector<FunctionType>& functions);
+  /// The same, left to be announced.
+  std::vector<FunctionType> FunctionsToNotify() const;
+  void SetNotified(const std::vector<FunctionType>& functions);
 
   /// In the order in which the functions were first asked for. A deque, so that references outlive additions.
   std::deque<FunctionState> lockStates{{FunctionType::Main, false, LockState::Available}};

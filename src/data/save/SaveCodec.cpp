@@ -19,11 +19,14 @@ std::shared_ptr<GameData> NewGameData(const TextResources& resources, LocalTime 
 
 std::string SaveToJson(const GameData& data) { return ToJson(data); }
 
-void ReadSave(std::string_view json, GameData& data) {
-  ReadJsonLeniently(json, data, [](std::string_view field, std::string_view mend) {
+bool ReadSave(std::string_view json, GameData& data) {
+  bool isMended = false;
+  ReadJsonLeniently(json, data, [&isMended](std::string_view field, std::string_view mend) {
     Log("The save's {} {}", field, mend);
+    isMended = true;
   });
   RepairSave(data);
+  return isMended;
 }
 
 }  // namespace quarnix

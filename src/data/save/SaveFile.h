@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,9 @@ struct GameData;
 class SaveFile {
  public:
   static constexpr std::string_view kName = "data.dat";
+  /// Far more than the game writes, and little enough to read at once: a save with a bag of ten thousand
+  /// items, more than a reader keeps, takes less than half a mebibyte.
+  static constexpr std::uint64_t kMostBytes = std::uint64_t{2} << 20;
 
   SaveFile(DataFolder& folder, std::string key) : folder_(folder), key_(std::move(key)) {}
 
@@ -19,8 +24,9 @@ class SaveFile {
   static bool OwnsName(std::string_view name) { return name.starts_with(kName); }
 
   /// Reads the file over a new save, mending what does not fit. False when there is no file, or one that
-  /// holds no save at all, which is then set aside. A file that cannot be read throws a `FileError` and is
-  /// left as it is.
+  /// holds no save at all, which is then set aside. A file that the reader had to mend is copied aside at the
+  /// first write. A file that cannot be read, be it no regular file or one too large, throws a `FileError`
+  /// and is left as it is.
   bool Load(GameData& data);
 
   /// Does nothing when the file already holds this save. Whether it holds it now.
@@ -28,12 +34,16 @@ class SaveFile {
 
  private:
   void SetDamagedFileAside();
+  /// The first that is free of "data.dat.damaged-1", "data.dat.damaged-2"...
+  std::string DamagedName() const;
 
   DataFolder& folder_;
   std::string key_;
   std::string jsonOnDisk_;
   /// A damaged file still bears the save's name, and must not be written over.
   bool holdsDamagedFile_ = false;
+  /// The bytes of a file that the reader mended, until a copy of them is kept.
+  std::optional<std::string> mendedFile_;
 };
 
 }  // namespace quarnix

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "data/save/GameData.h"
 #include "engine/Log.h"
@@ -47,9 +48,14 @@ void PinCollectible(std::vector<Collectible>& collectibles, CollectibleType type
 }
 
 void RepairRun(GameStateData& run) {
-  std::erase_if(run.skillDatas, [](const SkillData& skill) {
-    return !std::ranges::binary_search(kSkillTypes, skill.skillType);
+  // A run holds each skill once, at its level.
+  std::set<SkillType> held;
+  const std::size_t skills = run.skillDatas.size();
+  std::erase_if(run.skillDatas, [&held](const SkillData& skill) {
+    return !std::ranges::binary_search(kSkillTypes, skill.skillType) || !held.insert(skill.skillType).second;
   });
+  if (run.skillDatas.size() < skills)
+    Log("The run's {} skills that are unknown or held twice are left out", skills - run.skillDatas.size());
   std::erase(run.reward.equipments, nullptr);
   std::erase(run.reward.blueprints, nullptr);
   PinCollectible(run.reward.collectibles, CollectibleType::Coin, 0);

@@ -48,6 +48,7 @@ int HighestLevelOf(const PictureData& picture) {
 
 void Atlas::BeginFrame(Vec2 screenSize, bool onTime) {
   onTime_ = onTime;
+  lacksAny_ = false;
   quickPixelsLeft_ = kQuickPixelsPerFrame;
   const Vec2 density = screenSize / kDesignSize;
   const float lowestScale = std::min(density.x, density.y) * kLowestShareOfDesign;
@@ -206,10 +207,9 @@ const Raster& Atlas::Meanwhile(PictureData& picture, int level, Finish finish) {
       }
     }
   }
-  for (int coarse = level - 1; coarse >= 0; --coarse) {
-    if (IsQuick(picture, coarse)) return Make(picture, coarse, finish);
-  }
-  // Nothing at all, for a frame or two.
+  // A picture that has never been shown has nothing to stand in for it, not even a coarse copy, which would
+  // show blurred: the frame lacks it.
+  lacksAny_ = true;
   return Nothing();
 }
 
@@ -279,6 +279,7 @@ const Raster& Atlas::OfLetter(char32_t letter, float pixelSize, float pixelGrow)
         queue_.Place(std::move(order));
         raster.orderedIn = epoch_;
       }
+      lacksAny_ = true;
       return Nothing();
     }
     quickPixelsLeft_ -= pixels;

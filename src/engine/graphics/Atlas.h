@@ -32,7 +32,8 @@ struct Raster {
 /// Rasterises pictures and letters when they are first drawn and packs them into shared textures.
 /// Resolutions come in levels, each twice the last, so that a growing picture is made only a few times.
 /// A frame that must be on time leaves a large drawing to other threads and shows it meanwhile at another
-/// resolution that is ready, or at a coarse one that is quick to make, or for a frame or two not at all.
+/// resolution that is ready, or, if it has none, not at all: the frame then lacks it, as it lacks a letter
+/// that it leaves to the threads.
 class Atlas {
  public:
   static constexpr int kLevelCount = 6;
@@ -66,6 +67,8 @@ class Atlas {
   /// A raster with no texture when nothing of it is ready yet.
   const Raster& OfPicture(PictureData& picture, int level, Finish finish);
   const Raster& OfLetter(char32_t letter, float pixelSize, float pixelGrow);
+  /// Whether a picture or a letter that the frame asked for had nothing ready, and so would leave a hole.
+  bool LacksAny() const { return lacksAny_; }
   const AtlasRegion& White();
 
  private:
@@ -112,7 +115,7 @@ class Atlas {
   Display& display_;
   Rasterizer& rasterizer_;
   RasterQueue queue_;
-  bool onTime_ = false;
+  bool onTime_ = false, lacksAny_ = false;
   float quickPixelsLeft_ = 0;
   /// Finished drawings that wait for their turn to go to the display, the first perhaps in part.
   std::deque<RasterQueue::Done> arrived_;

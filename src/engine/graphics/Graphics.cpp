@@ -9,6 +9,9 @@ namespace quarnix {
 namespace {
 
 constexpr int kIndexBits = 24, kDepthBits = 24, kOrderBits = 8;
+/// So many frames in a row may go unshown while their pictures and letters are being made, which the player
+/// sees as a frame or two of stillness rather than a hole. The next one waits for them.
+constexpr int kMostFramesHeld = 6;
 constexpr float kDepthStepsPerUnit = 256;
 
 /// Sorts by layer, then order, then from far to near, and keeps equals as they came.
@@ -55,7 +58,13 @@ const DrawList& Graphics::BuildDrawList(bool onTime) {
 }
 
 void Graphics::Paint(bool onTime) {
-  const DrawList& list = BuildDrawList(onTime);
+  const bool waits = !onTime || framesHeld_ >= kMostFramesHeld;
+  const DrawList& list = BuildDrawList(!waits);
+  if (!waits && atlas_.LacksAny()) {
+    ++framesHeld_;
+    return;
+  }
+  framesHeld_ = 0;
   display_.Paint(MainCamera() ? MainCamera()->background : kBlack, list.Vertices(), list.Batches());
 }
 

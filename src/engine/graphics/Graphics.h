@@ -30,7 +30,11 @@ class Graphics {
   /// waits for a large picture, which it may show at another resolution for a few frames; otherwise every
   /// picture is as sharp as its size on the screen asks, as a screenshot must be.
   const DrawList& BuildDrawList(bool onTime = false);
+  /// A frame on time that lacks a picture or a letter is not shown, and the display keeps the one before,
+  /// so that no screen shows before what it draws is ready. One that follows a few such frames waits.
   void Paint(bool onTime = false);
+  /// Whether the last frame painted was not shown, and the display holds an earlier one.
+  bool IsHolding() const { return framesHeld_ > 0; }
 
   /// Gets ready for pictures to come, for a time when a slow frame does not show.
   void MakeRoomAhead() { atlas_.MakePagesAhead(); }
@@ -60,6 +64,8 @@ class Graphics {
   Roster<Animator> animators_;
   std::vector<const Renderer*> seen_;
   std::vector<std::uint64_t> sortKeys_;
+  /// Frames on time that were not shown since the last one that was.
+  int framesHeld_ = 0;
 };
 
 /// The graphics of the running application.

@@ -26,7 +26,7 @@ RasterQueue::~RasterQueue() {
 }
 
 void RasterQueue::Place(Order order) {
-  if (threads_.empty()) {
+  if (threads_.empty() && rasterizer_.MayUseThreads()) {
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1;
     for (unsigned i = 0; i < count; ++i) threads_.emplace_back(&RasterQueue::Work, this);
   }
@@ -46,11 +46,13 @@ void RasterQueue::DropWaiting() {
 }
 
 void RasterQueue::Finish() {
+  CarryWaiting();
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return waiting_.empty() && working_ == 0; });
 }
 
 std::vector<RasterQueue::Done> RasterQueue::TakeDone() {
+  CarryWaiting();
   const std::scoped_lock lock(mutex_);
   return std::exchange(done_, {});
 }
@@ -76,6 +78,11 @@ RasterQueue::Done RasterQueue::Carry(Rasterizer& rasterizer, Order order) {
   }
   ApplyFinish(*done.bitmap, done.order.finish);
   return done;
+}
+
+void RasterQueue::CarryWaiting() {
+  if (!threads_.empty()) return;
+  for (Order& order : std::exchange(waiting_, {})) done_.push_back(Carry(rasterizer_, std::move(order)));
 }
 
 void RasterQueue::Work() {

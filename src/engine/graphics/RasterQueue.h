@@ -17,7 +17,8 @@ class Rasterizer;
 struct PictureData;
 
 /// Rasterises drawings on threads of its own, so that a frame never waits for a large one. It reads nothing
-/// but its orders, and its threads start with the first of them.
+/// but its orders, and its threads start with the first of them. Where the rasterizer may not use threads, it
+/// does the orders in turn as what is done is next taken.
 class RasterQueue {
  public:
   /// A drawing, or else a letter.
@@ -61,6 +62,8 @@ class RasterQueue {
 
  private:
   void Work();
+  /// Without threads: does what waits, on the caller's.
+  void CarryWaiting();
 
   Rasterizer& rasterizer_;
   std::mutex mutex_;

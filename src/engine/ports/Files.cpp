@@ -24,13 +24,19 @@ bool DataFolder::IsReservedName(std::string_view name) {
 
 void DataFolder::Replace(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) throw FileError("not a plain file name: " + std::string(name));
-  const std::string draft = std::string(name).append(kDraftSuffix);
-  try {
-    WriteAndSync(draft, bytes);
-    Rename(draft, name);
-  } catch (const FileError&) {
-    Remove(draft);
-    throw;
+  std::string draft = std::string(name).append(kDraftSuffix);
+  for (bool isFirstDraft : {true, false}) {
+    try {
+      WriteAndSync(draft, bytes);
+      Rename(draft, name);
+      return;
+    } catch (const FileError&) {
+      Remove(draft);
+      // Something else than a file that cannot be cleared, such as a folder with files in it, would fail
+      // every write under the draft's name: a second name stands in.
+      if (!isFirstDraft || !Exists(draft) || SizeOf(draft)) throw;
+    }
+    draft = std::string(name).append(".1").append(kDraftSuffix);
   }
 }
 

@@ -32,18 +32,24 @@ class DataFolder {
   static constexpr std::string_view kDeviceIdFile = "device_id";
   static constexpr std::string_view kLockFile = "lock";
 
-  /// False for a name that is not plain.
+  /// More than any file that the game keeps here, the largest of which is one of the cross-promotion's.
+  static constexpr std::uint64_t kMostFileBytes = std::uint64_t{40} << 20;
+
+  /// Whether anything bears the name, be it a link that leads nowhere. False for a name that is not plain.
   virtual bool Exists(std::string_view name) const = 0;
   /// In bytes. Nothing when there is no such file, or the name is not plain.
   virtual std::optional<std::uint64_t> SizeOf(std::string_view name) const = 0;
-  /// Empty when there is no such file.
-  virtual std::optional<std::string> Read(std::string_view name) const = 0;
+  /// Empty when there is no such file. Anything else than a regular file, or a link to one, throws at once,
+  /// and so does a file that turns out, as it is read, to hold more than `mostBytes`.
+  virtual std::optional<std::string> Read(std::string_view name, std::uint64_t mostBytes) const = 0;
+  std::optional<std::string> Read(std::string_view name) const { return Read(name, kMostFileBytes); }
 
   /// Leaves either the old file or the new one, whole, at whatever moment the process dies or the power
   /// fails, and the new one once it returns.
   void Replace(std::string_view name, std::string_view bytes);
 
-  /// The first step of Replace. It returns once the bytes are on the disk; a failure may leave some behind.
+  /// The first step of Replace. Whatever else than a regular file bears the name, which is a draft's, goes
+  /// first if it can. It returns once the bytes are on the disk; a failure may leave some behind.
   virtual void WriteAndSync(std::string_view name, std::string_view bytes) = 0;
   /// Takes the place of any file called `to` in one step. It returns once the new name is on the disk.
   virtual void Rename(std::string_view from, std::string_view to) = 0;

@@ -30,6 +30,10 @@ class Rasterizer {
   virtual float Advance(char32_t letter) = 0;
 
   virtual GlyphBitmap RasterizeGlyph(char32_t letter, float pixelSize) = 0;
+
+  /// False keeps the drawings and letters that a frame on time leaves for later on the frame's own thread,
+  /// done at the start of the next frame, so that what such a frame shows depends on the game alone.
+  virtual bool MayUseThreads() const { return true; }
 };
 
 }  // namespace quarnix

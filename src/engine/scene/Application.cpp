@@ -100,6 +100,7 @@ void Application::Frame() {
   systems.SetHeld(ports_.ads->CoversScreen());
   if (!systems.held) systems.time.BeginFrame(seconds);
 
+  systems.widgets.BeginFrame(!systems.graphics.IsHolding());
   while (const std::optional<InputEvent> input = ports_.input->Next()) systems.widgets.Handle(*input);
   ports_.http->Poll();
   ports_.pictures->Poll();

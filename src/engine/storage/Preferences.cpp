@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,9 @@
 
 namespace quarnix {
 namespace {
+
+/// The game keeps a few dozen keys.
+constexpr std::uint64_t kMostFileBytes = 1 << 20;
 
 template <class T>
 bool Fits(double number) {
@@ -18,7 +22,8 @@ bool Fits(double number) {
 
 Preferences::Preferences(DataFolder& folder) : folder_(folder) {
   try {
-    const auto stored = nlohmann::json::parse(folder_.Read(DataFolder::kPreferencesFile).value_or("{}"));
+    const auto stored =
+        nlohmann::json::parse(folder_.Read(DataFolder::kPreferencesFile, kMostFileBytes).value_or("{}"));
     for (const auto& [key, value] : stored.get_ref<const nlohmann::json::object_t&>()) {
       if (value.is_number_integer() && Fits<int>(value.get<double>())) values_[key] = value.get<int>();
       if (value.is_number_float() && Fits<float>(value.get<double>())) values_[key] = value.get<float>();

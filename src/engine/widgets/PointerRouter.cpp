@@ -78,7 +78,8 @@ void PointerRouter::CancelAll() {
 }
 
 void PointerRouter::Begin(const PointerInput& input) {
-  SceneObject* hit = ObjectAt(input.position);
+  Widget* pressed = widgets_.PressedAt(input.position);
+  SceneObject* hit = pressed ? &pressed->Object() : nullptr;
   SceneObject* target = TapTargetOf(hit);
   // What one finger holds is not there for a second.
   if (target && std::ranges::any_of(touches_, [target](const Touch& t) { return t.pressed == target; })) {
@@ -115,9 +116,17 @@ void PointerRouter::OfferDrag(Touch& touch) {
   Tell(touch.dragged, &DragHandler::OnBeginDrag, touch.pointer);
 }
 
+bool PointerRouter::IsStill(const Pointer& pointer) {
+  return glm::length(pointer.position - pointer.pressPosition) < kDragThreshold * DesignScale();
+}
+
 void PointerRouter::End(Touch touch, bool lifted) {
-  const bool clicked = lifted && touch.pressed && !touch.dragged &&
-                       touch.pressed == TapTargetOf(ObjectAt(touch.pointer.position));
+  // A finger that stays where it came down taps what it pressed, even if that has moved from under it, as
+  // a button of a popup that is opening does between a press and a release in different frames. One that
+  // has wandered taps only if it is lifted over what it pressed.
+  const bool over = IsStill(touch.pointer) ? touch.landedOn && widgets_.TakesTaps(Widget::Of(*touch.landedOn))
+                                           : touch.pressed == TapTargetOf(ObjectAt(touch.pointer.position));
+  const bool clicked = lifted && touch.pressed && !touch.dragged && over;
   Tell(touch.pressed, &TapHandler::OnPointerUp, touch.pointer);
   if (clicked) Tell(touch.pressed, &TapHandler::OnPointerClick, touch.pointer);
   Tell(touch.dragged, &DragHandler::OnEndDrag, touch.pointer);

@@ -39,6 +39,8 @@ class PointerRouter {
   void Move(Touch& touch);
   void End(Touch touch, bool lifted);
   void Hover(Touch& touch, SceneObject* object);
+  /// Whether the finger is still about where it came down.
+  static bool IsStill(const Pointer& pointer);
   void OfferDrag(Touch& touch);
   SceneObject* ObjectAt(Vec2 pixel) const;
 

@@ -31,6 +31,14 @@ bool ShownWidget::Contains(Vec2 pixel, Vec2 margin) const {
 
 Vec2 WidgetSystem::ScreenSize() const { return glm::max(display_.Size(), Vec2(1)); }
 
+void WidgetSystem::BeginFrame(bool lastFrameShown) {
+  if (!display_.ShowsEveryFrame()) return;
+  // What was seen at another size lies elsewhere now.
+  if (std::exchange(seenSize_, ScreenSize()) != ScreenSize()) seen_.clear();
+  seenBefore_ = seen_;
+  if (lastFrameShown) seen_ = std::move(drawn_);
+}
+
 void WidgetSystem::Handle(const InputEvent& event) {
   if (const auto* pointer = std::get_if<PointerInput>(&event)) router_.Handle(*pointer);
   if (const auto* typed = std::get_if<TextInput>(&event)) router_.Type(typed->text);
@@ -51,7 +59,9 @@ Vec2 WidgetSystem::KeyDirection() const {
 }
 
 void WidgetSystem::Draw(DrawList& list) {
+  drawn_.clear();
   for (const auto& [widget, appearance] : LayOut()) {
+    if (display_.ShowsEveryFrame()) drawn_.push_back({*widget, appearance});
     if (appearance.alpha <= 0 || appearance.clip.IsEmpty()) continue;
     list.PushClip(appearance.clip);
     widget->Paint(list, appearance);
@@ -68,6 +78,30 @@ Widget* WidgetSystem::HitAmong(std::span<const ShownWidget> shown, Vec2 pixel) {
     if (widget.blocksTaps || PointerRouter::HasPointerHandler(widget.Object())) return &widget;
   }
   return nullptr;
+}
+
+Widget* WidgetSystem::PressedAt(Vec2 pixel) {
+  Widget* now = HitAt(pixel);
+  std::vector<ShownWidget> before;
+  for (const auto& [widget, appearance] : seenBefore_) {
+    if (widget) before.push_back({widget.Get(), appearance});
+  }
+  Widget* saw = HitAmong(before, pixel);
+  if (!saw || saw == now || !TakesTaps(*saw)) return now;
+  // Something that has come over it since takes the press.
+  return now && &LayerOf(*now) != &LayerOf(*saw) ? now : saw;
+}
+
+bool WidgetSystem::TakesTaps(const Widget& widget) {
+  return std::ranges::any_of(LayOut(), [&widget](const ShownWidget& shown) {
+    return shown.widget == &widget && shown.appearance.takesTaps;
+  });
+}
+
+const Widget& WidgetSystem::LayerOf(const Widget& widget) {
+  for (const Widget* layer = &widget;; layer = layer->ParentWidget()) {
+    if (!layer->ParentWidget() || (layer->canvas_ && layer->canvas_->overrideSorting)) return *layer;
+  }
 }
 
 std::span<const ShownWidget> WidgetSystem::LayOut() {

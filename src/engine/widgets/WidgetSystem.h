@@ -25,6 +25,10 @@ class WidgetSystem {
  public:
   explicit WidgetSystem(const Display& display) : display_(display) {}
 
+  /// Before the frame's input, where the display shows every frame: keeps what it shows now, which is the
+  /// last frame if that was shown. A player taps what they saw, and the input of a frame comes in while the
+  /// one before is being made, so on a slow machine that is what the display showed before the last frame.
+  void BeginFrame(bool lastFrameShown);
   void Handle(const InputEvent& event);
   /// Lifts every finger without a click and lets go of every key.
   void CancelInput();
@@ -42,6 +46,11 @@ class WidgetSystem {
   /// The widget that a finger at this pixel would land on.
   Widget* HitAt(Vec2 pixel) { return HitAmong(LayOut(), pixel); }
   static Widget* HitAmong(std::span<const ShownWidget> shown, Vec2 pixel);
+  /// The widget that a finger coming down at this pixel presses: the one that the player saw there, if it
+  /// still takes taps and nothing that has come since covers it, or else the one there now.
+  Widget* PressedAt(Vec2 pixel);
+  /// Whether the widget is shown and takes taps.
+  bool TakesTaps(const Widget& widget);
 
  private:
   friend class Canvas;
@@ -62,7 +71,18 @@ class WidgetSystem {
   static Appearance Within(Appearance parent, const Widget& widget);
   void Collect(Widget& widget, Appearance appearance);
 
+  struct SeenWidget {
+    Ref<Widget> widget;
+    Appearance appearance;
+  };
+
+  /// The widget that holds the canvas that it is sorted with.
+  static const Widget& LayerOf(const Widget& widget);
+
   const Display& display_;
+  /// What the display shows, what it showed a frame before, and what the last frame painted.
+  std::vector<SeenWidget> seen_, seenBefore_, drawn_;
+  Vec2 seenSize_{0};
   PointerRouter router_{*this};
   std::array<bool, 4> heldDirections_{};
   /// In the order in which they were shown.

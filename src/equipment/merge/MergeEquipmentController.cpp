@@ -64,6 +64,8 @@ void MergeEquipmentController::SetUpMergeEquipment() {
   std::erase_if(shown, [](const auto& item) { return !IsListedForMerge(*item); });
   ShowTiles(shown);
   SetIndexMergeEquipment(shown.size());
+  // Greyed, and deaf to taps, while it has nothing to merge.
+  view_.mergeAllBtn->SetInteractable(CanMergeAny(listMergeEquipment_));
 }
 
 void MergeEquipmentController::SetIndexMergeEquipment(size_t tilesInUse) {

@@ -94,6 +94,16 @@ std::shared_ptr<Equipment> Evolve(const std::shared_ptr<Equipment>& main, const 
   return evolved;
 }
 
+bool CanMergeAny(EquipmentList candidates) {
+  OrderByLevelAlone(candidates);
+  for (size_t place = 0; place + 1 < candidates.size(); ++place) {
+    const Equipment& main = *candidates[place];
+    if (main.tier < kEpicTier && Recipe(main).IsFilledBy(std::span(candidates).subspan(place + 1)))
+      return true;
+  }
+  return false;
+}
+
 int MergePass(EquipmentList& candidates, EquipmentList& results) {
   int merges = 0;
   for (size_t place = 0; place + 1 < candidates.size(); ++place) {

@@ -44,5 +44,7 @@ std::shared_ptr<Equipment> Evolve(const std::shared_ptr<Equipment>& main, const 
 /// Goes once through the candidates, highest level first, and merges what it can below Epic. The candidates
 /// and the results are kept in step with the save. Returns the number of merges.
 int MergePass(EquipmentList& candidates, EquipmentList& results);
+/// Whether a pass would merge anything.
+bool CanMergeAny(EquipmentList candidates);
 
 }  // namespace quarnix

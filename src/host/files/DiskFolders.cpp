@@ -45,7 +45,7 @@ fs::path DiskDataFolder::DefaultRoot() {
 
 bool DiskDataFolder::Exists(std::string_view name) const {
   std::error_code error;
-  return IsPlainName(name) && fs::exists(PathOf(name), error);
+  return IsPlainName(name) && fs::exists(fs::symlink_status(PathOf(name), error));
 }
 
 std::optional<std::uint64_t> DiskDataFolder::SizeOf(std::string_view name) const {
@@ -55,8 +55,8 @@ std::optional<std::uint64_t> DiskDataFolder::SizeOf(std::string_view name) const
   return error ? std::nullopt : std::optional<std::uint64_t>(size);
 }
 
-std::optional<std::string> DiskDataFolder::Read(std::string_view name) const {
-  return ReadWholeFile(PathOf(name));
+std::optional<std::string> DiskDataFolder::Read(std::string_view name, std::uint64_t mostBytes) const {
+  return ReadWholeFile(PathOf(name), static_cast<std::size_t>(mostBytes));
 }
 
 void DiskDataFolder::Rename(std::string_view from, std::string_view to) {
@@ -72,7 +72,14 @@ void DiskDataFolder::Remove(std::string_view name) noexcept {
 }
 
 void DiskDataFolder::WriteAndSync(std::string_view name, std::string_view bytes) {
-  File file(PathOf(name), O_WRONLY | O_CREAT | O_TRUNC);
+  const fs::path path = PathOf(name);
+  std::error_code error;
+  // A link, a pipe or an empty folder under a draft's name would fail every save.
+  if (const fs::file_type type = fs::symlink_status(path, error).type();
+      type != fs::file_type::not_found && type != fs::file_type::regular) {
+    fs::remove(path, error);
+  }
+  File file(path, O_WRONLY | O_CREAT | O_TRUNC);
   file.Write(bytes);
   file.Sync();
 }

@@ -20,7 +20,8 @@ class DiskDataFolder final : public DataFolder {
 
   bool Exists(std::string_view name) const override;
   std::optional<std::uint64_t> SizeOf(std::string_view name) const override;
-  std::optional<std::string> Read(std::string_view name) const override;
+  using DataFolder::Read;
+  std::optional<std::string> Read(std::string_view name, std::uint64_t mostBytes) const override;
   void WriteAndSync(std::string_view name, std::string_view bytes) override;
   void Rename(std::string_view from, std::string_view to) override;
   void Remove(std::string_view name) noexcept override;

@@ -81,7 +81,8 @@ struct OffscreenDisplay::Device {
   SdlPainter painter;
 };
 
-OffscreenDisplay::OffscreenDisplay(int width, int height) : width_(width), height_(height) {}
+OffscreenDisplay::OffscreenDisplay(int width, int height, bool showsEveryFrame)
+    : width_(width), height_(height), showsEveryFrame_(showsEveryFrame) {}
 OffscreenDisplay::~OffscreenDisplay() = default;
 
 SdlPainter& OffscreenDisplay::Painter() {

@@ -35,10 +35,11 @@ class WindowDisplay final : public Display {
   std::unique_ptr<SdlPainter> painter_;
 };
 
-/// Paints into memory, on request. It starts no video driver before it is first painted on.
+/// Paints into memory, on request or, as a window does, every frame. It starts no video driver before it is
+/// first painted on.
 class OffscreenDisplay final : public Display {
  public:
-  OffscreenDisplay(int width, int height);
+  OffscreenDisplay(int width, int height, bool showsEveryFrame = false);
   ~OffscreenDisplay() override;
 
   /// What was painted last, read back only when it is asked for.
@@ -48,7 +49,7 @@ class OffscreenDisplay final : public Display {
   void SavePng(const std::filesystem::path& file) const;
 
   Vec2 Size() const override { return {width_, height_}; }
-  bool ShowsEveryFrame() const override { return false; }
+  bool ShowsEveryFrame() const override { return showsEveryFrame_; }
   TextureId CreateTexture(int width, int height) override;
   void UpdateTexture(TextureId texture, int x, int y, const Bitmap& bitmap) override;
   void DestroyTexture(TextureId texture) override;
@@ -60,6 +61,7 @@ class OffscreenDisplay final : public Display {
   SdlPainter& Painter();
 
   int width_, height_;
+  bool showsEveryFrame_;
   std::unique_ptr<Device> device_;
   mutable Bitmap pixels_;
   mutable bool pixelsRead_ = true;

@@ -44,13 +44,6 @@ void SEnegyAutoFiller::OnCreated() {
   Events().OnUpdateCollectible.Add(this, &SEnegyAutoFiller::CheckEnegySufficiency);
 }
 
-void SEnegyAutoFiller::OnForeground() {
-  // Left to end by itself, the countdown would pay one point however many periods have passed.
-  if (!IsFilling()) return;
-  Stop();
-  CatchUp();
-}
-
 LocalTime SEnegyAutoFiller::StartTime() {
   return Utils::ConvertFromUnixTime(SavedPreferences::GetSeconds(KEY));
 }
@@ -114,12 +107,10 @@ void SEnegyAutoFiller::OnEverySecondCount(RealtimeCountdown::Span remaining) {
 }
 
 void SEnegyAutoFiller::OnCountdownEnd() {
-  // Saved at once with the start of the next period: a point that waited for another save could be lost, and
-  // one saved without the new start would be paid again by the next launch.
-  DataController().SetEnegy(AddedToBalance(DataController().Enegy(), 1));
+  // The count may end long after its period, when the clock jumped ahead with the game open, as on a machine
+  // that slept: every period that ended is paid, as after a time away.
   Stop();
-  Events().OnUpdateCollectible();
-  DataController().SaveData();
+  CatchUp();
 }
 
 LocalTime SEnegyAutoFiller::EstimateFullyFilledTime(LocalTime start) const {

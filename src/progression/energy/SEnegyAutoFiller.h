@@ -5,8 +5,8 @@
 
 namespace quarnix {
 
-/// Gives back a point of energy every ten minutes while the tank is not full, and makes up for the time that
-/// the player was away from the home screen.
+/// Gives back a point of energy every ten minutes of the wall clock while the tank is not full, and pays
+/// every period that ended while the player was away from the home screen or the clock jumped ahead.
 class SEnegyAutoFiller : public BehaviourCore {
  public:
   /// The time to the next point. May be left out.
@@ -20,7 +20,6 @@ class SEnegyAutoFiller : public BehaviourCore {
  private:
   void OnCreated() override;
   void OnFirstFrame() override { CatchUpOnce(); }
-  void OnForeground() override;
 
   /// Of the current period, to the second. Older versions stored it as a float, which still reads.
   static LocalTime StartTime();

@@ -50,11 +50,19 @@ void FunctionLockController::CheckAndUnlockFunctionWhenWin(int currentChapter) {
 }
 
 void FunctionLockController::CheckAndAddPopupToQueue() {
-  std::vector<FunctionType> functions;
-  if (!functionLockSateData_->HasUnlockedFunctionToNotify(functions)) return;
-  const Ref<SFunctionUnlockMenu> menu = Instantiate(functionUnlockMenu, {.inactive = true});
-  menu->displayedFunctions = std::move(functions);
-  PopupMenuManager().AddPopupToQueue(menu);
+  std::vector<FunctionType> functions = functionLockSateData_->FunctionsToNotify();
+  if (functions.empty()) return;
+  // A menu that still waits for its turn announces what has opened since, too.
+  if (!waitingMenu_) {
+    waitingMenu_ = Instantiate(functionUnlockMenu, {.inactive = true});
+    PopupMenuManager().AddPopupToQueue(waitingMenu_, {this, &FunctionLockController::OnMenuShown});
+  }
+  waitingMenu_->displayedFunctions = std::move(functions);
+}
+
+void FunctionLockController::OnMenuShown() {
+  // Only now: a menu lost to a quit or a kill before its turn is shown on the next launch.
+  functionLockSateData_->SetNotified(std::exchange(waitingMenu_, nullptr)->displayedFunctions);
   DataController().SaveData();
 }
 

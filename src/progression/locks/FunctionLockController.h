@@ -31,8 +31,11 @@ class FunctionLockController : public ClassInstanceCore {
  private:
   void Unlock(FunctionType type);
   void UnlockSilently(FunctionType type);
+  void OnMenuShown();
 
   FunctionLockSateData* functionLockSateData_ = nullptr;
+  /// Queued and not yet shown.
+  Ref<SFunctionUnlockMenu> waitingMenu_;
 };
 
 }  // namespace quarnix

@@ -19,12 +19,8 @@ inline constexpr std::uint64_t kMostFramedFileBytes = std::uint64_t{4} << 20;
 /// `error` then tells. It logs nothing, so that it may be read away from the frame.
 inline std::optional<std::string> ReadFramedText(const DataFolder& folder, std::string_view name,
                                                  std::string& error) {
-  if (folder.SizeOf(name).value_or(0) > kMostFramedFileBytes) {
-    error = fmt::format("{}: the file is larger than {} bytes", name, kMostFramedFileBytes);
-    return std::nullopt;
-  }
   try {
-    if (const auto bytes = folder.Read(name)) return UnframeText(*bytes);
+    if (const auto bytes = folder.Read(name, kMostFramedFileBytes)) return UnframeText(*bytes);
   } catch (const std::runtime_error& failure) {
     error = fmt::format("{}: {}", name, failure.what());
   }

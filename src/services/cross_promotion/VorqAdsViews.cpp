@@ -52,7 +52,7 @@ void MediaFile::Run() {
       isTooLarge = true;
       return;
     }
-    bytes = folder_.Read(*name_).value_or("");
+    bytes = folder_.Read(*name_, VorqAdsController::kMostFileBytes).value_or("");
   } catch (const FileError& failure) {
     error = failure.what();
     return;

@@ -24,8 +24,14 @@ void RatingController::CheckChapterWin(int winChapter) {
 }
 
 void RatingController::CheckAndAddPopupToQueue() {
-  if (!std::exchange(ratingData_->rateUsPopupEnable, false)) return;
-  PopupMenuManager().AddPopupToQueue(Instantiate(rateUsPopupPrefab, {.inactive = true}));
+  if (!ratingData_->rateUsPopupEnable || waitingPopup_) return;
+  waitingPopup_ = Instantiate(rateUsPopupPrefab, {.inactive = true});
+  // Asked once it has been shown, and not before: a quit or a kill before its turn asks on the next launch.
+  PopupMenuManager().AddPopupToQueue(waitingPopup_, {this, [this] {
+                                                       waitingPopup_ = nullptr;
+                                                       ratingData_->rateUsPopupEnable = false;
+                                                       DataController().SaveData();
+                                                     }});
 }
 
 }  // namespace quarnix

@@ -20,6 +20,8 @@ class RatingController : public ClassInstanceCore {
 
  private:
   RatingData* ratingData_ = nullptr;
+  /// Queued and not yet shown.
+  Ref<SRateUsPopup> waitingPopup_;
 };
 
 }  // namespace quarnix

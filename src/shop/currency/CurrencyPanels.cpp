@@ -42,6 +42,10 @@ void ShowTicks(RealtimeCountdown& countdown, const Ref<Label>& label) {
   countdown.OnEverySecondCount = {label, [label](Span remaining) { label->SetText(FormatWait(remaining)); }};
 }
 
+LocalTime NextMidnight(LocalTime time) {
+  return std::chrono::floor<std::chrono::days>(time) + std::chrono::days(1);
+}
+
 std::string FreeClaims(int left) { return fmt::format("({}) Free", left); }
 
 SmallCoinPanelData& FreeCoins() { return shop::Data().smallCoinPanelData; }
@@ -146,17 +150,21 @@ void SDailyShopGem::OnCreated() {
 }
 
 void SDailyShopGem::OnFirstFrame() {
-  if (const int today = shop::Today(); today != LastDay()) {
-    SavedPreferences::SetInt(BUY_TIME, 0);
-    SavedPreferences::SetInt(LAST_DAY, today);
-    // The wait for the next day is over on any other day, an earlier one too.
-    SavedPreferences::SetFloat(REMAINING_TO_NEXT_DAY, 0);
-  }
+  StartDayIfNew();
   if (IsCountToNextDay()) {
     CountDownToTheNextDay();
   } else {
     StartCountdown();
   }
+}
+
+void SDailyShopGem::StartDayIfNew() {
+  const int today = shop::Today();
+  if (today == LastDay()) return;
+  SavedPreferences::SetInt(BUY_TIME, 0);
+  SavedPreferences::SetInt(LAST_DAY, today);
+  // The wait for the next day is over on any other day, an earlier one too.
+  SavedPreferences::SetFloat(REMAINING_TO_NEXT_DAY, 0);
 }
 
 int SDailyShopGem::LastDay() { return SavedPreferences::GetInt(LAST_DAY, -1); }
@@ -166,6 +174,7 @@ int SDailyShopGem::BuyTime() { return SavedPreferences::GetInt(BUY_TIME); }
 bool SDailyShopGem::IsCountToNextDay() { return SavedPreferences::GetFlag(COUNT_TO_NEXT_DAY); }
 
 void SDailyShopGem::WatchAdsAndGetGem() {
+  if (ClaimsLeft() <= 0) return;
   if (BuyTime() > 0) return shop::WatchAd({this, &SDailyShopGem::OnAdsComplete});
   SavedPreferences::SetInt(BUY_TIME, 1);
   OnGemDailyShopClicked();
@@ -186,8 +195,8 @@ void SDailyShopGem::GetGemsAndStartCountdown() {
   OnGemDailyShopClicked();
 
   if (BuyTime() <= numberOfAdsInDay_) return StartCountdown();
-  const auto midnight = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
-  SavedPreferences::SetFloat(REMAINING_TO_NEXT_DAY, float(Span(midnight - now).count()));
+  // Kept for older versions, which wait for the length from the claim.
+  SavedPreferences::SetFloat(REMAINING_TO_NEXT_DAY, float(Span(NextMidnight(now) - now).count()));
   CountDownToTheNextDay();
 }
 
@@ -198,7 +207,13 @@ void SDailyShopGem::StartCountdown() {
 
 void SDailyShopGem::CountDownToTheNextDay() {
   SavedPreferences::SetFlag(COUNT_TO_NEXT_DAY, true);
-  WaitAfterLastClaim(Span(SavedPreferences::GetFloat(REMAINING_TO_NEXT_DAY)));
+  // A moment, not a length: a clock set back on the claim's day waits the longer, and one set back to an
+  // earlier day has begun another. The stored length to midnight is not needed for it, and an older version
+  // that moved the claim's instant with a clock set back left one that ends too early.
+  const LocalTime claimed = shop::StoredInstant(START_TIME_KEY);
+  const LocalTime midnight = NextMidnight(claimed);
+  realtimeCountdown_.StartDeadline(midnight - std::chrono::days(1), midnight);
+  if (realtimeCountdown_.IsCounting()) SetReady(false);
 }
 
 void SDailyShopGem::WaitAfterLastClaim(Span wait) {
@@ -212,10 +227,14 @@ void SDailyShopGem::SetReady(bool isReady) {
   shop::SetRedNotificationAndInvoke(ConditionType::DailyShopGem, isReady);
 }
 
+int SDailyShopGem::ClaimsLeft() const { return numberOfAdsInDay_ + 1 - BuyTime(); }
+
 void SDailyShopGem::OnCountdownEnd() {
+  // The wait for midnight ends with the day, while the panel is open too.
+  StartDayIfNew();
   const bool needsAd = BuyTime() > 0;
   adsIcon->SetVisible(needsAd);
-  countdownText->SetText(needsAd ? FreeClaims(numberOfAdsInDay_ - BuyTime() + 1) : "Free");
+  countdownText->SetText(needsAd ? FreeClaims(std::max(ClaimsLeft(), 0)) : "Free");
   SetReady(true);
 }
 

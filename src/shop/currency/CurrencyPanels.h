@@ -83,6 +83,10 @@ class SDailyShopGem : public SInteractable {
   /// Today's claims, the gift included.
   static int BuyTime();
   static bool IsCountToNextDay();
+  /// Begins the day's claims on another day of the year, an earlier one too.
+  static void StartDayIfNew();
+  /// Today's, the gift included.
+  int ClaimsLeft() const;
 
   void OnAdsComplete();
   void GetGemsAndStartCountdown();

@@ -14,8 +14,12 @@ class SPopupMenuManager : public SceneSingleton<SPopupMenuManager> {
   /// Raised whenever either queue is found empty.
   Callback<> OnPopupQueueExit;
 
-  void AddPopupToQueue(const Ref<SPopupMenu>& popupMenu) { Add(popupQueue_, popupMenu); }
-  void AddPopupToUpdateQueue(const Ref<SPopupMenu>& popupMenu) { Add(updateQueue_, popupMenu); }
+  /// `onShown` comes as the popup's turn shows it, and not for one that goes unshown: a mark that spares the
+  /// player a popup seen once is set there, so that a popup lost to a quit or a kill is queued again.
+  void AddPopupToQueue(const Ref<SPopupMenu>& popupMenu, Callback<> onShown = nullptr) {
+    Add(popupQueue_, popupMenu, std::move(onShown));
+  }
+  void AddPopupToUpdateQueue(const Ref<SPopupMenu>& popupMenu) { Add(updateQueue_, popupMenu, nullptr); }
   void DisplayPopupInQueue() { Advance(popupQueue_); }
   /// Leaves a popup that is showing to finish first.
   void StartQueueIfIdle() {
@@ -32,17 +36,21 @@ class SPopupMenuManager : public SceneSingleton<SPopupMenuManager> {
   bool IsUpdateQueueBusy() const { return updateQueue_.displaying || !updateQueue_.waiting.empty(); }
 
  private:
+  struct Waiting {
+    Ref<SPopupMenu> popup;
+    Callback<> onShown;
+  };
   struct Queue {
     /// As the log calls it.
     std::string_view name;
-    std::deque<Ref<SPopupMenu>> waiting;
+    std::deque<Waiting> waiting;
     Ref<SPopupMenu> previous;
     bool displaying = false;
   };
 
   void OnFrame() override;
 
-  void Add(Queue& queue, const Ref<SPopupMenu>& popupMenu);
+  void Add(Queue& queue, const Ref<SPopupMenu>& popupMenu, Callback<> onShown);
   void Advance(Queue& queue);
 
   Queue popupQueue_{"queue"}, updateQueue_{"update queue"};

@@ -41,7 +41,9 @@ struct CountingDisplay final : Display {
     log.push_back({texture, y, bitmap.width, bitmap.height});
   }
   void DestroyTexture(TextureId) override { --alive; }
-  void Paint(Color, std::span<const Vertex>, std::span<const DrawBatch>) override {}
+  void Paint(Color, std::span<const Vertex>, std::span<const DrawBatch>) override { ++paints; }
+
+  int paints = 0;
 };
 
 class ArtTest : public PaintTest {
@@ -104,7 +106,7 @@ TEST_F(ArtTest, RasterisesOnlyWhatIsDrawnAtTheSizeInUse) {
   EXPECT_EQ(counter.alive, 1);
 }
 
-TEST_F(ArtTest, AFrameOnTimeShowsALargeDrawingCoarselyUntilOtherThreadsHaveMadeIt) {
+TEST_F(ArtTest, AFrameOnTimeLeavesALargeDrawingAndOutlinesToOtherThreads) {
   counter.size = {1080, 1920};
   AddDrawing("test/large", Vec2(960), R"(<rect width="960" height="960" fill="#F00"/>)");
   const Picture picture = graphics.Art().Load("test/large");
@@ -120,20 +122,22 @@ TEST_F(ArtTest, AFrameOnTimeShowsALargeDrawingCoarselyUntilOtherThreadsHaveMadeI
     }
     return covered;
   };
-  // The picture's quad comes first, and a letter that waits has none.
-  const auto bareLetters = [](const DrawList& list) { return 26 - int(list.Vertices().size() / 4 - 1); };
+  // A letter that waits has no quad, and neither has the drawing until it is ready.
+  const auto quads = [](const DrawList& list) { return int(list.Vertices().size() / 4); };
   const Rect whole{{60, 480}, {1020, 1440}};
 
-  // In the first frame no thread has finished anything yet.
+  // In the first frame no thread has finished anything yet, and nothing stands in for the drawing.
   const DrawList& first = graphics.BuildDrawList(true);
-  EXPECT_LT(counter.log.front().width, 200) << "a coarse stand-in at once";
-  EXPECT_EQ(coveredArea(first), whole);
-  EXPECT_GT(bareLetters(first), 20) << "outlines beyond the frame's share wait";
+  EXPECT_TRUE(std::ranges::none_of(counter.log, [](const auto& upload) { return upload.width > 100; }))
+      << "no coarse stand-in, which would show blurred";
+  EXPECT_LT(quads(first), 6) << "outlines beyond the frame's share wait";
+  graphics.Paint(true);
+  EXPECT_EQ(counter.paints, 0) << "a frame that lacks them is not shown";
 
   // Once made, the sharp one goes to the display in bands, a frame's share at a time.
   std::vector<CountingDisplay::Upload> bands;
   while (bands.empty() || bands.back().y + bands.back().height < 960) {
-    graphics.Paint(true);
+    graphics.BuildDrawList(true);
     std::this_thread::yield();
     bands.clear();
     for (const CountingDisplay::Upload& upload : counter.log) {
@@ -147,8 +151,27 @@ TEST_F(ArtTest, AFrameOnTimeShowsALargeDrawingCoarselyUntilOtherThreadsHaveMadeI
     EXPECT_LE(bands[i].width * bands[i].height, 256 * 1024);
   }
   const DrawList& patient = graphics.BuildDrawList();
-  EXPECT_EQ(bareLetters(patient), 0) << "a frame that may wait has every outline";
+  EXPECT_EQ(quads(patient), 1 + 26) << "a frame that may wait has every outline";
   EXPECT_EQ(coveredArea(patient), whole);
+}
+
+TEST_F(ArtTest, FramesOnTimeThatLackAPictureAreHeldOnlyAFewInARow) {
+  counter.size = {1080, 1920};
+  std::vector<Picture> pictures;
+  draw = [&](DrawList& list) {
+    for (const Picture& picture : pictures) list.Draw(picture, Affine::Of({540, 960}));
+  };
+  // A new drawing in each frame, which no thread has made when its frame begins.
+  std::vector<int> shown;
+  for (int frame = 0; frame < 14; ++frame) {
+    const std::string name = fmt::format("test/new_{}", frame);
+    AddDrawing(name, Vec2(960), R"(<rect width="960" height="960" fill="#F00"/>)");
+    pictures.push_back(graphics.Art().Load(name));
+    const int before = counter.paints;
+    graphics.Paint(true);
+    if (counter.paints > before) shown.push_back(frame);
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(6, 13)) << "the seventh waits for what it lacks";
 }
 
 TEST_F(ArtTest, PagesAreMadeAheadAndAFrameOfPlayMakesOnlyASmallOne) {

@@ -155,7 +155,7 @@ TEST_F(DrawListTest, APictureWiderThanAPageMadeInPlayShowsWhole) {
   EXPECT_EQ(At(-520, 300) + At(0, 300) + At(520, 300), "F00F00F00");
 }
 
-TEST_F(DrawListTest, AFrameOnTimeShowsNothingOfADrawingThatIsNotReadyYet) {
+TEST_F(DrawListTest, AFrameOnTimeThatLacksADrawingIsNotShownAndTheOneBeforeStays) {
   // So long a drawing that not even a coarse copy of it is quick to make.
   std::string content = R"(<rect width="960" height="960" fill="#F00"/>)";
   for (int i = 0; i < 1000; ++i) content += R"(<rect width="1" height="1" fill="#F00"/>)";
@@ -170,11 +170,16 @@ TEST_F(DrawListTest, AFrameOnTimeShowsNothingOfADrawingThatIsNotReadyYet) {
     // A picture of its own for each, so that no thread has finished it when its first frame begins.
     AddDrawing(std::string("test/slow_") + way, Vec2(960), content);
     const Picture picture = Load(std::string("test/slow_") + way);
-    draw_ = [&](DrawList& list) { draw(list, picture); };
-    graphics.Paint(true);
-    EXPECT_EQ(At(0, 0) + At(90, 90), "000000") << way << " in the first frame";
+    draw_ = [](DrawList&) {};
     graphics.Paint();
-    EXPECT_EQ(At(0, 0) + At(90, 90), "F00F00") << way << " in a frame that waits";
+    draw_ = [&](DrawList& list) {
+      draw(list, picture);
+      list.Fill({Vec2(-200), Vec2(-150)}, middle, {.color = Color::Hex(0x0000FF)});
+    };
+    graphics.Paint(true);
+    EXPECT_EQ(At(0, 0) + At(90, 90) + At(-180, -180), "000000000") << way << " in the first frame";
+    graphics.Paint();
+    EXPECT_EQ(At(0, 0) + At(90, 90) + At(-180, -180), "F00F0000F") << way << " in a frame that waits";
   }
 }
 

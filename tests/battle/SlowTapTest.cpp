@@ -1,0 +1,81 @@
+#include "playtest/Screen.h"
+#include "support/RunTest.h"
+
+namespace quarnix {
+namespace {
+
+using Phase = PointerInput::Phase;
+
+/// On a machine that cannot keep up, the player taps what the display showed while the next frame was being
+/// made, and a popup that opens moves its buttons from one frame to the next.
+class SlowTapTest : public RunTest {
+ protected:
+  SlowTapTest() : RunTest(1, {.screenWidth = 270, .screenHeight = 480, .slowFrameSeconds = 0.25}) {}
+
+  void Start() {
+    KillIfRunning();
+    PatchSave(R"({"collectibles":[{"id":1,"amount":0},{"id":5,"amount":3}]})");
+    PatchTable("gameplay_config", R"({"bonusUpgradeRate":0,"bonusUpgradeRateSpecial":0})");
+    SetPreference("FirstTimeRevive", 1);
+    SetEmptyTimeline();
+    StartRun();
+    Run().dieTime = 0;
+  }
+
+  void Open(YuxoMessageType message, std::string_view title, bool holdsStick) {
+    if (holdsStick) HoldStick({1, 0});
+    Frame();
+    if (message == YuxoMessageType::OnPlayerRunOutOfHealth) Hero().playerProperties.health = 0;
+    GetMessageManager().SendMessage({message});
+    ASSERT_TRUE(WaitUntil([title] { return Screen::Shows(title); }));
+    if (holdsStick) ReleaseStick();
+  }
+
+  /// A press and a release that come in one frame, or in two, once the popup has been up so many frames.
+  void TapAfter(int frames, std::string_view target, bool inOneFrame) {
+    for (int i = 0; i < frames; ++i) Frame();
+    if (!inOneFrame) return Tap(target);
+    AwaitShownFrame();
+    const Vec2 at = Screen::Locate(target);
+    Frame();
+    input.Push(PointerInput{Phase::Down, 0, at});
+    input.Push(PointerInput{Phase::Up, 0, at});
+    Frame();
+  }
+};
+
+TEST_F(SlowTapTest, EveryTapOnAPopupThatOpensIsTaken) {
+  // 200 tries: the revive offer at each of its first 10 frames, and each card of the level-up menu at each of
+  // its first 5, with a press that outlasts a frame and one that does not, and with the stick held or not.
+  // Each popup opens twice, since its first frame shows only once its pictures are ready.
+  for (const bool inOneFrame : {false, true}) {
+    for (const bool holdsStick : {false, true}) {
+      for (int frames = 0; frames < 10; ++frames) {
+        Start();
+        for (int death = 1; death <= 2; ++death) {
+          Open(YuxoMessageType::OnPlayerRunOutOfHealth, "Revive?", holdsStick);
+          TapAfter(frames, "CardRevive", inOneFrame);
+          Wait(1);
+          EXPECT_GT(Hero().playerProperties.health, 0) << "revive " << death << " after " << frames
+                                                       << " frames" << (inOneFrame ? ", in one frame" : "");
+        }
+      }
+      for (const std::string_view card : {"SkillCard1", "SkillCard2", "SkillCard3"}) {
+        for (int frames = 0; frames < 5; ++frames) {
+          Start();
+          for (int levelUp = 1; levelUp <= 2; ++levelUp) {
+            Open(YuxoMessageType::OnPlayerLevelUp, "Choose a skill", holdsStick);
+            TapAfter(frames, card, inOneFrame);
+            Wait(2);
+            EXPECT_FALSE(Screen::Shows("Choose a skill"))
+                << card << " " << levelUp << " after " << frames << " frames"
+                << (inOneFrame ? ", in one frame" : "");
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quarnix
