@@ -27,13 +27,13 @@ inline constexpr Range kNonNegative{0, std::numeric_limits<float>::max()};
 inline constexpr int kHighestAccountLevel = 9'999;
 inline constexpr Range kAccountLevels{1, kHighestAccountLevel};
 
-/// The highest chapter: its milestone ids, the chapter times 100000 plus the minutes, still fit an int. A
-/// chapter past the end of its table plays as the table's last.
+/// The highest chapter, whose milestone ids still fit an int. A chapter past the end of its table plays as the
+/// table's last.
 inline constexpr int kHighestChapter = 10'000;
 inline constexpr Range kChapters{1, kHighestChapter};
 /// A run's chapter, of which 0 stands for none yet.
 inline constexpr Range kRunChapters{0, kHighestChapter};
-/// Both are milestone ids.
+/// A milestone id of the chapters' chests, the chapter times 100000 plus the minutes.
 inline constexpr Range kMilestones{0, kHighestChapter * 100'000 + 99'999};
 
 /// A run's second: a day, far past any chapter. A run resumes at the end of its own chapter at the latest.
