@@ -51,6 +51,11 @@ void FunctionLockController::CheckAndUnlockFunctionWhenWin(int currentChapter) {
 
 void FunctionLockController::CheckAndAddPopupToQueue() {
   std::vector<FunctionType> functions = functionLockSateData_->FunctionsToNotify();
+  // What the menu on the screen announces is counted as announced once it closes.
+  if (showingMenu_)
+    std::erase_if(functions, [this](FunctionType type) {
+      return std::ranges::count(showingMenu_->displayedFunctions, type) > 0;
+    });
   if (functions.empty()) return;
   // A menu that still waits for its turn announces what has opened since, too.
   if (!waitingMenu_) {
@@ -61,8 +66,14 @@ void FunctionLockController::CheckAndAddPopupToQueue() {
 }
 
 void FunctionLockController::OnMenuShown() {
-  // Only now: a menu lost to a quit or a kill before its turn is shown on the next launch.
-  functionLockSateData_->SetNotified(std::exchange(waitingMenu_, nullptr)->displayedFunctions);
+  showingMenu_ = std::exchange(waitingMenu_, nullptr);
+  showingMenu_->OnAnnounced = {this, &FunctionLockController::OnMenuClosing};
+}
+
+void FunctionLockController::OnMenuClosing() {
+  // Only now, as the tutorials that it queued behind itself get their turn: a menu, or a tutorial, lost to a
+  // quit or a kill before then is shown again on the next launch.
+  functionLockSateData_->SetNotified(std::exchange(showingMenu_, nullptr)->displayedFunctions);
   DataController().SaveData();
 }
 

@@ -32,10 +32,11 @@ class FunctionLockController : public ClassInstanceCore {
   void Unlock(FunctionType type);
   void UnlockSilently(FunctionType type);
   void OnMenuShown();
+  void OnMenuClosing();
 
   FunctionLockSateData* functionLockSateData_ = nullptr;
-  /// Queued and not yet shown.
-  Ref<SFunctionUnlockMenu> waitingMenu_;
+  /// Queued and not yet shown, and shown and not yet closed.
+  Ref<SFunctionUnlockMenu> waitingMenu_, showingMenu_;
 };
 
 }  // namespace quarnix

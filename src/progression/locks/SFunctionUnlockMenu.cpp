@@ -13,6 +13,12 @@ void SFunctionUnlockMenu::Display() {
   Log("unlock menu display");
 }
 
+void SFunctionUnlockMenu::Destroy() {
+  // Before the close, which shows what waits behind it.
+  std::exchange(OnAnnounced, nullptr)();
+  AnnouncementPopup::Destroy();
+}
+
 void SFunctionUnlockMenu::OnOpenAnimationEnd() {
   SetFunctionIconAndTitle();
   SetButton();

@@ -16,8 +16,11 @@ class SFunctionUnlockMenu : public AnnouncementPopup {
   std::vector<FunctionType> displayedFunctions;
   /// By `FunctionType`.
   std::vector<Ref<SAnimAppearance>> functionIcons;
+  /// As it closes, before the tutorials behind it get their turn.
+  Callback<> OnAnnounced;
 
   void Display() override;
+  void Destroy() override;
   /// Moves on to the next function, if there is one.
   void Continue();
 
