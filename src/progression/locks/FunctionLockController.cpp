@@ -51,11 +51,7 @@ void FunctionLockController::CheckAndUnlockFunctionWhenWin(int currentChapter) {
 
 void FunctionLockController::CheckAndAddPopupToQueue() {
   std::vector<FunctionType> functions = functionLockSateData_->FunctionsToNotify();
-  // What the menu on the screen announces is counted as announced once it closes.
-  if (showingMenu_)
-    std::erase_if(functions, [this](FunctionType type) {
-      return std::ranges::count(showingMenu_->displayedFunctions, type) > 0;
-    });
+  std::erase_if(functions, [this](FunctionType type) { return std::ranges::count(announcing_, type) > 0; });
   if (functions.empty()) return;
   // A menu that still waits for its turn announces what has opened since, too.
   if (!waitingMenu_) {
@@ -66,14 +62,16 @@ void FunctionLockController::CheckAndAddPopupToQueue() {
 }
 
 void FunctionLockController::OnMenuShown() {
-  showingMenu_ = std::exchange(waitingMenu_, nullptr);
-  showingMenu_->OnAnnounced = {this, &FunctionLockController::OnMenuClosing};
+  const Ref<SFunctionUnlockMenu> menu = std::exchange(waitingMenu_, nullptr);
+  announcing_.insert(announcing_.end(), menu->displayedFunctions.begin(), menu->displayedFunctions.end());
+  menu->OnAnnounced = {this, &FunctionLockController::SetAnnounced};
 }
 
-void FunctionLockController::OnMenuClosing() {
-  // Only now, as the tutorials that it queued behind itself get their turn: a menu, or a tutorial, lost to a
-  // quit or a kill before then is shown again on the next launch.
-  functionLockSateData_->SetNotified(std::exchange(showingMenu_, nullptr)->displayedFunctions);
+void FunctionLockController::SetAnnounced(FunctionType type) {
+  // Only now: a menu, or a tutorial behind it, lost to a quit or a kill before its turn is shown again on the
+  // next launch.
+  std::erase(announcing_, type);
+  functionLockSateData_->SetNotified({type});
   DataController().SaveData();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/ClassInstanceCore.h"
 #include "data/config/ProgressionTypes.h"
 #include "engine/scene/Template.h"
@@ -32,11 +34,14 @@ class FunctionLockController : public ClassInstanceCore {
   void Unlock(FunctionType type);
   void UnlockSilently(FunctionType type);
   void OnMenuShown();
-  void OnMenuClosing();
+  /// As the function's tutorial shows, or, for one without, as its menu closes.
+  void SetAnnounced(FunctionType type);
 
   FunctionLockSateData* functionLockSateData_ = nullptr;
-  /// Queued and not yet shown, and shown and not yet closed.
-  Ref<SFunctionUnlockMenu> waitingMenu_, showingMenu_;
+  /// Queued and not yet shown.
+  Ref<SFunctionUnlockMenu> waitingMenu_;
+  /// Shown, and not yet announced in full: their tutorials wait for their turn.
+  std::vector<FunctionType> announcing_;
 };
 
 }  // namespace quarnix

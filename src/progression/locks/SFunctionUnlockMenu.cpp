@@ -14,8 +14,7 @@ void SFunctionUnlockMenu::Display() {
 }
 
 void SFunctionUnlockMenu::Destroy() {
-  // Before the close, which shows what waits behind it.
-  std::exchange(OnAnnounced, nullptr)();
+  for (const FunctionType type : std::exchange(withoutTutorial_, {})) OnAnnounced(type);
   AnnouncementPopup::Destroy();
 }
 
@@ -49,18 +48,23 @@ void SFunctionUnlockMenu::SetButton() {
 }
 
 void SFunctionUnlockMenu::DisplayGuideMessage(FunctionType type) {
+  if (!QueueTutorial(type, {GameInstance(), [announced = OnAnnounced, type] { announced(type); }}))
+    withoutTutorial_.push_back(type);
+}
+
+bool SFunctionUnlockMenu::QueueTutorial(FunctionType type, Callback<> onShown) {
   TutorialController& tutorials = *GameInstance().tutorialController;
   switch (type) {
     case FunctionType::Hero:
-      return tutorials.AddEquipmentTutorial();
+      return tutorials.AddEquipmentTutorial(std::move(onShown));
     case FunctionType::Talent:
-      return tutorials.AddTalentTutorial();
+      return tutorials.AddTalentTutorial(std::move(onShown));
     case FunctionType::Trial:
-      return tutorials.AddTrialTutorial();
+      return tutorials.AddTrialTutorial(std::move(onShown));
     case FunctionType::Shop:
-      return tutorials.AddShopTutorial();
+      return tutorials.AddShopTutorial(std::move(onShown));
     default:
-      return;
+      return false;
   }
 }
 

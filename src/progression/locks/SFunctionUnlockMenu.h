@@ -16,8 +16,9 @@ class SFunctionUnlockMenu : public AnnouncementPopup {
   std::vector<FunctionType> displayedFunctions;
   /// By `FunctionType`.
   std::vector<Ref<SAnimAppearance>> functionIcons;
-  /// As it closes, before the tutorials behind it get their turn.
-  Callback<> OnAnnounced;
+  /// For each function: as its tutorial shows, or, for one without, as the menu closes. Its owner outlives
+  /// the menu, which has closed by the time that its tutorials show.
+  Callback<FunctionType> OnAnnounced;
 
   void Display() override;
   void Destroy() override;
@@ -32,11 +33,14 @@ class SFunctionUnlockMenu : public AnnouncementPopup {
   void SetFunctionIconAndTitle();
   void SetButton();
   void DisplayGuideMessage(FunctionType type);
+  bool QueueTutorial(FunctionType type, Callback<> onShown);
   Routine AppearanceRoutine();
   Routine IconAppearRoutine();
 
   /// Of the next function to show.
   size_t currentFunctionIndex_ = 0;
+  /// Shown, with no tutorial queued.
+  std::vector<FunctionType> withoutTutorial_;
 };
 
 }  // namespace quarnix

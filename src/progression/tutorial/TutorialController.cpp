@@ -28,14 +28,16 @@ SceneObject* TutorialController::GetHandPointTransform(TutorialHandPointTransfor
   return found == handPointDictionary_.end() ? nullptr : found->second.Get();
 }
 
-void TutorialController::AddTalentTutorial() {
+bool TutorialController::AddTalentTutorial(Callback<> onShown) {
   // A save that announces the talents again, such as one without the announcement's mark, may have bought
   // them.
-  if (DataController().GetTalentData().lastestAvailableTalentIndex < 0) Queue(talentTutorial);
+  return DataController().GetTalentData().lastestAvailableTalentIndex < 0 &&
+         Queue(talentTutorial, std::move(onShown));
 }
 
-void TutorialController::Queue(const Template<SPopupMenu>& tutorial) {
-  PopupMenuManager().AddPopupToQueue(Instantiate(tutorial, {.inactive = true}));
+bool TutorialController::Queue(const Template<SPopupMenu>& tutorial, Callback<> onShown) {
+  PopupMenuManager().AddPopupToQueue(Instantiate(tutorial, {.inactive = true}), std::move(onShown));
+  return true;
 }
 
 }  // namespace quarnix

@@ -37,14 +37,17 @@ class TutorialController : public ClassInstanceCore {
   /// Null while nothing is registered.
   SceneObject* GetHandPointTransform(TutorialHandPointTransform key) const;
 
+  /// Each tells whether it queued its tutorial, and `onShown` comes as that shows.
   /// Only while no talent is bought, since it asks for the first.
-  void AddTalentTutorial();
-  void AddShopTutorial() { Queue(shopTutorial); }
-  void AddEquipmentTutorial() { Queue(equipmentTutorial); }
-  void AddTrialTutorial() { Queue(trialTutorial); }
+  bool AddTalentTutorial(Callback<> onShown = nullptr);
+  bool AddShopTutorial(Callback<> onShown = nullptr) { return Queue(shopTutorial, std::move(onShown)); }
+  bool AddEquipmentTutorial(Callback<> onShown = nullptr) {
+    return Queue(equipmentTutorial, std::move(onShown));
+  }
+  bool AddTrialTutorial(Callback<> onShown = nullptr) { return Queue(trialTutorial, std::move(onShown)); }
 
  private:
-  static void Queue(const Template<SPopupMenu>& tutorial);
+  static bool Queue(const Template<SPopupMenu>& tutorial, Callback<> onShown);
 
   std::map<TutorialHandPointTransform, Ref<SceneObject>> handPointDictionary_;
 };
