@@ -6,6 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widget.h"
 #include "playtest/Playtest.h"
+#include "battle/player/SPlayer.h"
+#include "core/SGameInstance.h"
+#include "playtest/monkey/Inspector.h"
 #include "playtest/monkey/Monkey.h"
 
 namespace quarnix {
@@ -52,6 +55,31 @@ TEST(MonkeyTest, FindsEachKindOfFault) {
     });
     EXPECT_THAT(LetMonkeyPlay(game, kMidGameSeed, 0.2).fault.value_or("none"), testing::HasSubstr(fault));
   }
+}
+
+TEST(MonkeyTest, HoldsAResumedRunToWhatATripToTheBackgroundSaved) {
+  Playtest game;
+  game.PatchSave(R"({"firstTimeOpen":true,"gameStateData":{"currentChapter":1,"currentTotalSeconds":130,)"
+                 R"("isResumeFromLastPlay":true}})");
+  game.SetPreference("GameStateDataSaved", 1);
+  const Inspector inspector(game);
+  const auto resume = [&game] {
+    game.Launch();
+    game.WaitFor("Battle in progress");
+    game.Wait(0.5);
+    game.Tap("Resume");
+    game.WaitFor("Drag anywhere");
+    game.HoldStick({0, 0});
+    game.Frame();
+  };
+  resume();
+  game.Wait(1);
+  // The trip writes between two frames, and the hero gains experience before the next frame is seen.
+  game.Background();
+  ServiceAccess::GameInstance().player->levelUpHandler.ExpAcquired(14);
+  game.Foreground();
+  game.Kill();
+  EXPECT_NO_THROW(resume());
 }
 
 }  // namespace

@@ -126,6 +126,14 @@ void Playtest::TapAt(Vec2 point) {
   Frame(kFrameSeconds - kPressSeconds);
 }
 
+void Playtest::TapInNextFrame(std::initializer_list<Vec2> points) {
+  RequireForeground();
+  for (const Vec2 point : points) {
+    for (const Phase phase : {Phase::Down, Phase::Up}) input.Push(PointerInput{phase, kIndexFinger, point});
+  }
+  Frame();
+}
+
 void Playtest::TapWithTwoFingers() {
   RequireForeground();
   ReleaseStick();

@@ -54,6 +54,9 @@ class Playtest : public VirtualMachine {
   /// offsets are pixels, y down.
   void Tap(std::string_view target);
   void TapAt(Vec2 point);
+  /// A finger down and up on each point in turn, all within the next frame, which then runs: so that each tap
+  /// lands in a chosen frame, however many there are.
+  void TapInNextFrame(std::initializer_list<Vec2> points);
   void TapWithTwoFingers();
   /// The finger rests before it lifts, so that what was dragged does not fly on.
   void Drag(std::string_view target, Vec2 offset);

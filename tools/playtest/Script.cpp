@@ -79,9 +79,16 @@ constexpr Step kSteps[] = {
        line.game.SetPreference(key, float(ParseNumber(number)));
      }},
     {"wait", [](Line& line) { line.game.Wait(ParseNumber(line.arguments.Word())); }},
+    {"frames", [](Line& line) { line.game.Frames(ParseInteger(line.arguments.Word())); }},
     {"wait-for", [](Line& line) { line.game.WaitFor(line.arguments.Rest()); }},
     {"wait-for-hit", [](Line& line) { line.game.WaitForHit(); }},
     {"tap", [](Line& line) { line.game.Tap(line.arguments.Rest()); }},
+    {"tap-in-frame", [](Line& line) { line.game.TapInNextFrame({Screen::Locate(line.arguments.Rest())}); }},
+    {"double-tap-in-frame",
+     [](Line& line) {
+       const Vec2 point = Screen::Locate(line.arguments.Rest());
+       line.game.TapInNextFrame({point, point});
+     }},
     {"ads", [](Line& line) { line.game.ads.mood = ParseMood(line.arguments.Word()); }},
     {"two-fingers", [](Line& line) { line.game.TapWithTwoFingers(); }},
     {"drag",

@@ -134,6 +134,7 @@ void GamePlayState::OnBossDie(SNewBoss& boss) {
     isLastBossDown_ = true;
     // A hero who went down in the same blow died first, and the revive offer decides.
     if (!gameStateData_->isResurrectionEventOccur) outcome_ = Outcome::Won;
+    ClosePauseMenu();
     player->TriggerVictoryBehaviour();
     DelayCall({this, [this] { Next(); }}, kAfterBoss);
     return;
@@ -175,6 +176,7 @@ void GamePlayState::FinishChapterByCheat() {
   // A hero who is down died first: the revive offer or the death decides the run.
   if (!IsActiveAndEnabled() || outcome_ != Outcome::Open || gameStateData_->isResurrectionEventOccur) return;
   outcome_ = Outcome::Won;
+  ClosePauseMenu();
   timeCounter.StopCounting();
   timeCounter.OnCounterEndEvent();
   gameStateData_->currentTotalSeconds = chapterLength_;
@@ -201,18 +203,36 @@ void GamePlayState::Handle(const Message& message) {
   }
 }
 
+void GamePlayState::SpawnSkillSuggestionPopup() {
+  // A second tap of the same frame finds the first popup still waiting for its turn.
+  if (IsDecided() || suggestionPopup_) return;
+  suggestionPopup_ = QueuePopup(skillSuggestionPopup);
+}
+
 void GamePlayState::Pause() {
   // A popup that is waiting, opening or closing would set time running again under the menu.
-  if (PopupMenuManager().IsUpdateQueueBusy() || (hasTouchedStick_ && GetTime().Scale() == 0)) return;
+  if (IsDecided() || isPaused_ || PopupMenuManager().IsUpdateQueueBusy() ||
+      (hasTouchedStick_ && GetTime().Scale() == 0))
+    return;
+  isPaused_ = true;
   SetTimeRunning(false);
   PopupMenuManager().HoldUpdateQueue(true);
-  Instantiate(pauseMenu)->Display();
+  pauseMenu_ = Instantiate(pauseMenu);
+  pauseMenu_->Display();
 }
 
 void GamePlayState::Resume() {
+  if (!std::exchange(isPaused_, false)) return;
+  pauseMenu_ = nullptr;
   PopupMenuManager().HoldUpdateQueue(false);
   // A run that still waits for its first touch goes on waiting, and so does one whose popup waits its turn.
   SetTimeRunning(hasTouchedStick_ && !PopupMenuManager().IsUpdateQueueBusy());
+}
+
+void GamePlayState::ClosePauseMenu() {
+  // The frame had begun with time running, so the blow or the boss's fall still came after the tap.
+  if (pauseMenu_) pauseMenu_->Destroy();
+  Resume();
 }
 
 void GamePlayState::SpawnResurrectionPopup() {
@@ -243,6 +263,7 @@ void GamePlayState::Revive(float health) {
 void GamePlayState::Defeat() {
   if (outcome_ != Outcome::Open) return;
   outcome_ = Outcome::Lost;
+  ClosePauseMenu();
   SetTimeRunning(true);
   player->EnableBehaviours(false);
   player->TriggerDeadAnimation();
@@ -256,8 +277,10 @@ void GamePlayState::Defeat() {
   DelayCall({this, [this] { ChangeState("GameLoseState"); }}, kAfterDeath);
 }
 
-void GamePlayState::QueuePopup(const Template<SPopupMenu>& prefab) {
-  PopupMenuManager().AddPopupToUpdateQueue(Instantiate(prefab, {.inactive = true}));
+Ref<SPopupMenu> GamePlayState::QueuePopup(const Template<SPopupMenu>& prefab) {
+  const Ref<SPopupMenu> popup = Instantiate(prefab, {.inactive = true});
+  PopupMenuManager().AddPopupToUpdateQueue(popup);
+  return popup;
 }
 
 void GamePlayState::SetTimeRunning(bool running) { BehaviourUtility::SetTimeScale(*this, running ? 1 : 0); }

@@ -81,22 +81,27 @@ class GamePlayState : public State, public IMessageHandle {
   void OnMiniBossDie(SMiniBoss& miniBoss);
   void OnAlienDie();
   void OnSkillChestAcquired(SkillChestRewardType type);
-  void SpawnSkillSuggestionPopup() { QueuePopup(skillSuggestionPopup); }
+  void SpawnSkillSuggestionPopup();
   void FinishChapterByCheat();
 
+  /// Won or lost, though the result may still be on its way: there is nothing left to pause or look up.
+  bool IsDecided() const { return outcome_ != Outcome::Open || isLastBossDown_; }
   void Pause();
   void Resume();
+  /// Takes down a pause menu that opened earlier in the frame in which the run was decided.
+  void ClosePauseMenu();
   void SpawnResurrectionPopup();
   void OpenResurrectionOffer();
   void Revive(float health);
   void Defeat();
-  void QueuePopup(const Template<SPopupMenu>& prefab);
+  Ref<SPopupMenu> QueuePopup(const Template<SPopupMenu>& prefab);
   void SetTimeRunning(bool running);
 
   Ref<SGamePlayUI> gamePlayUI_;
   std::shared_ptr<GameStateData> gameStateData_;
   std::shared_ptr<TalentSpecialHandler> talentSpecialHandler_;
   std::optional<TimelinePlace> placeBeforeSave_;
+  Ref<SPopupMenu> pauseMenu_, suggestionPopup_;
   /// In seconds.
   int chapterLength_ = 0;
   int currentMinutes_ = 0;
@@ -104,6 +109,8 @@ class GamePlayState : public State, public IMessageHandle {
   bool hasTouchedStick_ = false;
   bool isBossEventOccur_ = false;
   bool isLastBossDown_ = false;
+  /// From the pause until the resume is heard, which comes after the menu has begun to close.
+  bool isPaused_ = false;
 };
 
 }  // namespace quarnix

@@ -58,9 +58,19 @@ void CheckPopups(bool mayCheat) {
 
 Inspector::Inspector(Playtest& game) : game_(game), checkedSave_(SaveBytes(game)) {
   game_.afterFrame = game_.beforeEnd = [this] { Watch(); };
+  // The run is taken as it is written, not after the next frame: a trip to the background writes between
+  // two frames, and the frame after it goes on with the run.
+  game_.beforeDataChange = [this](SeverableDataFolder::Change change, std::string_view name,
+                                  std::string_view) {
+    if (change == SeverableDataFolder::Change::Write && name.starts_with(SaveFile::kName))
+      runs_.BeforeWrite();
+  };
 }
 
-Inspector::~Inspector() { game_.afterFrame = game_.beforeEnd = nullptr; }
+Inspector::~Inspector() {
+  game_.afterFrame = game_.beforeEnd = nullptr;
+  game_.beforeDataChange = nullptr;
+}
 
 void Inspector::Watch() {
   std::string written;

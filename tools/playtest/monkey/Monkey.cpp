@@ -65,6 +65,7 @@ class Monkey {
         {&Monkey::TapButton,          100,  4,  2},
         {&Monkey::TapTwice,            15,  1,  1},
         {&Monkey::TapTwoAtOnce,        10,  1,  1},
+        {&Monkey::TapTwiceInOneFrame,   6,  2,  2},
         {&Monkey::TapAnywhere,          8,  2,  1},
         {&Monkey::TapWithTwoFingers,    1,  2,  1},
         {&Monkey::Drag,                 6,  2,  1},
@@ -173,6 +174,14 @@ class Monkey {
       }
     }
     game_.Frame();
+    Pause();
+  }
+
+  /// Faster than the game can answer the first: both taps land in the same frame.
+  void TapTwiceInOneFrame() {
+    const Vec2 point = PickButton();
+    Note("twice in one frame");
+    game_.TapInNextFrame({point, point});
     Pause();
   }
 
