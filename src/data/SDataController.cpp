@@ -6,7 +6,6 @@
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
-#include "data/save/SaveRepair.h"
 #include "engine/ports/Settings.h"
 
 namespace quarnix {
@@ -27,7 +26,7 @@ void SDataController::OnRegistration() {
 }
 
 void SDataController::LoadData() {
-  if (auto data = NewSave(); file_->Load(*data, SDataFactory::Instance()->GetSaveBounds())) {
+  if (auto data = NewSave(); file_->Load(*data)) {
     Adopt(std::move(data));
   } else {
     ResetData();

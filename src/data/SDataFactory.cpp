@@ -6,7 +6,7 @@
 #include "data/config/Lookup.h"
 #include "data/config/Tables.h"
 #include "data/json/DataError.h"
-#include "data/save/SaveRepair.h"
+#include "data/save/SaveRanges.h"
 #include "engine/ports/Device.h"
 #include "engine/ports/Settings.h"
 
@@ -38,8 +38,11 @@ void SDataFactory::LoadRemoteConfig(const std::function<std::string(std::string_
   }
 }
 
-SaveBounds SDataFactory::GetSaveBounds() const { return SaveBounds::Of(*tables_); }
-int SDataFactory::GetMostUserLevel() const { return GetSaveBounds().mostUserLevel; }
+int SDataFactory::GetMostUserLevel() const {
+  const std::vector<int>& prices = tables_->userLevelConfig.expPerLevel;
+  const int levelsPastTable = prices.empty() ? 0 : kMostBalance / std::max(prices.back(), 1);
+  return std::min(std::max(int(prices.size()), 1) + levelsPastTable, kHighestAccountLevel);
+}
 
 GameplayConfig SDataFactory::GetGameplayConfig() const { return tables_->gameplayConfig; }
 void SDataFactory::SetGameplayConfig(const GameplayConfig& config) { tables_->gameplayConfig = config; }

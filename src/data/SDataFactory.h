@@ -22,7 +22,6 @@ class Collectible;
 class Equipment;
 struct AdsSettings;
 struct ChestRate;
-struct SaveBounds;
 struct GameplayConfig;
 struct Reward;
 struct Tables;
@@ -41,9 +40,8 @@ class SDataFactory : public SceneSingleton<SDataFactory> {
   /// A bad text is logged, and its table stays as it is.
   void LoadRemoteConfig(const std::function<std::string(std::string_view)>& getConfig);
 
-  /// What the tables let a save hold.
-  SaveBounds GetSaveBounds() const;
-  /// The highest account level, which lies past the end of its table.
+  /// The highest account level, which lies past the end of its table: those that the largest balance of
+  /// experience would buy past it at the last price, up to the highest that a save holds.
   int GetMostUserLevel() const;
 
   GameplayConfig GetGameplayConfig() const;

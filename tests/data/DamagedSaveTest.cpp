@@ -39,11 +39,12 @@ constexpr std::string_view kSound =
 
 /// Longer than anything that the game writes.
 const std::string kLongName = '"' + std::string(2000, 'x') + '"';
-const std::string kLongBag = [] {
-  std::string bag = "[";
-  for (int i = 0; i <= 10'000; ++i) bag += R"({"type": 1000},)";
-  bag.back() = ']';
-  return bag;
+/// Of ids, so that what is kept is still a save small enough to be written.
+const std::string kLongList = [] {
+  std::string list = "[";
+  for (int i = 0; i <= 25'000; ++i) list += R"("a",)";
+  list.back() = ']';
+  return list;
 }();
 const std::string kCopiedSkill = [] {
   std::string skills = "[";
@@ -65,19 +66,19 @@ const DamagedSave kCases[] = {
     {"balance",
      R"({"collectibles": [{"id": 1, "amount": 100}, {"id": 2, "amount": -5000}]})",
      {{"/collectibles/1/amount", "0"}},
-     "balance of currency 2"},
+     "collectibles[1].amount"},
     {"balance",
      R"({"collectibles": [{"id": 4, "amount": 2147483647}], "unstartedRunEnegy": 45})",
      {{"/collectibles/0/amount", "1000000000"}, {"/unstartedRunEnegy", "0"}},
-     "balance of currency 4"},
+     "collectibles[0].amount"},
     {"balance",
      R"({"collectibles": [{"id": 4, "amount": -1000}]})",
      {{"/collectibles/0/amount", "0"}},
-     "balance of currency 4"},
+     "collectibles[0].amount"},
     {"balance",
      R"({"gameStateData": {"reward": {"collectibles": [{"id": 1, "amount": 2147483647}]}}})",
      {{"/gameStateData/reward/collectibles/0/amount", "1000000000"}},
-     "run's reward of currency 1"},
+     "gameStateData.reward.collectibles[0].amount"},
     // Counts.
     {"count",
      R"({"numberOfPlayChapter1Time": "3"})",
@@ -95,21 +96,24 @@ const DamagedSave kCases[] = {
      R"({"numberOfPlayChapter1Time": 2.6})",
      {{"/numberOfPlayChapter1Time", "3"}},
      "numberOfPlayChapter1Time"},
-    // The account level. Its table ends at 60, and each level past it costs 490,000.
+    // The account level, which stops at 9999 whatever its table. The shipped one ends at 60, and each
+    // level past it costs 490,000, so that a balance buys 2100 at most: a longer or cheaper remote table
+    // may grant more.
     {"level", R"({"playerData": {"level": "ten"}})", {{"/playerData/level", "1"}}, "playerData.level"},
-    {"level", R"({"playerData": {"level": 1000000}})", {{"/playerData/level", "2100"}}, "playerData.level"},
+    {"level", R"({"playerData": {"level": 1000000}})", {{"/playerData/level", "9999"}}, "playerData.level"},
     {"level", R"({"playerData": {"level": -3}})", {{"/playerData/level", "1"}}, "playerData.level"},
-    {"level", R"({"playerData": {"level": 2101}})", {{"/playerData/level", "2100"}}, "playerData.level"},
+    {"level", R"({"playerData": {"level": 2101}})", {{"/playerData/level", "2101"}}, ""},
     {"level", R"({"playerData": {"level": 61}})", {{"/playerData/level", "61"}}, ""},
     {"level", R"({"playerData": {"level": 2.5}})", {{"/playerData/level", "3"}}, "playerData.level"},
-    // The chapters, of which there are 20 and the day's challenge; winning the last unlocks the one past it.
+    // The chapters, which stop at 10,000 whatever their table. The shipped one has 20 and the day's
+    // challenge; a remote table may have more. A chapter past the table's end plays as its last.
     {"chapter",
      R"({"lastestUnlockedChapter": "5"})",
      {{"/lastestUnlockedChapter", "1"}},
      "lastestUnlockedChapter"},
     {"chapter",
      R"({"lastestUnlockedChapter": 999999})",
-     {{"/lastestUnlockedChapter", "22"}},
+     {{"/lastestUnlockedChapter", "10000"}},
      "lastestUnlockedChapter"},
     {"chapter",
      R"({"lastestUnlockedChapter": -1})",
@@ -117,29 +121,30 @@ const DamagedSave kCases[] = {
      "lastestUnlockedChapter"},
     {"chapter",
      R"({"lastestUnlockedChapter": 23})",
-     {{"/lastestUnlockedChapter", "22"}},
-     "lastestUnlockedChapter"},
+     {{"/lastestUnlockedChapter", "23"}},
+     ""},
     {"chapter",
-     R"({"gameStateData": {"currentChapter": 50}})",
-     {{"/gameStateData/currentChapter", "22"}},
-     "run's currentChapter"},
-    // The second of a saved run. The longest chapter lasts 660 s, and a run resumes at the end of its own.
+     R"({"gameStateData": {"currentChapter": 10001}})",
+     {{"/gameStateData/currentChapter", "10000"}},
+     "gameStateData.currentChapter"},
+    // The second of a saved run, which stops at a day. The longest shipped chapter lasts 660 s, a remote one
+    // may last longer, and a run resumes at the end of its own.
     {"second",
      R"({"gameStateData": {"currentChapter": 1, "currentTotalSeconds": "60"}})",
      {{"/gameStateData/currentTotalSeconds", "0"}},
      "gameStateData.currentTotalSeconds"},
     {"second",
      R"({"gameStateData": {"currentChapter": 1, "currentTotalSeconds": 1000000}})",
-     {{"/gameStateData/currentTotalSeconds", "660"}},
-     "run's currentTotalSeconds"},
+     {{"/gameStateData/currentTotalSeconds", "86400"}},
+     "gameStateData.currentTotalSeconds"},
     {"second",
      R"({"gameStateData": {"currentChapter": 1, "currentTotalSeconds": -5}})",
      {{"/gameStateData/currentTotalSeconds", "0"}},
-     "run's currentTotalSeconds"},
+     "gameStateData.currentTotalSeconds"},
     {"second",
      R"({"gameStateData": {"currentChapter": 1, "currentTotalSeconds": 661}})",
-     {{"/gameStateData/currentTotalSeconds", "660"}},
-     "run's currentTotalSeconds"},
+     {{"/gameStateData/currentTotalSeconds", "661"}},
+     ""},
     // Flags. A number is read as a flag, so that a player is not sent back to the first launch.
     {"flag", R"({"firstTimeOpen": 1})", {{"/firstTimeOpen", "true"}}, "firstTimeOpen"},
     {"flag", R"({"winChapter1": "yes"})", {{"/winChapter1", "false"}}, "winChapter1"},
@@ -215,10 +220,10 @@ const DamagedSave kCases[] = {
      {R"("@")", kLongName},
      true},
     {"bound",
-     R"({"equipments": {"collection": "@"}})",
-     {{"/equipments/collection/9999/type", "1000"}},
-     "equipments.collection holds 10001 entries, and keeps the first 10000",
-     {R"("@")", kLongBag},
+     R"({"shopData": {"purchasedIDs": "@"}})",
+     {{"/shopData/purchasedIDs/24999", R"("a")"}},
+     "shopData.purchasedIDs holds 25001 entries, and keeps the first 25000",
+     {R"("@")", kLongList},
      true},
     {"bound",
      R"({"gameStateData": {"currentChapter": 1, "skillDatas": "@"}})",

@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "data/SavedPreferences.h"
 #include "data/save/SaveCodec.h"
+#include "data/save/SaveFile.h"
 #include "engine/storage/Preferences.h"
 #include "support/DataTest.h"
 
@@ -131,6 +132,27 @@ TEST_F(SaveTest, ASaveTooLargeToBeReadAgainIsNotWrittenAndTheLastOneStays) {
   EXPECT_EQ(log.Count("Error: The save is not written, since it would be too large to be read again"), 1);
   Restart();
   EXPECT_EQ(DataController().Coin(), 5);
+}
+
+TEST_F(SaveTest, TheLargestBagThatASaveHoldsComesBackWholeAndIsNoDamage) {
+  // As many of the smallest item as a save that is still written can hold.
+  const auto item = [] { return std::make_shared<Equipment>(EquipmentType::MarsBelt, 1, 1); };
+  DataController().SetCoin(5);
+  Save().equipments.collection.push_back(item());
+  const std::size_t one = SaveToJson(Save()).size();
+  Save().equipments.collection.push_back(item());
+  const std::size_t each = SaveToJson(Save()).size() - one, empty = one - each;
+  const std::size_t most = (SaveFile::kMostBytes - empty) / each;
+  while (Save().equipments.collection.size() < most) Save().equipments.collection.push_back(item());
+  ASSERT_LE(SaveToJson(Save()).size(), SaveFile::kMostBytes);
+  DataController().SaveData();
+  ASSERT_EQ(log.Count("Error: The save is not written"), 0);
+
+  Restart();
+  EXPECT_EQ(Save().equipments.collection.size(), most);
+  SaveCoins(6);
+  EXPECT_FALSE(memory.Exists("data.dat.damaged-1"));
+  EXPECT_EQ(log.Count("keeps the first"), 0);
 }
 
 // Older versions kept some counts in the preferences, where they are read beside their save until it holds

@@ -8,7 +8,6 @@
 #include "core/Utils.h"
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
-#include "data/save/SaveRepair.h"
 #include "equipment/ItemOrder.h"
 #include "equipment/upgrade/EquipmentDowngradeController.h"
 #include "equipment/upgrade/UpgradePrice.h"
@@ -129,8 +128,7 @@ TEST_F(DamagedEquipmentTest, MaterialCountsAreKeptBySizeAndOnlyTheirDebtsGo) {
 // The save fuzzer and the tools read saves with no game running.
 TEST(DamagedEquipmentReadAlone, StaysWithinTheHighestTierAndLevel) {
   GameData data({}, LocalTime{});
-  ReadSave(R"({"equipments":{"collection":[{"type":1000,"tier":2147483647,"level":2147483647}]}})", data,
-           SaveBounds{});
+  ReadSave(R"({"equipments":{"collection":[{"type":1000,"tier":2147483647,"level":2147483647}]}})", data);
   ASSERT_EQ(data.equipments.collection.size(), 1u);
   EXPECT_EQ(data.equipments.collection[0]->tier, kGodTier);
   EXPECT_EQ(data.equipments.collection[0]->level, Equipment::kHighestLevel);

@@ -13,7 +13,6 @@
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
-#include "data/save/SaveRepair.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/TextResources.h"
 #include "playtest/Playtest.h"
@@ -51,9 +50,7 @@ std::string Scrambled(const Playtest& game, std::string_view text) {
 constexpr Reader kSave{"save", [](Playtest& played) { return Samples{played.SaveJson()}; },
                        [](Playtest& game, std::string_view input) {
                          const auto save = NewGameData(TextResources(game.assets), game.clock.LocalNow());
-                         static const SaveBounds bounds =
-                             SaveBounds::Of(Tables::Load(TextResources(game.assets)));
-                         ReadSave(Scrambled(game, Scrambled(game, input)), *save, bounds);
+                         ReadSave(Scrambled(game, Scrambled(game, input)), *save);
                          return SaveToJson(*save);
                        },
                        [](Playtest& game, std::string_view input) {

@@ -8,12 +8,16 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/json/DataError.h"
+#include "data/json/Fields.h"
 #include "data/json/JsonValue.h"
 
 namespace quarnix {
@@ -45,21 +49,88 @@ concept Growing = requires(T list) {
   list.resize(0);
 };
 
+/// The entry at `place` of a list such as "level, name" or "level, kLevels", and an empty text past its end. A
+/// comma within brackets belongs to its entry.
+constexpr std::string_view EntryAt(std::string_view list, std::size_t place) {
+  std::size_t start = 0;
+  int depth = 0;
+  for (std::size_t i = 0; i <= list.size(); ++i) {
+    if (i == list.size() || (list[i] == ',' && depth == 0)) {
+      if (place-- == 0) return list.substr(start, i - start);
+      start = std::min(list.size(), i + 2);
+      i = start - 1;
+    } else if (list[i] == '(' || list[i] == '{' || list[i] == '[') {
+      ++depth;
+    } else if (list[i] == ')' || list[i] == '}' || list[i] == ']') {
+      --depth;
+    }
+  }
+  return {};
+}
+
 /// Calls `visit(key, member)` for each member that `QUARNIX_FIELDS` lists.
 void ForEachField(auto& record, auto visit) {
   record.VisitFields([&](std::string_view keys, auto&... members) {
-    const auto nextKey = [&keys] {
-      constexpr std::string_view kSeparator = ", ";
-      const std::string_view key = keys.substr(0, keys.find(','));
-      keys.remove_prefix(std::min(keys.size(), key.size() + kSeparator.size()));
-      return key;
-    };
-    (visit(nextKey(), members), ...);
+    std::size_t place = 0;
+    (visit(EntryAt(keys, place++), members), ...);
   });
 }
 
-/// More than any text or list that the game writes, the longest of which are a product's id and the bag.
-inline constexpr std::size_t kMostLenientTextBytes = 1024, kMostLenientEntries = 10'000;
+template <class T>
+concept Number = (std::is_arithmetic_v<T> && !std::same_as<T, bool>) || std::is_enum_v<T>;
+
+template <class T>
+concept NumberList = !Number<T> && !std::same_as<T, std::string> && requires { typename T::value_type; } &&
+                     Number<typename T::value_type>;
+
+/// What `QUARNIX_RANGES` gives a number or a list of numbers of the record.
+template <class T>
+concept Ranged = requires(const T record) {
+  T::kRangeKeys;
+  record.VisitRanges(AnyVisitor{});
+};
+
+/// The place in the record's `QUARNIX_RANGES` of the range of that key, or none.
+template <class T>
+constexpr std::optional<std::size_t> RangePlace(std::string_view key) {
+  if constexpr (Ranged<T>) {
+    for (std::size_t place = 0; !EntryAt(T::kRangeKeys, place).empty(); place += 2) {
+      if (EntryAt(T::kRangeKeys, place) == key) return place + 1;
+    }
+  }
+  return std::nullopt;
+}
+
+/// Calls `visit(key, member, range)` for each member that `QUARNIX_FIELDS` lists, with the range of a number
+/// or a list of numbers and `kWholeType` for any other member. A number without a range does not compile.
+template <class T>
+void ForEachRangedField(T& record, auto visit) {
+  record.VisitFields([&](std::string_view, auto&... members) {
+    const auto listed = std::tie(members...);
+    [&]<std::size_t... kPlaces>(std::index_sequence<kPlaces...>) {
+      (
+          [&] {
+            auto& member = std::get<kPlaces>(listed);
+            using Member = std::remove_cvref_t<decltype(member)>;
+            constexpr std::string_view kKey = EntryAt(T::kFieldKeys, kPlaces);
+            Range range = kWholeType;
+            if constexpr (Number<Member> || NumberList<Member>) {
+              constexpr std::optional<std::size_t> kRangePlace = RangePlace<T>(kKey);
+              static_assert(kRangePlace, "A number of a save needs its range in QUARNIX_RANGES");
+              std::as_const(record).VisitRanges(
+                  [&](const auto&... ranges) { range = std::get<*kRangePlace>(std::tie(ranges...)); });
+            }
+            visit(kKey, member, range);
+          }(),
+          ...);
+    }(std::index_sequence_for<decltype(members)...>{});
+  });
+}
+
+/// More than any text or list that the game writes. The longest text is a product's id. The longest list is
+/// the bag, which has no bound of its own: an item takes more than 100 bytes, so that a save of 2 MiB, the most
+/// that is written, holds fewer than 21,000.
+inline constexpr std::size_t kMostLenientTextBytes = 1024, kMostLenientEntries = 25'000;
 
 /// A lenient read: where it is, and whom it tells of each value that it mends.
 struct Mending {
@@ -117,6 +188,53 @@ Integer ReadInteger(const JsonValue& json, Mending* mending) {
   return integer;
 }
 
+/// A number's text for the log.
+template <Number T>
+std::string Shown(T value) {
+  std::string shown;
+  if constexpr (std::is_enum_v<T>) {
+    WriteJson(shown, static_cast<int>(value));
+  } else {
+    WriteJson(shown, value);
+  }
+  return shown;
+}
+
+/// Brings a number, or each number of a list, within its range.
+template <class T>
+void Hold(T& value, Range range, Mending& mending) {
+  if constexpr (Number<T>) {
+    using Stored = std::conditional_t<std::is_enum_v<T>, int, T>;
+    const double number = static_cast<double>(static_cast<Stored>(value));
+    if (!(number < range.least) && !(number > range.most)) return;
+    const T held = static_cast<T>(static_cast<Stored>(std::clamp(number, range.least, range.most)));
+    mending.Tell("is " + Shown(value) + ", out of its range, and takes " + Shown(held));
+    value = held;
+  } else if constexpr (NumberList<T>) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const Below below(&mending, '[' + std::to_string(i) + ']');
+      Hold(value[i], range, mending);
+    }
+  }
+}
+
+/// Fails to compile where a record that a save may hold, or one below it, has a number without a range.
+template <class T>
+constexpr void RequireRanges() {
+  if constexpr (Shared<T>) {
+    RequireRanges<typename T::element_type>();
+  } else if constexpr (Optional<T>) {
+    RequireRanges<typename T::value_type>();
+  } else if constexpr (Record<T>) {
+    [[maybe_unused]] const auto walk = [](T& record) {
+      ForEachRangedField(record, []<class Member>(std::string_view, Member&, Range) { RequireRanges<Member>(); });
+    };
+  } else if constexpr (!Number<T> && !std::same_as<T, std::string> && requires { typename T::value_type; }) {
+    RequireRanges<typename T::value_type>();
+  }
+}
+
+/// A lenient read holds each number within the range that the record gives it.
 template <Record T>
 void ReadRecord(const JsonValue& json, T& record, Mending* mending) {
   if (json.IsNull()) return;
@@ -129,16 +247,22 @@ void ReadRecord(const JsonValue& json, T& record, Mending* mending) {
       mending->Tell("is no key of its record, and is left out");
     }
   }
-  ForEachField(record, [&](std::string_view key, auto& member) {
+  const auto readField = [&](std::string_view key, auto& member, Range range) {
     const auto found = json.Member(key);
     const Below below(mending, key);
     try {
       if (found && !found->IsNull()) Read(*found, member, mending);
+      if (found && mending) Hold(member, range, *mending);
     } catch (const DataError& error) {
       if (!mending) throw error.Under(key);
       mending->Tell(std::string(error.what()) + ", and keeps its default");
     }
-  });
+  };
+  if constexpr (Ranged<T>) {
+    ForEachRangedField(record, readField);
+  } else {
+    ForEachField(record, [&](std::string_view key, auto& member) { readField(key, member, kWholeType); });
+  }
 }
 
 /// A list of fixed size keeps its own values past the end of a shorter JSON list. A lenient read keeps them
@@ -263,13 +387,14 @@ void ReadJson(const JsonValue& json, T& record) {
 
 /// Reads as ReadJson does, but a value that does not fit takes the nearest sound one, and `tell` hears of
 /// each: one of the wrong kind, or a text longer than the game writes, keeps its default, a number takes the
-/// nearest integer or float within its type's range, and a list longer than the game writes keeps its first
-/// entries. A list of shared records may hold none where an entry did not fit. An unknown key is left out,
-/// and `tell` hears of it too, as of each mend that JsonValue::ParseLeniently makes. Only a text that is no
-/// JSON record throws a `DataError`.
+/// nearest integer or float within its type's range and then the nearest within the range that its record
+/// gives it, and a list longer than the game writes keeps its first entries. A list of shared records may hold
+/// none where an entry did not fit. An unknown key is left out, and `tell` hears of it too, as of each mend
+/// that JsonValue::ParseLeniently makes. Only a text that is no JSON record throws a `DataError`.
 template <record_json::Record T>
 void ReadJsonLeniently(std::string_view text, T& record,
                        std::function<void(std::string_view field, std::string_view mend)> tell) {
+  record_json::RequireRanges<T>();
   const JsonValue json = JsonValue::ParseLeniently(text, [&](std::string_view mend) { tell("text", mend); });
   if (!json.IsRecord()) throw DataError("", "is not a record");
   record_json::Mending mending{std::move(tell), {}};

@@ -12,6 +12,7 @@ namespace quarnix {
 /// The most that a balance or a count of a reward may hold: far beyond any play, and low enough that two of
 /// them add up within an int.
 inline constexpr int kMostBalance = 1'000'000'000;
+inline constexpr Range kBalances{0, kMostBalance};
 
 /// A balance after a gain, or a spending, held between 0 and `kMostBalance`.
 int AddedToBalance(int balance, std::int64_t amount);
@@ -36,6 +37,7 @@ class Collectible : public IReward {
   int amount = 0;
 
   QUARNIX_FIELDS(id, amount)
+  QUARNIX_RANGES(id, kWholeType, amount, kBalances)
 };
 
 /// The rewards of one entry of a table.

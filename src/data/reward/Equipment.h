@@ -6,6 +6,7 @@
 
 #include "data/config/EquipmentType.h"
 #include "data/json/Fields.h"
+#include "data/reward/Collectible.h"
 #include "data/reward/IReward.h"
 
 namespace quarnix {
@@ -27,6 +28,8 @@ class Equipment : public IReward, public std::enable_shared_from_this<Equipment>
   /// The level that no play reaches, where a tier without a cap stops. What its levels cost still fits an
   /// int.
   static constexpr int kHighestLevel = 1000;
+  static constexpr Range kLevels{1, kHighestLevel};
+  static constexpr Range kTiers{1, kGodTier};
 
   static std::string_view GetEquipmentRarity(int tier);
   /// The cap of the tier in the tables, or the highest level for a tier without one.
@@ -64,6 +67,7 @@ class Equipment : public IReward, public std::enable_shared_from_this<Equipment>
   bool isEvolable = false;
 
   QUARNIX_FIELDS(category, type, level, tier, index, newlyAdded, isEquip, isEvolable)
+  QUARNIX_RANGES(category, kWholeType, type, kWholeType, level, kLevels, tier, kTiers, index, kWholeType)
 
  private:
   int rewardAmount_ = 1;
@@ -91,6 +95,8 @@ class EquipmentBlueprint : public Equipment {
   int amount = 0;
 
   QUARNIX_FIELDS(category, type, level, tier, index, newlyAdded, isEquip, isEvolable, amount)
+  QUARNIX_RANGES(category, kWholeType, type, kWholeType, level, kLevels, tier, kTiers, index, kWholeType, amount,
+                 kBalances)
 };
 
 /// A count of one category's Epic or Legend materials, which stand in for items when evolving.

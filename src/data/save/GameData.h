@@ -20,6 +20,7 @@ struct SavedPreference {
   double value = 0;
 
   QUARNIX_FIELDS(key, value)
+  QUARNIX_RANGES(value, kWholeType)
 };
 
 /// The whole save. Every record is there from the start and keeps its address, but for the run's, which each
@@ -89,6 +90,15 @@ struct GameData {
                  numberOfPlayTime, numberOfPlayChapter1Time, currentChallengeDifficult,
                  currentChallengeDifficultToDay, currentBossChallengeDieToDay, currentRewardsToday,
                  challengesDaily, unstartedRunEnegy, preferences)
+  QUARNIX_RANGES(stateDailyQuest, kWholeType, stateAchievement, kWholeType, lastestUnlockedChapter, kChapters,
+                 lastestUnlockedTrial, kCountsFromOne, numberOfPlayTime, kCounts, numberOfPlayChapter1Time,
+                 kCounts, currentChallengeDifficult, kDifficulties, currentChallengeDifficultToDay,
+                 kDifficultiesOrNone, currentBossChallengeDieToDay, kCounts, currentRewardsToday, kCounts,
+                 challengesDaily, kWholeType, unstartedRunEnegy, kBalances)
+
+  static constexpr Range kDifficulties{ToInt(Difficult::EASY), ToInt(Difficult::HARD)};
+  /// Today's is -1 until a run locks it.
+  static constexpr Range kDifficultiesOrNone{-1, ToInt(Difficult::HARD)};
 };
 
 }  // namespace quarnix

@@ -5,6 +5,7 @@
 #include "data/config/BattleTypes.h"
 #include "data/config/SkillType.h"
 #include "data/json/Fields.h"
+#include "data/save/SaveRanges.h"
 #include "data/reward/Reward.h"
 
 namespace quarnix {
@@ -21,7 +22,11 @@ struct SkillData {
   /// run by the other levels, so that it grows as often as it did.
   std::vector<int> skippedLevels;
 
+  /// A level of the run's skills, and one past them for a skill that has evolved.
+  static constexpr Range kLevels{0, kMaxSkillLevel + 1};
+
   QUARNIX_FIELDS(skillType, level, skippedLevels)
+  QUARNIX_RANGES(skillType, kWholeType, level, kLevels, skippedLevels, kLevels)
 };
 
 /// The record of one run, from which it can be resumed.
@@ -43,7 +48,7 @@ struct GameStateData {
   Reward reward{{{CollectibleType::Coin, 0}, {CollectibleType::UserExp, 0}}, {}, {}};
   int playerLevel = 1;
   float currentExp = 0;
-  /// 0 stands for full health.
+  /// 0 stands for full health. It falls below 0 at a death.
   float playerHealth = 0;
   int totalDefeatedAliens = 0;
   int totalDefeatedBosses = 0;
@@ -78,6 +83,12 @@ struct GameStateData {
                  currentTimelineIndex3, numberOfAliensSpawned, numberOfRefreshTime, numberOfRefreshAds,
                  isLevelUpEventOccur, isCoinChestCollected, isResumeFromLastPlay, dieTime, savedEvents,
                  isChallengeMode, challenges, trialLevel, isResurrectionEventOccur)
+  QUARNIX_RANGES(playerLevel, kCountsFromOne, currentExp, kNonNegative, playerHealth, kWholeType,
+                 totalDefeatedAliens, kCounts, totalDefeatedBosses, kCounts, currentChapter, kRunChapters,
+                 currentTotalSeconds, kRunSeconds, currentTimelineIndex, kPlacesOrNone, currentTimelineIndex3,
+                 kPlacesOrNone, numberOfAliensSpawned, kAliensPerSpawn, numberOfRefreshTime, kCounts,
+                 numberOfRefreshAds, kCounts, dieTime, kCounts, savedEvents, kWholeType, challenges, kWholeType,
+                 trialLevel, kPlacesOrNone)
 };
 
 }  // namespace quarnix

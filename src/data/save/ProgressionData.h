@@ -7,6 +7,7 @@
 
 #include "data/config/ProgressionTypes.h"
 #include "data/json/Fields.h"
+#include "data/save/SaveRanges.h"
 #include "engine/ports/Clock.h"
 
 namespace quarnix {
@@ -18,6 +19,7 @@ struct PlayerData {
   int numberOfAdsWatched = 0;
 
   QUARNIX_FIELDS(level, name, numberOfAdsWatched)
+  QUARNIX_RANGES(level, kAccountLevels, numberOfAdsWatched, kCounts)
 };
 
 /// The account's standing before a payout, for the level bar to replay the gain from. It is not in the file.
@@ -34,7 +36,13 @@ struct TalentData {
   int lastestAvailableTalentIndex = -1;
   int lastestAvailableSpecialIndex = -1;
 
+  /// Three slots to each account level, of which -1 stands for none. A slot past the end of the talent table
+  /// is one that a longer table sold.
+  static constexpr Range kSlotsOrNone{-1, 3 * kHighestAccountLevel - 1};
+
   QUARNIX_FIELDS(lastestUnlockedTalentIndex, lastestAvailableTalentIndex, lastestAvailableSpecialIndex)
+  QUARNIX_RANGES(lastestUnlockedTalentIndex, kSlotsOrNone, lastestAvailableTalentIndex, kSlotsOrNone,
+                 lastestAvailableSpecialIndex, kSlotsOrNone)
 };
 
 struct FunctionState {
@@ -44,6 +52,7 @@ struct FunctionState {
   LockState lockState = LockState::NotAvailableYet;
 
   QUARNIX_FIELDS(id, notificationEnable, lockState)
+  QUARNIX_RANGES(id, kWholeType, lockState, kWholeType)
 };
 
 /// Which functions of the home screen are open. Even a read adds a locked entry for a function that has none.
@@ -71,6 +80,7 @@ struct ChapterChestData {
   int lastestAvailableReward = 0;
 
   QUARNIX_FIELDS(lastestClaimedReward, lastestAvailableReward)
+  QUARNIX_RANGES(lastestClaimedReward, kMilestones, lastestAvailableReward, kMilestones)
 };
 
 struct RedDotNotificationData {
@@ -94,6 +104,7 @@ struct DailyRewardData {
   bool claimRewardInDay = true;
 
   QUARNIX_FIELDS(lastestUnlockedChestDay, lastLoginTime, firstLoginTime, loginTime, claimRewardInDay)
+  QUARNIX_RANGES(lastestUnlockedChestDay, kCounts, lastLoginTime, kDays, firstLoginTime, kDays, loginTime, kCounts)
 };
 
 struct TutorialData {
@@ -113,6 +124,12 @@ struct OfflineEarningData {
   LocalTime StartTime() const;
   void SetStartTime(LocalTime time);
   int TotalNumberOfQuickEarn() const { return numberOfQuickEarnAds + numberOfQuickEarnEnergy; }
+
+  /// The earnings pay blueprints for every three whole hours and an item for every five.
+  static constexpr int kHoursPerBlueprints = 3;
+  static constexpr int kHoursPerItems = 5;
+  static constexpr Range kHoursTowardsBlueprints{0, kHoursPerBlueprints - 1};
+  static constexpr Range kHoursTowardsItem{0, kHoursPerItems - 1};
 
   double timeStartAfk = 0;
   /// Whole hours carried towards the next blueprints and the next item.
@@ -135,6 +152,10 @@ struct OfflineEarningData {
   QUARNIX_FIELDS(timeStartAfk, timeStartAfkBlueprint, timeStartAfkEquipment, lastLoginTimeQuickEarn,
                  firstLoginTimeQuickEarn, loginTimeQuickEarn, numberCompleteOfflineEarn, numberOfQuickEarnAds,
                  numberOfQuickEarnEnergy, isCounting, firstTimeCountdown)
+  QUARNIX_RANGES(timeStartAfk, kWholeType, timeStartAfkBlueprint, kHoursTowardsBlueprints, timeStartAfkEquipment,
+                 kHoursTowardsItem, lastLoginTimeQuickEarn, kDays, firstLoginTimeQuickEarn, kDays,
+                 loginTimeQuickEarn, kCounts, numberCompleteOfflineEarn, kCounts, numberOfQuickEarnAds, kCounts,
+                 numberOfQuickEarnEnergy, kCounts)
 };
 
 /// Each array is indexed by `ToIndex(AchievementType)`.
@@ -152,6 +173,8 @@ struct AchievementData {
 
   QUARNIX_FIELDS(currentNumberProgressAchievement, nextNumberProgressAchievement, currentGemReward,
                  isClaimReward, levelReward)
+  QUARNIX_RANGES(currentNumberProgressAchievement, kBalances, nextNumberProgressAchievement, kBalances,
+                 currentGemReward, kBalances, levelReward, kCountsFromOne)
 };
 
 }  // namespace quarnix

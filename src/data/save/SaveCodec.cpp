@@ -19,13 +19,13 @@ std::shared_ptr<GameData> NewGameData(const TextResources& resources, LocalTime 
 
 std::string SaveToJson(const GameData& data) { return ToJson(data); }
 
-bool ReadSave(std::string_view json, GameData& data, const SaveBounds& bounds) {
+bool ReadSave(std::string_view json, GameData& data) {
   bool isMended = false;
   ReadJsonLeniently(json, data, [&isMended](std::string_view field, std::string_view mend) {
     Log("The save's {} {}", field, mend);
     isMended = true;
   });
-  RepairSave(data, bounds);
+  RepairSave(data);
   return isMended;
 }
 

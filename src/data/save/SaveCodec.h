@@ -10,7 +10,6 @@ namespace quarnix {
 
 class TextResources;
 struct GameData;
-struct SaveBounds;
 
 /// The save of a new player, with the currencies of "collectible_data".
 std::shared_ptr<GameData> NewGameData(const TextResources& resources, LocalTime now);
@@ -21,6 +20,6 @@ std::string SaveToJson(const GameData& data);
 /// of the wrong kind or out of its range takes the nearest sound one, with a line in the log. Only a text
 /// that is no JSON record throws a `DataError`, and leaves `data` as it was. Whether the reader had to mend
 /// the text or leave out what it does not know, which makes the file a damaged one.
-bool ReadSave(std::string_view json, GameData& data, const SaveBounds& bounds);
+bool ReadSave(std::string_view json, GameData& data);
 
 }  // namespace quarnix

@@ -9,7 +9,7 @@
 
 namespace quarnix {
 
-bool SaveFile::Load(GameData& data, const SaveBounds& bounds) {
+bool SaveFile::Load(GameData& data) {
   jsonOnDisk_.clear();
   mendedFile_.reset();
   if (!folder_.Exists(kName)) return false;
@@ -23,7 +23,7 @@ bool SaveFile::Load(GameData& data, const SaveBounds& bounds) {
   }
   try {
     std::string json = Utils::XOROperator(bytes, key_);
-    if (ReadSave(json, data, bounds)) mendedFile_ = std::move(bytes);
+    if (ReadSave(json, data)) mendedFile_ = std::move(bytes);
     jsonOnDisk_ = std::move(json);
     return true;
   } catch (const std::runtime_error& error) {

@@ -9,14 +9,13 @@ namespace quarnix {
 
 class DataFolder;
 struct GameData;
-struct SaveBounds;
 
 /// The save on disk: its JSON, scrambled with a key. Failures are logged and never cost the player a file.
 class SaveFile {
  public:
   static constexpr std::string_view kName = "data.dat";
   /// Far more than the game writes, and little enough to read at once: a save with a bag of ten thousand
-  /// items, more than a reader keeps, takes less than half a mebibyte.
+  /// items takes about a mebibyte.
   static constexpr std::uint64_t kMostBytes = std::uint64_t{2} << 20;
 
   SaveFile(DataFolder& folder, std::string key) : folder_(folder), key_(std::move(key)) {}
@@ -28,7 +27,7 @@ class SaveFile {
   /// holds no save at all, which is then set aside. A file that the reader had to mend is copied aside at the
   /// first write. A file that cannot be read, be it no regular file or one too large, throws a `FileError`
   /// and is left as it is.
-  bool Load(GameData& data, const SaveBounds& bounds);
+  bool Load(GameData& data);
 
   /// Does nothing when the file already holds this save. Whether it holds it now.
   bool Write(const GameData& data);

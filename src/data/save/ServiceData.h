@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/json/Fields.h"
+#include "data/save/SaveRanges.h"
 
 namespace quarnix {
 
@@ -13,6 +14,7 @@ struct AdsControllerData {
   double interstitialAdsTimeStamp = 0;
 
   QUARNIX_FIELDS(totalWatchedAds, interstitialAdsTimeStamp)
+  QUARNIX_RANGES(totalWatchedAds, kCounts, interstitialAdsTimeStamp, kWholeType)
 };
 
 /// It is not in the file, so it starts afresh at every launch.

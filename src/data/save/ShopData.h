@@ -8,18 +8,24 @@
 
 #include "data/config/ShopTypes.h"
 #include "data/json/Fields.h"
+#include "data/save/SaveRanges.h"
 #include "data/reward/Equipment.h"
 #include "engine/ports/Clock.h"
 
 namespace quarnix {
 
 struct GatchaChestData {
+  /// Every tenth draw of an Epic chest at the latest gives an Epic item.
+  static constexpr int kPityDraws = 10;
+  static constexpr Range kDrawsWithoutEpic{0, kPityDraws - 1};
+
   /// Epic chests drawn since the last Epic item.
   int epicChestOpenNumber = 0;
   /// Only carried through the file.
   int epicSChestOpenNumber = 0;
 
   QUARNIX_FIELDS(epicChestOpenNumber, epicSChestOpenNumber)
+  QUARNIX_RANGES(epicChestOpenNumber, kDrawsWithoutEpic, epicSChestOpenNumber, kCounts)
 };
 
 /// An item of the daily shop, priced in gems.
@@ -28,6 +34,7 @@ struct DailyEquipmentData {
   int price = 160;
 
   QUARNIX_FIELDS(equipment, price)
+  QUARNIX_RANGES(price, kBalances)
 };
 
 /// Blueprints of the daily shop, priced in coins.
@@ -37,6 +44,7 @@ struct DailyBlueprintData {
   int price = 16000;
 
   QUARNIX_FIELDS(blueprint, price)
+  QUARNIX_RANGES(price, kBalances)
 };
 
 struct LimitedTimeOfferData {
@@ -54,6 +62,7 @@ struct LimitedTimeOfferData {
   std::string currentOfferId = "com.zentrav.quarnix.offer1";
 
   QUARNIX_FIELDS(currentOffetState, lastDay, startTime, currentOfferId)
+  QUARNIX_RANGES(currentOffetState, kWholeType, lastDay, kDays, startTime, kWholeType)
 };
 
 /// The free coin pack.
@@ -68,6 +77,7 @@ struct SmallCoinPanelData {
   double startTime = 0;
 
   QUARNIX_FIELDS(lastDay, numberOfWatchedAds, startTime)
+  QUARNIX_RANGES(lastDay, kDays, numberOfWatchedAds, kCounts, startTime, kWholeType)
 };
 
 struct ShopData {
@@ -110,8 +120,12 @@ struct PiggyBankData {
   bool reachMaxGemRange = false;
   bool useSale = false;
 
+  static constexpr Range kSizes{ToInt(PiggySize::M), ToInt(PiggySize::XXL)};
+
   QUARNIX_FIELDS(currentPiggySize, currentAccumulatedGem, lastestAccumulatedDay, lastestPurchasedDay,
                  previousAccumulateGem, isPreviousValueSaved, reachMaxGemRange, useSale)
+  QUARNIX_RANGES(currentPiggySize, kSizes, currentAccumulatedGem, kBalances, lastestAccumulatedDay, kDays,
+                 lastestPurchasedDay, kDays, previousAccumulateGem, kBalances)
 };
 
 inline constexpr int kMaxPassLevels = 50;
@@ -130,6 +144,7 @@ struct PassData {
   ReceiveData receiveData;
 
   QUARNIX_FIELDS(levelRoyalPass, receiveData)
+  QUARNIX_RANGES(levelRoyalPass, kCounts)
 };
 
 }  // namespace quarnix

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/ports/Files.h"
+#include "engine/storage/JsonText.h"
 
 namespace quarnix {
 namespace {
@@ -22,8 +23,15 @@ bool Fits(double number) {
 
 Preferences::Preferences(DataFolder& folder) : folder_(folder) {
   try {
-    const auto stored =
-        nlohmann::json::parse(folder_.Read(DataFolder::kPreferencesFile, kMostFileBytes).value_or("{}"));
+    const std::string text = folder_.Read(DataFolder::kPreferencesFile, kMostFileBytes).value_or("{}");
+    nlohmann::json stored;
+    try {
+      stored = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception&) {
+      // A number too large or a text that is no Unicode costs its own key, as a value of the wrong kind does.
+      stored = nlohmann::json::parse(
+          MendedJsonText(text, [](std::string_view mend) { Log("The preferences file {}", mend); }));
+    }
     for (const auto& [key, value] : stored.get_ref<const nlohmann::json::object_t&>()) {
       if (value.is_number_integer() && Fits<int>(value.get<double>())) values_[key] = value.get<int>();
       if (value.is_number_float() && Fits<float>(value.get<double>())) values_[key] = value.get<float>();

@@ -122,9 +122,10 @@ bool PointerRouter::IsStill(const Pointer& pointer) {
 
 void PointerRouter::End(Touch touch, bool lifted) {
   // A finger that stays where it came down taps what it pressed, even if that has moved from under it, as
-  // a button of a popup that is opening does between a press and a release in different frames. One that
-  // has wandered taps only if it is lifted over what it pressed.
-  const bool over = IsStill(touch.pointer) ? touch.landedOn && widgets_.TakesTaps(Widget::Of(*touch.landedOn))
+  // a button of a popup that is opening does between a press and a release in different frames, unless a
+  // popup has come over it since. One that has wandered taps only if it is lifted over what it pressed.
+  const bool over = IsStill(touch.pointer) ? touch.landedOn && widgets_.TapsAt(Widget::Of(*touch.landedOn),
+                                                                               touch.pointer.position)
                                            : touch.pressed == TapTargetOf(ObjectAt(touch.pointer.position));
   const bool clicked = lifted && touch.pressed && !touch.dragged && over;
   Tell(touch.pressed, &TapHandler::OnPointerUp, touch.pointer);

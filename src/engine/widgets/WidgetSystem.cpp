@@ -106,6 +106,11 @@ bool WidgetSystem::TakesTaps(const Widget& widget) {
   });
 }
 
+bool WidgetSystem::TapsAt(const Widget& pressed, Vec2 pixel) {
+  const Widget* now = HitAt(pixel);
+  return TakesTaps(pressed) && (!now || &LayerOf(*now) == &LayerOf(pressed));
+}
+
 const Widget& WidgetSystem::LayerOf(const Widget& widget) {
   for (const Widget* layer = &widget;; layer = layer->ParentWidget()) {
     if (!layer->ParentWidget() || (layer->canvas_ && layer->canvas_->overrideSorting)) return *layer;

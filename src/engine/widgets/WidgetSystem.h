@@ -51,6 +51,10 @@ class WidgetSystem {
   Widget* PressedAt(Vec2 pixel);
   /// Whether the widget is shown and takes taps.
   bool TakesTaps(const Widget& widget);
+  /// Whether a finger lifted at this pixel taps the widget that it pressed: that still takes taps, and
+  /// nothing of another layer, such as a popup that a tap of the same frame opened, has come over the pixel
+  /// since.
+  bool TapsAt(const Widget& pressed, Vec2 pixel);
 
  private:
   friend class Canvas;

@@ -19,8 +19,8 @@
 namespace quarnix {
 namespace {
 
-constexpr int kHoursPerBlueprints = 3;
-constexpr int kHoursPerItems = 5;
+constexpr int kHoursPerBlueprints = OfflineEarningData::kHoursPerBlueprints;
+constexpr int kHoursPerItems = OfflineEarningData::kHoursPerItems;
 
 }  // namespace
 

@@ -40,7 +40,13 @@ void STalentState::OnCreated() {
 
 void STalentState::OnFirstFrame() {
   UpdateTalentDisplay();
-  scrollView->JumpTo(float(std::max(DataController().GetTalentData().lastestAvailableTalentIndex, 0)));
+  scrollView->JumpTo(float(std::max(LastBoughtRow(), 0)));
+}
+
+int STalentState::LastBoughtRow() {
+  // A longer remote table may have sold slots past the end of the table in force.
+  return std::min(DataController().GetTalentData().lastestAvailableTalentIndex,
+                  DataFactory().GetTalentCount() - 1);
 }
 
 void STalentState::UpdateTalentDisplay() {
@@ -56,7 +62,7 @@ void STalentState::UpdateTalentDisplay() {
 
 void STalentState::UpdateRows() {
   for (const Ref<ListCell>& cell : cellList_) cell->UpdateCurrentState();
-  const int lastBought = DataController().GetTalentData().lastestAvailableTalentIndex;
+  const int lastBought = LastBoughtRow();
   backgroundProgress->SetHeight(lastBought < 0 ? 0 : scrollView->CentreOf(float(lastBought)));
 }
 

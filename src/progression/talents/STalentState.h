@@ -37,6 +37,8 @@ class STalentState : public BehaviourCore {
   void OnCreated() override;
   void OnFirstFrame() override;
   void UpdateRows();
+  /// The row of the last slot bought, within the table in force, or -1.
+  static int LastBoughtRow();
   /// Scrolls a row near the top down far enough for its tooltip to show.
   void MakeRoomAbove(SceneObject& cellRect);
   void CountUpgrade() const;

@@ -49,7 +49,10 @@ void BuildLevelBar(HomeScreen& home, kit::Parent bar) {
   info->canvas = AddCanvas(home.levelBar);
   info->expGause = kit::Bar(home.levelBar, Tone::Neutral, {.size = {128, 40}, .margin = {72, 0, 0, 0}});
   const auto badge = kit::Pin(kit::Tile(home.levelBar, Tone::Neutral, kit::kTinyTile), Anchor::Left);
-  info->level = kit::Text(badge, {}, kit::kHeading, {.margin = {8, 0, 8, 6}});
+  // It shrinks further than a heading, so that the four digits of the highest level still fit.
+  TextStyle levelStyle = kit::kHeading;
+  levelStyle.smallestShare = 0.4f;
+  info->level = kit::Text(badge, {}, levelStyle, {.margin = {8, 0, 8, 6}});
   MakeTarget(*home.ui, ResourceID::UserExp, badge);
 }
 

@@ -5,6 +5,7 @@
 #include "core/ClassInstanceCore.h"
 #include "data/config/ShopTypes.h"
 #include "data/reward/Equipment.h"
+#include "data/save/ShopData.h"
 #include "engine/math/Random.h"
 
 namespace quarnix {
@@ -13,7 +14,7 @@ namespace quarnix {
 class GatchaChest : public ClassInstanceCore {
  public:
   /// At the latest this epic chest in a row holds an Epic item.
-  static constexpr int kPityDraws = 10;
+  static constexpr int kPityDraws = GatchaChestData::kPityDraws;
 
   GatchaChest();
 

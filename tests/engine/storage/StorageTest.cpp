@@ -63,6 +63,19 @@ TEST(Preferences, ADamagedFileCountsAsEmpty) {
   }
 }
 
+// One value that no JSON writer would write costs that value, as one of the wrong kind does, and not the file.
+TEST(Preferences, ANumberTooLargeOrATextThatIsNoUnicodeCostsOnlyItsOwnKey) {
+  for (const char* damaged : {R"("a":1e400)", R"("a":-1e999)", R"("a":"\ud800")", "\"a\":\"\xed\xa0\x80\"",
+                              R"("\udc00":1)", "\"\xff\":1"}) {
+    MemoryDataFolder folder;
+    folder.Replace(DataFolder::kPreferencesFile, std::string(R"({"Sfx":1,)") + damaged + R"(,"Music":0.5})");
+    const Preferences read(folder);
+    EXPECT_EQ(read.GetInt("Sfx"), 1) << damaged;
+    EXPECT_EQ(read.GetFloat("Music"), 0.5f) << damaged;
+    EXPECT_FALSE(read.HasKey("a")) << damaged;
+  }
+}
+
 TEST(Settings, AnOverrideKeepsWhatItDoesNotNameAndMistakesAreRefused) {
   Settings settings;
   settings.Override(R"({"saveKey": "key", "cheatMenuDeviceIds": ["a", "b"]})");

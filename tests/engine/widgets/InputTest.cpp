@@ -99,6 +99,37 @@ TEST_F(InputTest, TheTopCanvasTakesTheTapAndALiftedOneRisesAboveAPopup) {
   EXPECT_EQ(clicks, "BarBar");
 }
 
+TEST_F(InputTest, APopupThatATapOpensTakesTheOtherTapsOfItsFrame) {
+  // The first of two taps in a frame opens a popup over both buttons, and the second must not tap what now
+  // lies below it: two fingers lifted together, or one finger that taps twice.
+  const Vec2 left = kMiddle - Vec2(300, 0), right = kMiddle + Vec2(300, 0);
+  using Frames = std::vector<std::vector<PointerInput>>;
+  const Frames cases[] = {
+      {{{Phase::Down, 0, left}, {Phase::Down, 1, right}}, {{Phase::Up, 0, left}, {Phase::Up, 1, right}}},
+      {{{Phase::Down, 0, left}, {Phase::Up, 0, left}, {Phase::Down, 0, right}, {Phase::Up, 0, right}}},
+  };
+  for (const Frames& frames : cases) {
+    clicks.clear();
+    std::vector<Ref<Canvas>> popups;
+    std::vector<Ref<Button>> buttons;
+    for (const auto& [name, x] : {std::pair{"A", -300.0f}, std::pair{"B", 300.0f}}) {
+      buttons.push_back(AddButton(canvas, name, {.offset = {x, 0}, .size = {300, 100}}));
+      buttons.back()->onClick.Add(buttons.back(), [&] {
+        popups.push_back(AddCanvas(Create("Popup")));
+        AddBackdrop(popups.back(), kBlack);
+      });
+    }
+    for (const std::vector<PointerInput>& frame : frames) {
+      for (const PointerInput& pointer : frame) input.Push(pointer);
+      Frame();
+    }
+    EXPECT_EQ(clicks, "A") << frames.size() << " frames";
+    for (const Ref<Button>& button : buttons) button->Object().Destroy();
+    for (const Ref<Canvas>& popup : popups) popup->Object().Destroy();
+    Frame();
+  }
+}
+
 TEST_F(InputTest, ScrollingCancelsTheClickAndAMaskHidesFromTaps) {
   const auto view = AddScrollView(canvas, Axis::Vertical, 0, {.size = {300, 200}});
   for (const char* name : {"A", "B", "C", "D"}) AddButton(view->Content(), name);

@@ -10,7 +10,6 @@
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
-#include "data/save/SaveRepair.h"
 #include "engine/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widget.h"
@@ -105,7 +104,7 @@ void Inspector::CheckSaveFile() {
 
   const std::string written = game_.SaveJson();
   const std::shared_ptr<GameData> save = NewGameData(App().GetTextResources(), game_.clock.LocalNow());
-  ReadSave(written, *save, SDataFactory::Instance()->GetSaveBounds());
+  ReadSave(written, *save);
   RequireSame(written, SaveToJson(*save), "reads back as");
   CheckBalances(*save);
 }
