@@ -212,6 +212,12 @@ const DamagedSave kCases[] = {
      "is no key",
      {R"("@")", R"("\ud800")"},
      true},
+    {"key",
+     R"({"playerData": {"": 1, "level": 7}})",
+     {{"/playerData/level", "7"}},
+     "playerData. is no key",
+     {},
+     true},
     // Texts and lists longer than the game writes.
     {"bound",
      R"({"playerData": {"name": "@"}})",

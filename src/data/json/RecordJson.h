@@ -148,7 +148,7 @@ class Below {
   Below(Mending* mending, std::string_view key) : mending_(mending) {
     if (!mending_) return;
     depth_ = mending_->field.size();
-    if (!mending_->field.empty() && key.front() != '[') mending_->field += '.';
+    if (!mending_->field.empty() && !key.starts_with('[')) mending_->field += '.';
     mending_->field += key;
   }
   ~Below() {
