@@ -36,7 +36,7 @@ void DailyRewardController::CheckAndAddPopupToQueue() {
     return;
   data.claimRewardInDay = false;
   data.lastLoginTime = today;
-  ++data.loginTime;
+  CountOn(data.loginTime);
   SetRedDot(ConditionType::DailyReward, true);
   PopupMenuManager().AddPopupToQueue(CreatePopup(data.loginTime));
 }
