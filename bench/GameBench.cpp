@@ -56,6 +56,8 @@ class TimedPlaytest : public Playtest {
   std::vector<double> milliseconds;
   /// Of the frame's own thread. On a busy machine the wall clock also counts the time it waited for a core.
   std::vector<double> workMilliseconds;
+  /// Painted frames that the display did not show, since they lacked a picture or a letter.
+  int heldFrames = 0, mostHeldInARow = 0;
 
   void Frame(double seconds) override {
     const double startOfWork = WorkMilliseconds();
@@ -63,6 +65,10 @@ class TimedPlaytest : public Playtest {
     Playtest::Frame(seconds);
     if (paints_) {
       GetGraphics().Paint(true);
+      const bool held = GetGraphics().IsHolding();
+      heldFrames += held;
+      framesHeldInARow = held ? framesHeldInARow + 1 : 0;
+      mostHeldInARow = std::max(mostHeldInARow, framesHeldInARow);
     } else {
       GetGraphics().BuildDrawList(true);
     }
@@ -79,6 +85,7 @@ class TimedPlaytest : public Playtest {
   }
 
   bool paints_;
+  int framesHeldInARow = 0;
 };
 
 /// A whole late chapter, played by a hero who is strong enough to see its end.
@@ -89,6 +96,7 @@ void PlayLateChapter(benchmark::State& state, bool paints) {
   ServiceAccess::GameInstance().cheat->enablePlayerImmortal = true;
   game.milliseconds.clear();
   game.workMilliseconds.clear();
+  game.heldFrames = game.mostHeldInARow = 0;
 
   RunReport report;
   for (auto _ : state) report = Autoplayer(game).PlayToTheEnd();
@@ -102,6 +110,10 @@ void PlayLateChapter(benchmark::State& state, bool paints) {
   state.counters["slowestWorkMs"] = std::ranges::max(game.workMilliseconds);
   state.counters["largestHorde"] = report.largestHorde;
   state.counters["frames"] = double(frames.size());
+  if (paints) {
+    state.counters["heldFrames"] = game.heldFrames;
+    state.counters["mostHeldInARow"] = game.mostHeldInARow;
+  }
 }
 
 void LateChapter(benchmark::State& state) { PlayLateChapter(state, false); }

@@ -1,6 +1,8 @@
 // Every input that a player can make, landed in each frame around a moment at which the run changes state,
 // must lead on: to the result screen once the run is decided, and back into the fight otherwise.
 
+#include <memory>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@
 #include "battle/player/SPlayer.h"
 #include "battle/states/GamePlayState.h"
 #include "battle/states/GameWinState.h"
+#include "core/GameEvent.h"
+#include "core/MessageManager.h"
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/save/GameStateData.h"
@@ -99,6 +103,9 @@ constexpr std::string_view kWeakBoss = R"(table boss_config {"bossHealthMultiple
 constexpr std::string_view kSturdy =
     R"(table player_config {"baseHealth":100000,"levelExperience":[1000000]})";
 
+constexpr std::string_view kPlainLevels =
+    R"(table gameplay_config {"bonusUpgradeRate":0,"bonusUpgradeRateSpecial":0})";
+
 constexpr std::string_view kHealthyRun =
     R"(save {"firstTimeOpen":true,"gameStateData":{"currentChapter":1,"currentTotalSeconds":130,)"
     R"("isResumeFromLastPlay":true,"currentExp":0.9}})";
@@ -106,7 +113,7 @@ constexpr std::string_view kHealthyRun =
 constexpr std::string_view kQuickLevels =
     R"(table player_config {"baseHealth":100000,"levelExperience":[1,1,1,1000000]})";
 
-constexpr int kMoments = 9;
+constexpr int kMoments = 11;
 
 std::vector<Moment> Moments() {
   const auto lost = [] { return IsActiveAnywhere<GameLoseState>(); };
@@ -127,6 +134,17 @@ std::vector<Moment> Moments() {
       }
     }
   };
+  // The hero levels up in the very frame in which the boss comes, and the level-up stops time before the
+  // boss has shown itself.
+  const auto bossCalled = std::make_shared<bool>(false);
+  const auto levelUpWithTheBoss = [bossCalled](Playtest&) {
+    *bossCalled = false;
+    GamePlayState* battle = &*App().GetScene().Find<GamePlayState>();
+    ServiceAccess::Events().OnBossSpawned.Add({battle, [bossCalled] {
+      *bossCalled = true;
+      ServiceAccess::GetMessageManager().SendMessage({YuxoMessageType::OnPlayerLevelUp});
+    }});
+  };
   const auto closeSkills = [](Playtest& game) {
     game.TapInNextFrame({Screen::Locate("SuggestionButton")});
     game.Wait(1);
@@ -136,10 +154,22 @@ std::vector<Moment> Moments() {
       {"the final death", {kResumedRun, kFrail}, nothing, dead, Goal::Result},
       {"the lose screen", {kResumedRun, kFrail}, nothing, lost, Goal::Result},
       {"a revive offer", {kResumedRun, kFrail, "pref FirstTimeDie 1"}, nothing, dead, Goal::Result, false},
+      // Time stands while the offer counts down, and the death that ends it sets it running.
+      {"the revive offer's end",
+       {kResumedRun, kFrail, "pref FirstTimeDie 1"},
+       nothing,
+       [dead] { return dead() && GetTime().Scale() == 1; },
+       Goal::Result},
       {"the last boss's arrival",
        {kLastBoss, kLastBossTimeline, kWeakBoss, kSturdy},
        nothing,
        bossHere,
+       Goal::Result,
+       false},
+      {"the last boss's arrival with a level-up",
+       {kLastBoss, kLastBossTimeline, kWeakBoss, kSturdy, kPlainLevels},
+       levelUpWithTheBoss,
+       [bossCalled] { return *bossCalled; },
        Goal::Result,
        false},
       {"the last boss's fall",

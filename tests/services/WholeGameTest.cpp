@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/alien/SNewBoss.h"
@@ -28,6 +30,12 @@ class WholeGameTest : public testing::Test, public Playtest, public ServiceAcces
     Wait(3);
     HoldStick({1, 0});
     Wait(1);
+  }
+
+  void Touch() {
+    HoldStick({1, 0});
+    Wait(1);
+    ReleaseStick();
   }
 
   void OpenCheatMenu() {
@@ -61,6 +69,44 @@ TEST_F(TestToolsTest, TheMenuStopsTheGameAndSetsTheSwitches) {
   Wait(0.5);
   ExpectNo("Cheats");
   EXPECT_EQ(GetTime().Scale(), 1);
+}
+
+TEST_F(TestToolsTest, TheMenuLeavesTheRunsTimeStandingWhereItStood) {
+  settings.cheatMenuDeviceIds = {device.id};
+  PatchTable("gameplay_config", R"({"bonusUpgradeRate": 0, "bonusUpgradeRateSpecial": 0})");
+  struct Hold {
+    std::string_view name;
+    std::function<void()> take, letGo;
+    /// Where the two fingers come down: not on the stick, whose touch would start the run.
+    std::string_view fingers;
+  };
+  const Hold holds[] = {
+      {"before the first touch", [] {}, [this] { Touch(); }, "PauseButton"},
+      {"the pause menu", [this] { Tap("PauseButton"); }, [this] { Tap("Resume"); }, "Paused"},
+      {"a level-up", [this] { GetMessageManager().SendMessage({YuxoMessageType::OnPlayerLevelUp}); },
+       [this] { Tap("SkillCard1"); }, "Choose a skill"},
+  };
+  OpenHome();
+  Tap("PLAY");
+  Wait(3);
+  for (const Hold& hold : holds) {
+    SCOPED_TRACE(hold.name);
+    hold.take();
+    Wait(1);
+    const double heldAt = GetTime().Now();
+    TapWithTwoFingersAt(Screen::Locate(hold.fingers));
+    Tap("Close");
+    Wait(1);
+    EXPECT_EQ(GetTime().Now(), heldAt);
+    hold.letGo();
+    Wait(1);
+    EXPECT_GT(GetTime().Now(), heldAt);
+  }
+  // From the menu over a pause, the win still comes.
+  Tap("PauseButton");
+  OpenCheatMenu();
+  Tap("Win chapter");
+  WaitFor("Return");
 }
 
 TEST_F(TestToolsTest, DamageReachesTheLiveBossAndAPausedGameShowsNoFrames) {

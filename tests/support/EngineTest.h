@@ -12,7 +12,7 @@ namespace quarnix {
 /// The test drives the machine directly: Frame(), Wait(1.5), input.Push(...), log.Count("...").
 class EngineTest : public testing::Test, public VirtualMachine {
  protected:
-  EngineTest() { Launch(); }
+  explicit EngineTest(const Options& options = {}) : VirtualMachine(options) { Launch(); }
 
   /// A fresh application on the same files.
   void Relaunch(SceneCatalog scenes = {}, std::uint64_t seed = 1) {

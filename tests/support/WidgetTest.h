@@ -12,6 +12,8 @@ class WidgetTest : public EngineTest {
  protected:
   using Phase = PointerInput::Phase;
 
+  using EngineTest::EngineTest;
+
   void Touch(Phase phase, Vec2 pixel, int finger = 0) {
     input.Push(PointerInput{phase, finger, pixel});
     Frame();

@@ -134,12 +134,13 @@ void Playtest::TapInNextFrame(std::initializer_list<Vec2> points) {
   Frame();
 }
 
-void Playtest::TapWithTwoFingers() {
+void Playtest::TapWithTwoFingers() { TapWithTwoFingersAt(display.Size() / 2.0f); }
+
+void Playtest::TapWithTwoFingersAt(Vec2 point) {
   RequireForeground();
   ReleaseStick();
   for (const Phase phase : {Phase::Down, Phase::Cancel}) {
-    for (const int finger : {kIndexFinger, kMiddleFinger})
-      input.Push(PointerInput{phase, finger, display.Size() / 2.0f});
+    for (const int finger : {kIndexFinger, kMiddleFinger}) input.Push(PointerInput{phase, finger, point});
     Frame();
   }
 }

@@ -57,7 +57,9 @@ class Playtest : public VirtualMachine {
   /// A finger down and up on each point in turn, all within the next frame, which then runs: so that each tap
   /// lands in a chosen frame, however many there are.
   void TapInNextFrame(std::initializer_list<Vec2> points);
+  /// In the middle of the screen, or where a finger would not also touch the stick.
   void TapWithTwoFingers();
+  void TapWithTwoFingersAt(Vec2 point);
   /// The finger rests before it lifts, so that what was dragged does not fly on.
   void Drag(std::string_view target, Vec2 offset);
   void DragFrom(Vec2 point, Vec2 offset);

@@ -33,10 +33,14 @@ Vec2 WidgetSystem::ScreenSize() const { return glm::max(display_.Size(), Vec2(1)
 
 void WidgetSystem::BeginFrame(bool lastFrameShown) {
   if (!display_.ShowsEveryFrame()) return;
-  // What was seen at another size lies elsewhere now.
-  if (std::exchange(seenSize_, ScreenSize()) != ScreenSize()) seen_.clear();
-  seenBefore_ = seen_;
-  if (lastFrameShown) seen_ = std::move(drawn_);
+  if (!lastFrameShown) {
+    seenBefore_ = seen_;
+    return;
+  }
+  // In turn, so that none is made anew each frame.
+  std::swap(seenBefore_, seen_);
+  std::swap(seen_, drawn_);
+  drawn_.widgets.clear();
 }
 
 void WidgetSystem::Handle(const InputEvent& event) {
@@ -59,9 +63,10 @@ Vec2 WidgetSystem::KeyDirection() const {
 }
 
 void WidgetSystem::Draw(DrawList& list) {
-  drawn_.clear();
+  drawn_.widgets.clear();
+  drawn_.screenSize = ScreenSize();
   for (const auto& [widget, appearance] : LayOut()) {
-    if (display_.ShowsEveryFrame()) drawn_.push_back({*widget, appearance});
+    if (display_.ShowsEveryFrame()) drawn_.widgets.push_back({*widget, appearance});
     if (appearance.alpha <= 0 || appearance.clip.IsEmpty()) continue;
     list.PushClip(appearance.clip);
     widget->Paint(list, appearance);
@@ -83,8 +88,11 @@ Widget* WidgetSystem::HitAmong(std::span<const ShownWidget> shown, Vec2 pixel) {
 Widget* WidgetSystem::PressedAt(Vec2 pixel) {
   Widget* now = HitAt(pixel);
   std::vector<ShownWidget> before;
-  for (const auto& [widget, appearance] : seenBefore_) {
-    if (widget) before.push_back({widget.Get(), appearance});
+  // What was seen at another size lies elsewhere now.
+  if (seenBefore_.screenSize == ScreenSize()) {
+    for (const auto& [widget, appearance] : seenBefore_.widgets) {
+      if (widget) before.push_back({widget.Get(), appearance});
+    }
   }
   Widget* saw = HitAmong(before, pixel);
   if (!saw || saw == now || !TakesTaps(*saw)) return now;

@@ -84,9 +84,13 @@ class WidgetSystem {
   static const Widget& LayerOf(const Widget& widget);
 
   const Display& display_;
+  /// A frame's widgets, and the size of the screen that they were laid out on.
+  struct SeenFrame {
+    std::vector<SeenWidget> widgets;
+    Vec2 screenSize{0};
+  };
   /// What the display shows, what it showed a frame before, and what the last frame painted.
-  std::vector<SeenWidget> seen_, seenBefore_, drawn_;
-  Vec2 seenSize_{0};
+  SeenFrame seen_, seenBefore_, drawn_;
   PointerRouter router_{*this};
   std::array<bool, 4> heldDirections_{};
   /// In the order in which they were shown.

@@ -85,6 +85,12 @@ OffscreenDisplay::OffscreenDisplay(int width, int height, bool showsEveryFrame)
     : width_(width), height_(height), showsEveryFrame_(showsEveryFrame) {}
 OffscreenDisplay::~OffscreenDisplay() = default;
 
+void OffscreenDisplay::Resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  if (device_) SDL_SetWindowSize(device_->window.get(), width, height);
+}
+
 SdlPainter& OffscreenDisplay::Painter() {
   if (!device_) device_ = std::make_unique<Device>(width_, height_);
   return device_->painter;

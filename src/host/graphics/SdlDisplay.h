@@ -49,6 +49,8 @@ class OffscreenDisplay final : public Display {
   void SavePng(const std::filesystem::path& file) const;
 
   Vec2 Size() const override { return {width_, height_}; }
+  /// As a window that the player resizes between two frames.
+  void Resize(int width, int height);
   bool ShowsEveryFrame() const override { return showsEveryFrame_; }
   TextureId CreateTexture(int width, int height) override;
   void UpdateTexture(TextureId texture, int x, int y, const Bitmap& bitmap) override;

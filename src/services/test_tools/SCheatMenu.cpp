@@ -43,6 +43,8 @@ void SCheatMenu::TogglePiggyBankSale() { Switches().enablePiggyBankSale = piggyb
 
 void SCheatMenu::OnCreated() {
   SPopupMenu::OnCreated();
+  // Taken before the menu stops the game.
+  timeScaleFound_ = static_cast<int>(GetTime().Scale());
   const Cheat& cheat = Switches();
   expCheatToggle->SetOn(cheat.enableExpCheat);
   userExpCheatToggle->SetOn(cheat.enableUserExpCheat);
@@ -53,7 +55,9 @@ void SCheatMenu::OnCreated() {
 }
 
 void SCheatMenu::OnDestroyAnimationEnd() {
-  BehaviourUtility::SetTimeScale(*this, 1);
+  // Time that stood before the menu (a run that waits for its first touch, a pause, a popup) is not the
+  // menu's to start. A finish or a loss from the menu has set it running already.
+  if (GetTime().Scale() == 0) BehaviourUtility::SetTimeScale(*this, timeScaleFound_);
   SPopupMenu::OnDestroyAnimationEnd();
 }
 

@@ -46,6 +46,9 @@ class SCheatMenu : public SPopupMenu {
 
   void Add(CollectibleType currency, int amount);
   void SetCard(std::size_t place, std::string_view logPrefix, int choice);
+
+  /// The time scale when the menu opened, which its closing gives back.
+  int timeScaleFound_ = 1;
 };
 
 }  // namespace quarnix

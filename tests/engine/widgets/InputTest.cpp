@@ -7,6 +7,8 @@ constexpr Vec2 kMiddle{540, 960};
 
 class InputTest : public WidgetTest {
  protected:
+  using WidgetTest::WidgetTest;
+
   /// A button that adds its name to `clicks`.
   Ref<Button> AddButton(ObjectHandle parent, std::string name, const Box& box = {.size = {300, 100}}) {
     Ref<Button> button = MakeButton(AddGroup(parent, name, box));
@@ -214,6 +216,30 @@ TEST_F(InputTest, AToggleShowsItsMarkAndReportsOnlyTaps) {
   Tap(toggle);
   EXPECT_EQ(clicks, "off");
   EXPECT_FALSE(toggle->onMark->IsVisible());
+}
+
+/// As in a window, which shows every frame, of a machine that cannot keep up.
+class ShownFramesTest : public InputTest {
+ protected:
+  ShownFramesTest() : InputTest({.slowFrameSeconds = 0.25}) {}
+};
+
+TEST_F(ShownFramesTest, APressAfterAResizeLandsOnWhatIsThereNow) {
+  // At half the size, A lies where B was.
+  AddButton(canvas, "A");
+  AddButton(canvas, "B", {.offset = {-270, 480}, .size = {300, 100}});
+  std::string expected;
+  // However many frames, shown or held, have passed since the window was resized.
+  for (int frames = 0; frames <= 8; ++frames) {
+    Wait(1);
+    display.Resize(540, 960);
+    for (int i = 0; i < frames; ++i) Frame();
+    Tap(Vec2(270, 480));
+    expected += "A";
+    EXPECT_EQ(clicks, expected) << frames << " frames after the resize";
+    clicks = expected;
+    display.Resize(1080, 1920);
+  }
 }
 
 }  // namespace
