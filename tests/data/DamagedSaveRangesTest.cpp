@@ -189,6 +189,61 @@ TEST(DamagedSaveRangesTest, ScreensShowNoNegativeCountAndNoOverflowingLabelWithE
   }
 }
 
+/// The numbers of the written save that lie outside their ranges.
+std::vector<std::string> OutOfRange(const Json& save) {
+  std::vector<std::string> faults;
+  for (const SavedNumber& number : SavedNumbers()) {
+    const Json::json_pointer pointer(number.pointer);
+    if (!save.contains(pointer) || !save.at(pointer).is_number()) continue;
+    const double value = number.AsStored(save.at(pointer).get<double>());
+    if (value < number.range.least || value > number.range.most)
+      faults.push_back(fmt::format("{} = {}", number.pointer, value));
+  }
+  return faults;
+}
+
+// A count at the top of its range, which a damaged save is held to, stays there as the player plays on: a
+// count written past it would be mended again at every launch.
+TEST(DamagedSaveRangesTest, ACountAtTheTopOfItsRangeIsWrittenNoFurther) {
+  Json save = SoundSave();
+  for (const SavedNumber& number : SavedNumbers()) {
+    if (number.range.most == kMostCount) save[Json::json_pointer(number.pointer)] = kMostCount;
+  }
+  // The energy of a run. The free coins count afresh on a new day.
+  save["collectibles"].push_back({{"id", ToInt(CollectibleType::Enegy)}, {"amount", 30}});
+  Playtest game;
+  game.PatchSave(save.dump());
+  game.LaunchIntoMain();
+  game.Wait(2);
+  for (int popup = 0; popup < 8 && std::ranges::count(Tappables(), "Close", &Tappable::text) > 0; ++popup) {
+    game.Tap("Close");
+    game.Wait(1);
+  }
+  // The free coins: a gift, then a video, which counts on the player's views.
+  game.Tap("ShopTab");
+  game.Wait(1);
+  game.ScrollTo("FreeCoins");
+  for (int claim = 0; claim < 2; ++claim) {
+    game.Tap("FreeCoins");
+    game.WaitFor("Continue");
+    game.Wait(0.3);
+    game.Tap("Continue");
+    game.Wait(3);
+  }
+  // A run, which counts the plays, and the aliens that it defeats.
+  game.Tap("MainTab");
+  game.Wait(1);
+  game.Tap("PlayButton");
+  game.WaitFor("Drag anywhere");
+  game.HoldStick({1, 0});
+  game.Wait(20);
+  game.Background();
+  const Json written = Json::parse(game.SaveJson());
+  EXPECT_EQ(written.at("/shopData/smallCoinPanelData/numberOfWatchedAds"_json_pointer), 2);
+  EXPECT_EQ(written.at("/playerData/numberOfAdsWatched"_json_pointer), kMostCount);
+  EXPECT_THAT(OutOfRange(written), testing::IsEmpty());
+}
+
 /// A remote table that grants more than the shipped one, and a number of the save that only it lets a player
 /// reach. The remote tables arrive a few frames after the save has been read.
 struct RaisedTable {

@@ -90,6 +90,32 @@ TEST_F(AdsTest, CountersSurviveNewRowsAndABrokenFileStartsAfresh) {
   }
 }
 
+// A count of the file at either end of an int comes back within its range, and a count below 0 lends the
+// placement no views past its quota.
+TEST_F(AdsTest, ACountOfTheFileAtEitherEndOfAnIntComesBackWithinItsRange) {
+  SetRows(R"([{"adsName":"a","adsQuota":2,"adsCooldown":0}])");
+  for (const std::int64_t end : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(end);
+    memory.files["ads_data.dat"] =
+        FrameText(fmt::format(R"({{"adsCollection":[{{"adsName":"a","adsCount":{},"adsTimeStamp":1e12}}]}})", end));
+    Start();
+    // The view later than now counts as one now, which keeps the count within the window.
+    Ads().CanShowAds("a");
+    for (int view = 0; view < 3; ++view) {
+      MoveClock(1s);
+      if (!Ads().CanShowAds("a")) break;
+      Ads().OnWatchAdsCompleted("a");
+    }
+    MoveClock(1s);
+    EXPECT_FALSE(Ads().CanShowAds("a"));
+    Ads().OnWatchAdsCompleted("a");
+    Frame();
+    const int stored = FromJson<AdsDataCollection>(StoredCounters()).Find("a")->adsCount;
+    EXPECT_GE(stored, 0);
+    EXPECT_LE(stored, kMostCount);
+  }
+}
+
 TEST_F(AdsTest, AQuotaHoldsUntilEighteenHoursAfterTheLastView) {
   SetRows(R"([{"adsName":"a","adsQuota":2,"adsCooldown":300}])");
   Start();

@@ -123,7 +123,7 @@ void GamePlayState::ReportStart() const {
   const int chapter = gameStateData_->currentChapter;
   game.firebaseEventTracker->TrackStart();
   if (chapter == game.LastestAvailableChapter()) game.firebaseEventTracker->SetChapterUserProperty(chapter);
-  if (chapter == 1) ++save.numberOfPlayChapter1Time;
+  if (chapter == 1) CountOn(save.numberOfPlayChapter1Time);
   if (save.numberOfPlayChapter1Time == 2 && save.lastestUnlockedChapter == 1) {
     game.firebaseEventTracker->TrackTutorial(TrackingDefinition::RESTART_CHAP_1_STEP);
   }

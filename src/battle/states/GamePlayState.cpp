@@ -126,9 +126,9 @@ void GamePlayState::OnBossDie(SNewBoss& boss) {
   GameData& save = DataController().GetGameData();
   ++game.numberOfBossDie;
   if (game.isChallengeMode && game.numberOfBossDie > save.currentBossChallengeDieToDay)
-    ++save.currentBossChallengeDieToDay;
+    CountOn(save.currentBossChallengeDieToDay);
   SoundController().ChangeBackgroundMusicWithTransition(gamePlayUI_->ChapterSound());
-  ++gameStateData_->totalDefeatedBosses;
+  CountOn(gameStateData_->totalDefeatedBosses);
 
   if (boss.isLastBoss) {
     isLastBossDown_ = true;
@@ -163,7 +163,7 @@ void GamePlayState::OnMiniBossDie(SMiniBoss& miniBoss) {
 }
 
 void GamePlayState::OnAlienDie() {
-  ++gameStateData_->totalDefeatedAliens;
+  CountOn(gameStateData_->totalDefeatedAliens);
   gamePlayUI_->UpdateDefeatedAliens();
 }
 
@@ -236,7 +236,7 @@ void GamePlayState::ClosePauseMenu() {
 }
 
 void GamePlayState::SpawnResurrectionPopup() {
-  ++gameStateData_->dieTime;
+  CountOn(gameStateData_->dieTime);
   // The record keeps the open offer, so that a run saved now comes back to it rather than dead.
   gameStateData_->isResurrectionEventOccur = true;
   OpenResurrectionOffer();

@@ -150,7 +150,7 @@ void GameStartState::StartNewRun() {
   SGameInstance& game = GameInstance();
   GameData& save = DataController().GetGameData();
   gameStartUI->Destroy();
-  ++save.numberOfPlayTime;
+  CountOn(save.numberOfPlayTime);
   save.unstartedRunEnegy = 0;
   save.ResetGameStateData(game.themeController->selectingChapter);
   RecordRunMode();

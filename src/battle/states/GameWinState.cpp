@@ -111,7 +111,7 @@ void GameWinState::CheckAndAddChallengeRewardsIfPossible() const {
   GameData& save = DataController().GetGameData();
   Reward& reward = Run().reward = GameStateData().reward;
   while (save.currentRewardsToday < GameInstance().numberOfBossDie) {
-    ++save.currentRewardsToday;
+    CountOn(save.currentRewardsToday);
     std::ranges::copy(SDailyChallenge::ChestOf(save.currentChallengeDifficultToDay, save.currentRewardsToday),
                       std::back_inserter(reward.collectibles));
   }

@@ -22,7 +22,7 @@ bool AdsData::CanShowAds(const AdsSetting& setting, double now) {
 }
 
 void AdsData::OnShowAds(double now) {
-  if (adsCount < kLargest) ++adsCount;
+  CountOn(adsCount);
   adsTimeStamp = now;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/json/Fields.h"
+#include "data/save/SaveRanges.h"
 
 namespace quarnix {
 
@@ -26,6 +27,7 @@ struct AdsData {
   double adsTimeStamp = 0;
 
   QUARNIX_FIELDS(adsName, adsCount, adsTimeStamp)
+  QUARNIX_RANGES(adsCount, kCounts, adsTimeStamp, kWholeType)
 };
 
 /// The counters of all placements, which have a file of their own.

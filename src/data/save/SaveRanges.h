@@ -14,6 +14,12 @@ namespace quarnix {
 inline constexpr int kMostCount = 1'000'000;
 inline constexpr Range kCounts{0, kMostCount};
 inline constexpr Range kCountsFromOne{1, kMostCount};
+/// Counts one more, but no further than the top of the range of a count, where a count that a damaged save
+/// was held to stays. The count that it holds.
+inline int CountOn(int& count) {
+  if (count < kMostCount) ++count;
+  return count;
+}
 /// A place in a list that counts on, of which -1 stands for none.
 inline constexpr Range kPlacesOrNone{-1, kMostCount};
 

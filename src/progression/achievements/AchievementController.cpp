@@ -47,7 +47,7 @@ void AchievementController::UpdateProgressAchievement(int amount, AchievementTyp
 
 void AchievementController::UpgradeAchievementNumberProgress(AchievementType type) {
   if (Data().isClaimReward[ToIndex(type)]) {
-    ++Data().levelReward[ToIndex(type)];
+    CountOn(Data().levelReward[ToIndex(type)]);
     LoadLevel(type);
     UpdateLockStateAchivement(type);
   }

@@ -35,7 +35,7 @@ void DailyRewardController::CheckAndAddPopupToQueue() {
   if (today != data.lastLoginTime && data.claimRewardInDay) {
     data.claimRewardInDay = false;
     data.lastLoginTime = today;
-    ++data.loginTime;
+    CountOn(data.loginTime);
     data.popupShown = false;
     SetRedDot(ConditionType::DailyReward, true);
   } else if (data.popupShown || waitingPopup_) {

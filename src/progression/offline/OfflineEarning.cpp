@@ -134,7 +134,7 @@ void OfflineEarning::OnEverySecondCount(RealtimeCountdown::Span remaining) {
 }
 
 void OfflineEarning::CheckDailyQuestOfflineEarn() {
-  if (++Data().numberCompleteOfflineEarn == kCollectionsForQuest)
+  if (CountOn(Data().numberCompleteOfflineEarn) == kCollectionsForQuest)
     GameInstance().dailyQuestController->Report(DailyQuestType::OfflineEarning);
 }
 

@@ -113,7 +113,7 @@ void SQuickClaimPopup::ClaimQuickBtnDisplay() {
 void SQuickClaimPopup::OnAdEarned() {
   const SaveBatch batch;
   const SGameInstance& game = GameInstance();
-  ++OfflineEarning::Data().numberOfQuickEarnAds;
+  CountOn(OfflineEarning::Data().numberOfQuickEarnAds);
   game.firebaseEventTracker->TrackAdsReward(TrackingDefinition::QUICK_EARNING_SOURCE);
   GetAdsController().OnWatchAdsCompleted(AdsType::QuickEarn);
   game.dailyQuestController->Report(DailyQuestType::WatchVideoAds);
@@ -128,7 +128,7 @@ void SQuickClaimPopup::ClaimQuickBtnDisplayEnergy() {
   data.SetEnegy(data.Enegy() - kCost);
   GameInstance().firebaseEventTracker->TrackEnergySpend(TrackingDefinition::QUICK_EARNING_SOURCE, kCost);
   Events().OnUpdateCollectible();
-  ++OfflineEarning::Data().numberOfQuickEarnEnergy;
+  CountOn(OfflineEarning::Data().numberOfQuickEarnEnergy);
   ClaimQuickEarning();
 }
 

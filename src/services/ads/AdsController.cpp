@@ -114,7 +114,7 @@ void AdsController::OfferInterstitial(std::string_view source) {
 
 void AdsController::OnWatchAdsCompleted(std::string_view adsName) {
   CounterOf(adsName).OnShowAds(SecondsSince2000());
-  ++DataController().GetPlayerData().numberOfAdsWatched;
+  CountOn(DataController().GetPlayerData().numberOfAdsWatched);
   // What a view pays, and the view on the player's total, are saved before its count is written: a game
   // killed between the two files may count a view too few, but never leaves one unpaid.
   if (!std::exchange(isCountOwed_, true)) DelayCallAction(&AdsController::WriteCounts, EndOfFrame());

@@ -27,15 +27,20 @@ inline std::optional<std::string> ReadFramedText(const DataFolder& folder, std::
   return std::nullopt;
 }
 
-/// The record in its ad file. Nothing when the file is missing, or unreadable or larger than it can be, which
-/// is logged.
+/// The record in its ad file, with each number held within the range that its record gives it. Nothing when
+/// the file is missing, or unreadable or larger than it can be, which is logged.
 template <class Record>
 std::optional<Record> ReadFramedFile() {
   std::string error;
   std::optional<Record> record;
   if (const auto text = ReadFramedText(*App().GetPorts().data, Record::kFileName, error)) {
     try {
+      // A value of the wrong kind makes the file unreadable; a number out of its range only takes the
+      // nearest within it.
       record = FromJson<Record>(*text);
+      ReadJsonLeniently(*text, *record, [](std::string_view field, std::string_view mend) {
+        Log("{}: {} {}", Record::kFileName, field, mend);
+      });
     } catch (const DataError& failure) {
       error = fmt::format("{}: {}", Record::kFileName, failure.what());
     }

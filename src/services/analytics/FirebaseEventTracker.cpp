@@ -181,7 +181,7 @@ void FirebaseEventTracker::SetChapterUserProperty(int chapter) const {
 void FirebaseEventTracker::UpdateAdsUserProperty() const {
   AdsControllerData& ads = DataController().GetAdsControllerData();
   Analytics().SetUserProperty("ad_user", fmt::format("tier{}", ads.GetUserTier()));
-  ++ads.totalWatchedAds;
+  CountOn(ads.totalWatchedAds);
 }
 
 }  // namespace quarnix

@@ -100,7 +100,7 @@ void SSmallCoinPanel::OnFirstFrame() {
 int SSmallCoinPanel::ClaimsLeft() const { return numberOfFreeCoinInDay_ - FreeCoins().numberOfWatchedAds; }
 
 void SSmallCoinPanel::GetFreeGem() {
-  ++FreeCoins().numberOfWatchedAds;
+  CountOn(FreeCoins().numberOfWatchedAds);
   GrantPack();
   buttonStateMachine->ChangeState(kForAds);
   UpdateText();
@@ -114,7 +114,7 @@ void SSmallCoinPanel::OnAdsButtonClicked() {
 void SSmallCoinPanel::OnAdsEnded() {
   shop::ReportAd(AdsType::CoinShop, TrackingDefinition::GET_COIN_SOURCE);
   GrantPack();
-  ++FreeCoins().numberOfWatchedAds;
+  CountOn(FreeCoins().numberOfWatchedAds);
   shop::SetRedNotificationAndInvoke(ConditionType::CoinShop, false);
   if (ClaimsLeft() > 0) {
     FreeCoins().SetStartTime(Now());

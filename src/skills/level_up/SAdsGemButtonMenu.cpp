@@ -76,14 +76,14 @@ void SRefreshAdsGemButtonMenu::UpdatePrice() {
 }
 
 void SRefreshAdsGemButtonMenu::OnPaid() {
-  ++Run().numberOfRefreshTime;
+  CountOn(Run().numberOfRefreshTime);
   UpdatePrice();
   SAdsGemButtonMenu::OnPaid();
 }
 
 void SRefreshAdsGemButtonMenu::OnAdsEnded() {
   GameStateData& run = Run();
-  if (++run.numberOfRefreshAds < run.numberOfRefreshTime) return UpdatePrice();
+  if (CountOn(run.numberOfRefreshAds) < run.numberOfRefreshTime) return UpdatePrice();
   run.numberOfRefreshAds = 0;
   SAdsGemButtonMenu::OnAdsEnded();
 }
