@@ -141,9 +141,10 @@ std::vector<Moment> Moments() {
     *bossCalled = false;
     GamePlayState* battle = &*App().GetScene().Find<GamePlayState>();
     ServiceAccess::Events().OnBossSpawned.Add({battle, [bossCalled] {
-      *bossCalled = true;
-      ServiceAccess::GetMessageManager().SendMessage({YuxoMessageType::OnPlayerLevelUp});
-    }});
+                                                 *bossCalled = true;
+                                                 ServiceAccess::GetMessageManager().SendMessage(
+                                                     {YuxoMessageType::OnPlayerLevelUp});
+                                               }});
   };
   const auto closeSkills = [](Playtest& game) {
     game.TapInNextFrame({Screen::Locate("SuggestionButton")});

@@ -31,8 +31,8 @@ Json SoundSave() {
   run.reward.blueprints.push_back(std::make_shared<EquipmentBlueprint>(EquipmentCategory::Weapon, 3));
   run.savedEvents.push_back(1);
   run.challenges.push_back(TypeChallenge::BUFF_DAMAGE);
-  data.challengesDaily = {TypeChallenge::BUFF_DAMAGE, TypeChallenge::BUFF_EXP, TypeChallenge::BUFF_HEALTH_ALIEN,
-                          TypeChallenge::NEFF_EXP};
+  data.challengesDaily = {TypeChallenge::BUFF_DAMAGE, TypeChallenge::BUFF_EXP,
+                          TypeChallenge::BUFF_HEALTH_ALIEN, TypeChallenge::NEFF_EXP};
   data.shopData.GetDailyEquipmentData(0);
   data.shopData.GetDailyBlueprintData(0);
   data.preferences.push_back({"sound", 1});
@@ -58,21 +58,20 @@ Json End(const SavedNumber& number, bool highest) {
 /// The sound save with every number at that end of its type.
 Json AtEnds(bool highest) {
   Json save = SoundSave();
-  for (const SavedNumber& number : SavedNumbers()) save[Json::json_pointer(number.pointer)] = End(number, highest);
+  for (const SavedNumber& number : SavedNumbers())
+    save[Json::json_pointer(number.pointer)] = End(number, highest);
   return save;
 }
 
 TEST(DamagedSaveRangesTest, TheWalkFindsTheNumbersOfEveryRecordOfTheSave) {
   std::vector<std::string> pointers;
   for (const SavedNumber& number : SavedNumbers()) pointers.push_back(number.pointer);
-  EXPECT_THAT(pointers, testing::IsSupersetOf({"/gatchaChestData/epicChestOpenNumber",
-                                               "/equipments/collection/0/level",
-                                               "/equipments/materials/0/amount",
-                                               "/gameStateData/skillDatas/0/skippedLevels/0",
-                                               "/gameStateData/reward/blueprints/0/amount",
-                                               "/shopData/smallCoinPanelData/numberOfWatchedAds",
-                                               "/achievementData/levelReward/0",
-                                               "/preferences/0/value"}));
+  EXPECT_THAT(pointers, testing::IsSupersetOf(
+                            {"/gatchaChestData/epicChestOpenNumber", "/equipments/collection/0/level",
+                             "/equipments/materials/0/amount", "/gameStateData/skillDatas/0/skippedLevels/0",
+                             "/gameStateData/reward/blueprints/0/amount",
+                             "/shopData/smallCoinPanelData/numberOfWatchedAds",
+                             "/achievementData/levelReward/0", "/preferences/0/value"}));
 }
 
 // Each number alone, at either end of its type, comes back within its range. An entry of a list may be left
@@ -278,13 +277,11 @@ const RaisedTable kRaisedTables[] = {
      R"({"gameStateData": {"currentChapter": 1, "numberOfAliensSpawned": 20}})",
      "/gameStateData/numberOfAliensSpawned", 20},
     // A first chapter of 900 s, of the shipped 660 s at most.
-    {"chapter_config",
-     [](Json& table) { Chapter1(table)["timeLine"].back() = 900; },
+    {"chapter_config", [](Json& table) { Chapter1(table)["timeLine"].back() = 900; },
      R"({"gameStateData": {"currentChapter": 1, "currentTotalSeconds": 700}})",
      "/gameStateData/currentTotalSeconds", 700},
     // Levels past the table that cost 1000 each, of the shipped 490,000, which a balance buys 2100 of.
-    {"user_level_config",
-     [](Json& table) { table["expPerLevel"].back() = 1000; },
+    {"user_level_config", [](Json& table) { table["expPerLevel"].back() = 1000; },
      R"({"playerData": {"level": 2500}})", "/playerData/level", 2500},
 };
 

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "battle/player/SPlayer.h"
+#include "core/SGameInstance.h"
 #include "data/SDataController.h"
 #include "data/save/GameData.h"
 #include "engine/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widget.h"
 #include "playtest/Playtest.h"
-#include "battle/player/SPlayer.h"
-#include "core/SGameInstance.h"
 #include "playtest/monkey/Inspector.h"
 #include "playtest/monkey/Monkey.h"
 

@@ -19,8 +19,8 @@
 #include "progression/offline/OfflineEarning.h"
 #include "progression/quests/DailyQuestController.h"
 #include "support/KillAfterEachFile.h"
-#include "ui/popup/SPopupMenuManager.h"
 #include "ui/home/SGameStartUI.h"
+#include "ui/popup/SPopupMenuManager.h"
 
 namespace quarnix {
 namespace {

@@ -96,8 +96,8 @@ TEST_F(AdsTest, ACountOfTheFileAtEitherEndOfAnIntComesBackWithinItsRange) {
   SetRows(R"([{"adsName":"a","adsQuota":2,"adsCooldown":0}])");
   for (const std::int64_t end : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
     SCOPED_TRACE(end);
-    memory.files["ads_data.dat"] =
-        FrameText(fmt::format(R"({{"adsCollection":[{{"adsName":"a","adsCount":{},"adsTimeStamp":1e12}}]}})", end));
+    memory.files["ads_data.dat"] = FrameText(
+        fmt::format(R"({{"adsCollection":[{{"adsName":"a","adsCount":{},"adsTimeStamp":1e12}}]}})", end));
     Start();
     // The view later than now counts as one now, which keeps the count within the window.
     Ads().CanShowAds("a");

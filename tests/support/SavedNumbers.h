@@ -30,8 +30,8 @@ void Walk(const T& value, const std::string& pointer, Range range, std::vector<S
   if constexpr (Number<T>) {
     using Stored = std::conditional_t<std::is_enum_v<T>, int, T>;
     using Limits = std::numeric_limits<Stored>;
-    found.push_back({pointer, range, Limits::is_integer, std::same_as<Stored, float>, double(Limits::lowest()),
-                     double(Limits::max())});
+    found.push_back({pointer, range, Limits::is_integer, std::same_as<Stored, float>,
+                     double(Limits::lowest()), double(Limits::max())});
   } else if constexpr (Shared<T>) {
     Walk(value ? *value : typename T::element_type{}, pointer, range, found);
   } else if constexpr (Optional<T>) {

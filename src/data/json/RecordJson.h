@@ -49,8 +49,8 @@ concept Growing = requires(T list) {
   list.resize(0);
 };
 
-/// The entry at `place` of a list such as "level, name" or "level, kLevels", and an empty text past its end. A
-/// comma within brackets belongs to its entry.
+/// The entry at `place` of a list such as "level, name" or "level, kLevels", and an empty text past its end.
+/// A comma within brackets belongs to its entry.
 constexpr std::string_view EntryAt(std::string_view list, std::size_t place) {
   std::size_t start = 0;
   int depth = 0;
@@ -80,8 +80,10 @@ template <class T>
 concept Number = (std::is_arithmetic_v<T> && !std::same_as<T, bool>) || std::is_enum_v<T>;
 
 template <class T>
-concept NumberList = !Number<T> && !std::same_as<T, std::string> && requires { typename T::value_type; } &&
-                     Number<typename T::value_type>;
+concept NumberList = !Number<T> && !std::same_as<T, std::string> && requires {
+  typename T::value_type;
+}
+&&Number<typename T::value_type>;
 
 /// What `QUARNIX_RANGES` gives a number or a list of numbers of the record.
 template <class T>
@@ -123,13 +125,14 @@ void ForEachRangedField(T& record, auto visit) {
             visit(kKey, member, range);
           }(),
           ...);
-    }(std::index_sequence_for<decltype(members)...>{});
+    }
+    (std::index_sequence_for<decltype(members)...>{});
   });
 }
 
 /// More than any text or list that the game writes. The longest text is a product's id. The longest list is
-/// the bag, which has no bound of its own: an item takes more than 100 bytes, so that a save of 2 MiB, the most
-/// that is written, holds fewer than 21,000.
+/// the bag, which has no bound of its own: an item takes more than 100 bytes, so that a save of 2 MiB, the
+/// most that is written, holds fewer than 21,000.
 inline constexpr std::size_t kMostLenientTextBytes = 1024, kMostLenientEntries = 25'000;
 
 /// A lenient read: where it is, and whom it tells of each value that it mends.
@@ -227,7 +230,8 @@ constexpr void RequireRanges() {
     RequireRanges<typename T::value_type>();
   } else if constexpr (Record<T>) {
     [[maybe_unused]] const auto walk = [](T& record) {
-      ForEachRangedField(record, []<class Member>(std::string_view, Member&, Range) { RequireRanges<Member>(); });
+      ForEachRangedField(record,
+                         []<class Member>(std::string_view, Member&, Range) { RequireRanges<Member>(); });
     };
   } else if constexpr (!Number<T> && !std::same_as<T, std::string> && requires { typename T::value_type; }) {
     RequireRanges<typename T::value_type>();
@@ -388,9 +392,9 @@ void ReadJson(const JsonValue& json, T& record) {
 /// Reads as ReadJson does, but a value that does not fit takes the nearest sound one, and `tell` hears of
 /// each: one of the wrong kind, or a text longer than the game writes, keeps its default, a number takes the
 /// nearest integer or float within its type's range and then the nearest within the range that its record
-/// gives it, and a list longer than the game writes keeps its first entries. A list of shared records may hold
-/// none where an entry did not fit. An unknown key is left out, and `tell` hears of it too, as of each mend
-/// that JsonValue::ParseLeniently makes. Only a text that is no JSON record throws a `DataError`.
+/// gives it, and a list longer than the game writes keeps its first entries. A list of shared records may
+/// hold none where an entry did not fit. An unknown key is left out, and `tell` hears of it too, as of each
+/// mend that JsonValue::ParseLeniently makes. Only a text that is no JSON record throws a `DataError`.
 template <record_json::Record T>
 void ReadJsonLeniently(std::string_view text, T& record,
                        std::function<void(std::string_view field, std::string_view mend)> tell) {

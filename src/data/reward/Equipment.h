@@ -95,8 +95,8 @@ class EquipmentBlueprint : public Equipment {
   int amount = 0;
 
   QUARNIX_FIELDS(category, type, level, tier, index, newlyAdded, isEquip, isEvolable, amount)
-  QUARNIX_RANGES(category, kWholeType, type, kWholeType, level, kLevels, tier, kTiers, index, kWholeType, amount,
-                 kBalances)
+  QUARNIX_RANGES(category, kWholeType, type, kWholeType, level, kLevels, tier, kTiers, index, kWholeType,
+                 amount, kBalances)
 };
 
 /// A count of one category's Epic or Legend materials, which stand in for items when evolving.

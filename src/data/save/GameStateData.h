@@ -5,8 +5,8 @@
 #include "data/config/BattleTypes.h"
 #include "data/config/SkillType.h"
 #include "data/json/Fields.h"
-#include "data/save/SaveRanges.h"
 #include "data/reward/Reward.h"
+#include "data/save/SaveRanges.h"
 
 namespace quarnix {
 
@@ -87,8 +87,8 @@ struct GameStateData {
                  totalDefeatedAliens, kCounts, totalDefeatedBosses, kCounts, currentChapter, kRunChapters,
                  currentTotalSeconds, kRunSeconds, currentTimelineIndex, kPlacesOrNone, currentTimelineIndex3,
                  kPlacesOrNone, numberOfAliensSpawned, kAliensPerSpawn, numberOfRefreshTime, kCounts,
-                 numberOfRefreshAds, kCounts, dieTime, kCounts, savedEvents, kWholeType, challenges, kWholeType,
-                 trialLevel, kPlacesOrNone)
+                 numberOfRefreshAds, kCounts, dieTime, kCounts, savedEvents, kWholeType, challenges,
+                 kWholeType, trialLevel, kPlacesOrNone)
 };
 
 }  // namespace quarnix

@@ -106,8 +106,10 @@ struct DailyRewardData {
   /// before its turn comes again. A save that lacks it has shown its popups.
   bool popupShown = true;
 
-  QUARNIX_FIELDS(lastestUnlockedChestDay, lastLoginTime, firstLoginTime, loginTime, claimRewardInDay, popupShown)
-  QUARNIX_RANGES(lastestUnlockedChestDay, kCounts, lastLoginTime, kDays, firstLoginTime, kDays, loginTime, kCounts)
+  QUARNIX_FIELDS(lastestUnlockedChestDay, lastLoginTime, firstLoginTime, loginTime, claimRewardInDay,
+                 popupShown)
+  QUARNIX_RANGES(lastestUnlockedChestDay, kCounts, lastLoginTime, kDays, firstLoginTime, kDays, loginTime,
+                 kCounts)
 };
 
 struct TutorialData {
@@ -155,10 +157,10 @@ struct OfflineEarningData {
   QUARNIX_FIELDS(timeStartAfk, timeStartAfkBlueprint, timeStartAfkEquipment, lastLoginTimeQuickEarn,
                  firstLoginTimeQuickEarn, loginTimeQuickEarn, numberCompleteOfflineEarn, numberOfQuickEarnAds,
                  numberOfQuickEarnEnergy, isCounting, firstTimeCountdown)
-  QUARNIX_RANGES(timeStartAfk, kWholeType, timeStartAfkBlueprint, kHoursTowardsBlueprints, timeStartAfkEquipment,
-                 kHoursTowardsItem, lastLoginTimeQuickEarn, kDays, firstLoginTimeQuickEarn, kDays,
-                 loginTimeQuickEarn, kCounts, numberCompleteOfflineEarn, kCounts, numberOfQuickEarnAds, kCounts,
-                 numberOfQuickEarnEnergy, kCounts)
+  QUARNIX_RANGES(timeStartAfk, kWholeType, timeStartAfkBlueprint, kHoursTowardsBlueprints,
+                 timeStartAfkEquipment, kHoursTowardsItem, lastLoginTimeQuickEarn, kDays,
+                 firstLoginTimeQuickEarn, kDays, loginTimeQuickEarn, kCounts, numberCompleteOfflineEarn,
+                 kCounts, numberOfQuickEarnAds, kCounts, numberOfQuickEarnEnergy, kCounts)
 };
 
 /// Each array is indexed by `ToIndex(AchievementType)`.

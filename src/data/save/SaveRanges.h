@@ -33,8 +33,8 @@ inline constexpr Range kNonNegative{0, std::numeric_limits<float>::max()};
 inline constexpr int kHighestAccountLevel = 9'999;
 inline constexpr Range kAccountLevels{1, kHighestAccountLevel};
 
-/// The highest chapter, whose milestone ids still fit an int. A chapter past the end of its table plays as the
-/// table's last.
+/// The highest chapter, whose milestone ids still fit an int. A chapter past the end of its table plays as
+/// the table's last.
 inline constexpr int kHighestChapter = 10'000;
 inline constexpr Range kChapters{1, kHighestChapter};
 /// A run's chapter, of which 0 stands for none yet.

@@ -8,8 +8,8 @@
 
 #include "data/config/ShopTypes.h"
 #include "data/json/Fields.h"
-#include "data/save/SaveRanges.h"
 #include "data/reward/Equipment.h"
+#include "data/save/SaveRanges.h"
 #include "engine/ports/Clock.h"
 
 namespace quarnix {

@@ -74,7 +74,8 @@ void DailyQuestController::QueuePopup() {
   waitingPopup_ = dailyQuestPopup;
   PopupMenuManager().AddPopupToQueue(waitingPopup_, {this, [this] {
                                                        waitingPopup_ = nullptr;
-                                                       SavedPreferences::SetFlag(DAILY_QUEST_POPUP_SHOWN, true);
+                                                       SavedPreferences::SetFlag(DAILY_QUEST_POPUP_SHOWN,
+                                                                                 true);
                                                        DataController().SaveData();
                                                      }});
 }

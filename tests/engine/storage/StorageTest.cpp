@@ -63,7 +63,8 @@ TEST(Preferences, ADamagedFileCountsAsEmpty) {
   }
 }
 
-// One value that no JSON writer would write costs that value, as one of the wrong kind does, and not the file.
+// One value that no JSON writer would write costs that value, as one of the wrong kind does, and not the
+// file.
 TEST(Preferences, ANumberTooLargeOrATextThatIsNoUnicodeCostsOnlyItsOwnKey) {
   for (const char* damaged : {R"("a":1e400)", R"("a":-1e999)", R"("a":"\ud800")", "\"a\":\"\xed\xa0\x80\"",
                               R"("\udc00":1)", "\"\xff\":1"}) {

@@ -43,8 +43,9 @@ void AddOptions(CLI::App& program, Setup& setup) {
       ->type_name("FILE");
   program.add_flag("--quiet", setup.quiet, "Leave the game's log out of standard error");
   program
-      .add_option("--slow-frames", setup.machine.slowFrameSeconds,
-                  "Make every frame last at least so long and paint it, as a machine that cannot keep up does")
+      .add_option(
+          "--slow-frames", setup.machine.slowFrameSeconds,
+          "Make every frame last at least so long and paint it, as a machine that cannot keep up does")
       ->check(CLI::Range(0.0, 1.0))
       ->type_name("SECONDS");
   const auto setScreen = [&setup](const std::vector<int>& size) {
