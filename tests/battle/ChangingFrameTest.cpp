@@ -21,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "playtest/Playtest.h"
 #include "playtest/monkey/Inspector.h"
+#include "skills/level_up/SBonusUpgrade.h"
 #include "ui/popup/SPopupMenu.h"
 
 namespace quarnix {
@@ -113,7 +114,11 @@ constexpr std::string_view kHealthyRun =
 constexpr std::string_view kQuickLevels =
     R"(table player_config {"baseHealth":100000,"levelExperience":[1,1,1,1000000]})";
 
-constexpr int kMoments = 11;
+/// Every pick gains a bonus, and the first of a player's is free.
+constexpr std::string_view kBonusLevels =
+    R"(table gameplay_config {"bonusUpgradeRate":101,"bonusUpgradeRateSpecial":101})";
+
+constexpr int kMoments = 12;
 
 std::vector<Moment> Moments() {
   const auto lost = [] { return IsActiveAnywhere<GameLoseState>(); };
@@ -150,6 +155,11 @@ std::vector<Moment> Moments() {
     game.TapInNextFrame({Screen::Locate("SuggestionButton")});
     game.Wait(1);
     game.Tap("Close");
+  };
+  const auto pickACard = [](Playtest& game) {
+    game.WaitFor("Choose a skill");
+    game.Wait(0.5);
+    game.Tap("LevelUpMenu/SkillCard1");
   };
   return {
       {"the final death", {kResumedRun, kFrail}, nothing, dead, Goal::Result},
@@ -195,6 +205,12 @@ std::vector<Moment> Moments() {
        {kHealthyRun, kSturdy},
        closeSkills,
        [] { return GetTime().Scale() == 1 && !IsPopupOpen("Skills"); },
+       Goal::Fight,
+       false},
+      {"a bonus upgrade",
+       {kHealthyRun, kQuickLevels, kBonusLevels},
+       pickACard,
+       [] { return IsActiveAnywhere<SBonusUpgrade>(); },
        Goal::Fight,
        false},
   };
@@ -263,7 +279,8 @@ class Replay {
   /// Taps the way on from whatever is showing, as a player who wants to go on would, until the goal.
   /// Throws FatalError when it is not reached.
   void LeadOn(Goal goal) {
-    constexpr std::string_view kWaysOn[] = {"Resume", "Close", "LevelUpMenu/SkillCard1", "OpenChest",
+    constexpr std::string_view kWaysOn[] = {"Resume",           "Close",    "LevelUpMenu/SkillCard1",
+                                            "LevelUpMenu/Free", "NoThanks", "OpenChest",
                                             "CollectRewards"};
     constexpr std::string_view kWaysHome[] = {"HomeButton", "Leave"};
     for (int glance = 0; glance < 240; ++glance) {
