@@ -22,6 +22,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/monkey/Inspector.h"
 #include "skills/level_up/SBonusUpgrade.h"
+#include "support/RunSetups.h"
 #include "ui/popup/SPopupMenu.h"
 
 namespace quarnix {
@@ -59,7 +60,7 @@ enum class Goal { Result, Fight };
 
 struct Moment {
   std::string_view name;
-  /// As in a script, before the launch: `save JSON`, `table NAME JSON` or `pref KEY 1`.
+  /// For `PrepareLaunch`.
   std::vector<std::string_view> lines;
   /// Run at the first frame of the fight, before the frames are counted.
   std::function<void(Playtest&)> atStart;
@@ -89,11 +90,6 @@ bool IsPopupOpen(std::string_view name) {
 SPlayer& Hero() { return *ServiceAccess::GameInstance().player; }
 GameStateData& Run() { return *ServiceAccess::DataController().GetGameStateData(); }
 
-constexpr std::string_view kResumedRun =
-    R"(save {"firstTimeOpen":true,"gameStateData":{"currentChapter":1,)"
-    R"("currentTotalSeconds":130,"playerHealth":1,"isResumeFromLastPlay":true}})";
-constexpr std::string_view kFrail =
-    R"(table player_config {"baseDamage":1,"baseHealth":1,"levelExperience":[1000000]})";
 constexpr std::string_view kLastBoss =
     R"(save {"firstTimeOpen":true,"gameStateData":{"currentChapter":1,"currentTotalSeconds":120,)"
     R"("isResumeFromLastPlay":true}})";
@@ -101,8 +97,6 @@ constexpr std::string_view kLastBossTimeline =
     R"(table chapter_config {"chapterConfigs":[{"chapterType":0,"timeLine":[0,125],"delay":[0,0],)"
     R"("numberOfAliens":[1,1],"monsterTypes":["1000","1000"],"events":["","1000"]}]})";
 constexpr std::string_view kWeakBoss = R"(table boss_config {"bossHealthMultiple":10000})";
-constexpr std::string_view kSturdy =
-    R"(table player_config {"baseHealth":100000,"levelExperience":[1000000]})";
 
 constexpr std::string_view kPlainLevels =
     R"(table gameplay_config {"bonusUpgradeRate":0,"bonusUpgradeRateSpecial":0})";
@@ -221,7 +215,7 @@ std::vector<Moment> Moments() {
 class Replay {
  public:
   explicit Replay(const Moment& moment) {
-    for (const std::string_view line : moment.lines) Prepare(line);
+    for (const std::string_view line : moment.lines) PrepareLaunch(game_, line);
     game_.SetPreference("GameStateDataSaved", 1);
     game_.Launch();
     game_.WaitFor("Battle in progress");
@@ -303,15 +297,6 @@ class Replay {
   void Decided() { isDecided_ = true; }
 
  private:
-  void Prepare(std::string_view line) {
-    const auto space = line.find(' ');
-    const std::string_view step = line.substr(0, space), rest = line.substr(space + 1);
-    if (step == "save") return game_.PatchSave(rest);
-    if (step == "pref") return game_.SetPreference(rest.substr(0, rest.find(' ')), 1);
-    const auto split = rest.find(' ');
-    game_.PatchTable(rest.substr(0, split), rest.substr(split + 1));
-  }
-
   bool TryTap(std::string_view target) {
     try {
       game_.Tap(target);
