@@ -218,12 +218,7 @@ class Replay {
     for (const std::string_view line : moment.lines) PrepareLaunch(game_, line);
     game_.SetPreference("GameStateDataSaved", 1);
     game_.Launch();
-    game_.WaitFor("Battle in progress");
-    game_.Wait(0.5);
-    game_.Tap("Resume");
-    game_.WaitFor("Drag anywhere");
-    game_.HoldStick({0, 0});
-    game_.Frame();
+    ResumeTheRun(game_);
     pause_ = Screen::Locate("PauseButton");
     suggestion_ = Screen::Locate("SuggestionButton");
     moment.atStart(game_);

@@ -16,6 +16,17 @@ inline void PrepareLaunch(Playtest& game, std::string_view line) {
   game.PatchTable(rest.substr(0, split), rest.substr(split + 1));
 }
 
+/// Takes the launched game into the run that it offers to resume, and touches the stick, which sets time
+/// running, in the next frame.
+inline void ResumeTheRun(Playtest& game) {
+  game.WaitFor("Battle in progress");
+  game.Wait(0.5);
+  game.Tap("Resume");
+  game.WaitFor("Drag anywhere");
+  game.HoldStick({0, 0});
+  game.Frame();
+}
+
 /// A run of chapter 1 to resume, whose hero has 1 health left.
 constexpr std::string_view kResumedRun =
     R"(save {"firstTimeOpen":true,"gameStateData":{"currentChapter":1,)"

@@ -146,12 +146,7 @@ void ComeHome(Playtest& game) {
 }
 
 void EnterTheRun(Playtest& game) {
-  game.WaitFor("Battle in progress");
-  game.Wait(0.5);
-  game.Tap("Resume");
-  game.WaitFor("Drag anywhere");
-  game.HoldStick({0, 0});
-  game.Frame();
+  ResumeTheRun(game);
   game.ReleaseStick();
   game.Frame();
 }
