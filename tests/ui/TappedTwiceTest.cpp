@@ -151,6 +151,15 @@ void EnterTheRun(Playtest& game) {
   game.Frame();
 }
 
+void LevelUp(Playtest& game) {
+  EnterTheRun(game);
+  ServiceAccess::GetMessageManager().SendMessage({YuxoMessageType::OnPlayerLevelUp});
+  game.Wait(kSettleSeconds);
+}
+
+constexpr std::string_view kEveryPickABonus =
+    R"(table gameplay_config {"bonusUpgradeRate":101,"bonusUpgradeRateSpecial":101})";
+
 void PlayUntil(Playtest& game, std::string_view text) {
   EnterTheRun(game);
   game.HoldStick({0, 0});
@@ -176,6 +185,15 @@ std::vector<Start> Starts() {
        EnterTheRun,
        [] { ServiceAccess::GetMessageManager().SendMessage({YuxoMessageType::OnPlayerLevelUp}); },
        1},
+      {"a level-up", {kResumedRun, kSturdy, resumable}, LevelUp},
+      {"a bonus upgrade",
+       {kResumedRun, kSturdy, resumable, kEveryPickABonus},
+       [](Playtest& game) {
+         LevelUp(game);
+         game.Tap("LevelUpMenu/SkillCard1");
+         game.WaitFor("Bonus upgrade!");
+         game.Wait(kSettleSeconds);
+       }},
       {"a revive offer",
        {kResumedRun, kFrail, resumable, "pref FirstTimeDie 1"},
        [](Playtest& game) { PlayUntil(game, "Revive"); }},
