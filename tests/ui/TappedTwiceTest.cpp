@@ -145,6 +145,23 @@ void ComeHome(Playtest& game) {
   if (!IsAtHome()) Fatal("the day's popups never let the home screen come");
 }
 
+void ComeHomeTo(Playtest& game, std::string_view tab) {
+  ComeHome(game);
+  game.Tap(tab);
+  game.Wait(kSettleSeconds);
+}
+
+/// Whether each of the game's machines that both show is in the same state in both, as when a popup or a
+/// screen has come over a tab, and unlike another tab or the run.
+bool IsWithin(const std::set<std::string>& place, const std::set<std::string>& start) {
+  const auto machine = [](const std::string& state) { return state.substr(0, state.find('/')); };
+  return std::ranges::all_of(place, [&](const std::string& state) {
+    return state.find('/') == state.npos || start.contains(state) ||
+           std::ranges::none_of(start,
+                                [&](const std::string& other) { return machine(other) == machine(state); });
+  });
+}
+
 void EnterTheRun(Playtest& game) {
   ResumeTheRun(game);
   game.ReleaseStick();
@@ -172,6 +189,10 @@ std::vector<Start> Starts() {
   const std::string_view endGame = "end game", resumable = "pref GameStateDataSaved 1";
   return {
       {"the home screen", {endGame}, ComeHome},
+      {"the hero tab", {endGame}, [](Playtest& game) { ComeHomeTo(game, "HeroTab"); }},
+      {"the talent tab", {endGame}, [](Playtest& game) { ComeHomeTo(game, "TalentTab"); }},
+      {"the trial tab", {endGame}, [](Playtest& game) { ComeHomeTo(game, "TrialTab"); }},
+      {"the shop tab", {endGame}, [](Playtest& game) { ComeHomeTo(game, "ShopTab"); }},
       {"a new day's popups", {endGame}, [](Playtest& game) { game.Wait(kSettleSeconds); }},
       {"a new day's first popup as it opens",
        {endGame},
@@ -214,6 +235,7 @@ class Walk {
   /// opened that no walk has seen yet.
   std::vector<Path> TryEachButton(const Path& path) {
     Replay(path, true);
+    if (path.empty()) startPlace_ = Place();
     seen_.insert(Place());
     std::vector<std::string> keys;
     const std::vector<Tappable> buttons = Tappables();
@@ -232,7 +254,9 @@ class Walk {
         ++tries_;
         try {
           const std::set<std::string> place = TapTwice(*point, taps);
-          if (taps == Taps::TwiceInAFrame && path.size() < kDeepest && seen_.insert(place).second) {
+          // Another tab, or the run that a tap starts, is another start's to walk.
+          if (taps == Taps::TwiceInAFrame && path.size() < kDeepest && IsWithin(place, startPlace_) &&
+              seen_.insert(place).second) {
             further.push_back(path);
             further.back().push_back(key);
           }
@@ -289,9 +313,13 @@ class Walk {
     }
     game_->Wait(kSettleSeconds);
     const std::set<std::string> place = Place();
-    const std::vector<std::string> opened = Added(before, WhatShows());
-    if (std::set(opened.begin(), opened.end()).size() < opened.size())
-      Fatal("opened {}", fmt::join(opened, ", "));
+    const Showing after = WhatShows();
+    const std::vector<std::string> opened = Added(before, after);
+    for (const std::string& name : opened) {
+      // Twice by the taps, or again over one that was open already.
+      if (after.at(name) > 1)
+        Fatal("opened {}, and {} is there {} times", fmt::join(opened, ", "), name, after.at(name));
+    }
     // A new scene, or the run's next state, is no popup to close.
     if (GameState() != state) return place;
 
@@ -308,6 +336,7 @@ class Walk {
   }
 
   const Start& start_;
+  std::set<std::string> startPlace_;
   std::optional<Playtest> game_;
   std::set<std::set<std::string>> seen_;
   int tries_ = 0;
