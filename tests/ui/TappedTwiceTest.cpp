@@ -114,7 +114,7 @@ std::optional<Vec2> CloseButton() {
 
 struct Start {
   std::string_view name;
-  /// For `PrepareLaunch`.
+  /// For `PrepareLaunch`, or `kEndGame`.
   std::vector<std::string_view> lines;
   /// From the launch to the first screen whose buttons are walked.
   std::function<void(Playtest&)> reach;
@@ -123,6 +123,9 @@ struct Start {
   std::function<void()> beforeTaps = [] {};
   int closesAhead = 0;
 };
+
+/// A line of a start's that stands for `EndGame`.
+constexpr std::string_view kEndGame = "end game";
 
 /// With every function open, and no run to resume.
 void EndGame(Playtest& game) {
@@ -186,16 +189,16 @@ void PlayUntil(Playtest& game, std::string_view text) {
 }
 
 std::vector<Start> Starts() {
-  const std::string_view endGame = "end game", resumable = "pref GameStateDataSaved 1";
+  const std::string_view resumable = "pref GameStateDataSaved 1";
   return {
-      {"the home screen", {endGame}, ComeHome},
-      {"the hero tab", {endGame}, [](Playtest& game) { ComeHomeTo(game, "HeroTab"); }},
-      {"the talent tab", {endGame}, [](Playtest& game) { ComeHomeTo(game, "TalentTab"); }},
-      {"the trial tab", {endGame}, [](Playtest& game) { ComeHomeTo(game, "TrialTab"); }},
-      {"the shop tab", {endGame}, [](Playtest& game) { ComeHomeTo(game, "ShopTab"); }},
-      {"a new day's popups", {endGame}, [](Playtest& game) { game.Wait(kSettleSeconds); }},
+      {"the home screen", {kEndGame}, ComeHome},
+      {"the hero tab", {kEndGame}, [](Playtest& game) { ComeHomeTo(game, "HeroTab"); }},
+      {"the talent tab", {kEndGame}, [](Playtest& game) { ComeHomeTo(game, "TalentTab"); }},
+      {"the trial tab", {kEndGame}, [](Playtest& game) { ComeHomeTo(game, "TrialTab"); }},
+      {"the shop tab", {kEndGame}, [](Playtest& game) { ComeHomeTo(game, "ShopTab"); }},
+      {"a new day's popups", {kEndGame}, [](Playtest& game) { game.Wait(kSettleSeconds); }},
       {"a new day's first popup as it opens",
-       {endGame},
+       {kEndGame},
        [](Playtest& game) {
          game.WaitUntil([] { return !OpenPopups().empty(); });
          game.Frames(kOpeningFrames);
@@ -281,7 +284,7 @@ class Walk {
   void Replay(const Path& path, bool settle) {
     game_.emplace();
     for (const std::string_view line : start_.lines)
-      line == "end game" ? EndGame(*game_) : PrepareLaunch(*game_, line);
+      line == kEndGame ? EndGame(*game_) : PrepareLaunch(*game_, line);
     game_->Launch();
     start_.reach(*game_);
     for (const std::string& key : path) {
