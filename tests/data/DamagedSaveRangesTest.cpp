@@ -280,6 +280,23 @@ const RaisedTable kRaisedTables[] = {
     {"chapter_config", [](Json& table) { Chapter1(table)["timeLine"].back() = 900; },
      R"({"gameStateData": {"currentChapter": 1, "currentTotalSeconds": 700}})",
      "/gameStateData/currentTotalSeconds", 700},
+    // The most that a table may hold: spawns of 1000 aliens, a chapter of a day, and 10,000 chapters.
+    {"chapter_config",
+     [](Json& table) {
+       for (Json& aliens : Chapter1(table)["numberOfAliens"]) aliens = 1000;
+     },
+     R"({"gameStateData": {"currentChapter": 1, "numberOfAliensSpawned": 1000}})",
+     "/gameStateData/numberOfAliensSpawned", 1000},
+    {"chapter_config", [](Json& table) { Chapter1(table)["timeLine"].back() = 24 * 60 * 60; },
+     R"({"gameStateData": {"currentChapter": 1, "currentTotalSeconds": 86400}})",
+     "/gameStateData/currentTotalSeconds", 86400},
+    {"chapter_config",
+     [](Json& table) {
+       const Json shortest = Json::parse(R"({"chapterType":0,"timeLine":[0,600],"delay":[1,1],
+           "numberOfAliens":[1,1],"monsterTypes":["1000","1000"],"events":["",""]})");
+       table["chapterConfigs"] = Json(std::vector(10'000, shortest));
+     },
+     R"({"gameStateData": {"currentChapter": 10000}})", "/gameStateData/currentChapter", 10000},
     // Levels past the table that cost 1000 each, of the shipped 490,000, which a balance buys 2100 of.
     {"user_level_config", [](Json& table) { table["expPerLevel"].back() = 1000; },
      R"({"playerData": {"level": 2500}})", "/playerData/level", 2500},
@@ -300,6 +317,7 @@ TEST(DamagedSaveRangesTest, NoBoundCutsWhatARemoteTableGranted) {
     game.LaunchIntoMain();
     game.Wait(2);
     game.Background();
+    EXPECT_EQ(game.log.Count("A remote table is ignored"), 0);
     EXPECT_EQ(Json::parse(game.SaveJson()).at(Json::json_pointer(std::string(raised.pointer))), raised.kept);
   }
 }

@@ -155,13 +155,6 @@ TEST_F(SaveTest, TheLargestBagThatASaveHoldsComesBackWholeAndIsNoDamage) {
   EXPECT_EQ(log.Count("keeps the first"), 0);
 }
 
-/// `count` times the entry, each after the first behind the separator.
-std::string Repeated(std::string_view entry, int count, std::string_view separator = ",") {
-  std::string list(entry);
-  for (int i = 1; i < count; ++i) list.append(separator).append(entry);
-  return list;
-}
-
 // The mends write entries whole that were read as a few bytes, and a text in ASCII that was read in UTF-8.
 TEST_F(SaveTest, ASaveThatTheMendsMakeTooLargeLosesTheLastEntriesOfItsLargestListsAndIsWrittenAgain) {
   const std::string kItems = "[{\"type\":1000,\"level\":7}," + Repeated(R"({"type":1000})", 24'999) + "]";
