@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "core/ServiceAccess.h"
+#include "core/Utils.h"
 #include "data/SDataController.h"
 #include "data/save/SaveCodec.h"
+#include "data/save/SaveFile.h"
 #include "engine/widgets/Inspection.h"
 #include "playtest/Playtest.h"
 #include "playtest/Script.h"
@@ -86,6 +88,10 @@ TEST(DamagedSaveRangesTest, EveryNumberComesBackWithinItsRangeFromEitherEndOfIts
       damaged[pointer] = End(number, highest);
       GameData data({}, LocalTime{});
       ReadSave(damaged.dump(), data);
+      // What was held within its range is written so as to be read again as it is.
+      GameData again({}, LocalTime{});
+      EXPECT_FALSE(ReadSave(SaveToJson(data), again));
+      EXPECT_EQ(SaveToJson(again), SaveToJson(data));
 
       const Json back = Json::parse(SaveToJson(data));
       if (!back.contains(pointer)) {
@@ -98,6 +104,42 @@ TEST(DamagedSaveRangesTest, EveryNumberComesBackWithinItsRangeFromEitherEndOfIts
       EXPECT_LE(read, std::min(number.range.most, number.highest));
     }
   }
+}
+
+/// Each list below the value, nested ones too, at `length` entries: its own and then `{}`, which a list of
+/// any kind reads as a mended default entry.
+void Lengthen(Json& value, std::size_t length) {
+  if (!value.is_structured()) return;
+  for (Json& member : value) Lengthen(member, length);
+  while (value.is_array() && value.size() < length) value.push_back(Json::object());
+}
+
+std::size_t CountLists(const Json& value) {
+  std::size_t lists = value.is_array();
+  if (value.is_structured()) {
+    for (const Json& member : value) lists += CountLists(member);
+  }
+  return lists;
+}
+
+// As many entries in every list as a file that can be read holds, where each mend writes more than it read.
+TEST(DamagedSaveRangesTest, ASaveWithEveryListAtItsLongestIsWrittenAgainAndReadBackWhole) {
+  Json save = SoundSave();
+  const std::size_t kBytesPerEntry = 3;
+  Lengthen(save, (SaveFile::kMostBytes - save.dump().size()) / (kBytesPerEntry * CountLists(save)));
+  ASSERT_LE(save.dump().size(), SaveFile::kMostBytes);
+  Playtest game;
+  game.Data().Replace(SaveFile::kName, Utils::XOROperator(save.dump(), game.settings.saveKey));
+  game.LaunchIntoMain();
+  game.Background();
+  EXPECT_EQ(game.log.Count("Error: The save is not written"), 0);
+  EXPECT_LE(game.SaveJson().size(), SaveFile::kMostBytes);
+
+  const int mends = game.log.Count("The save's");
+  game.Kill();
+  game.LaunchIntoMain();
+  EXPECT_EQ(game.log.Count("The save's"), mends);
+  EXPECT_FALSE(game.Data().Exists("data.dat.damaged-2"));
 }
 
 /// A label that shows a number below 0, or one that does not fit.

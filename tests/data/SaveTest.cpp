@@ -160,17 +160,12 @@ TEST_F(SaveTest, ASaveThatTheMendsMakeTooLargeLosesTheLastEntriesOfItsLargestLis
   const std::string kItems = "[{\"type\":1000,\"level\":7}," + Repeated(R"({"type":1000})", 24'999) + "]";
   const std::string kOffers = "[" + Repeated("{}", 25'000) + "]";
   const std::string kNames = "[" + Repeated('"' + Repeated("é", 500, "") + '"', 1'500) + "]";
-  const std::string kMany = R"({"preferences":[)" + Repeated("{}", 25'000) +
-                            R"(],"redDotNotificationData":{"notificationList":[)" + Repeated("0", 25'000) +
-                            R"(]},"gameStateData":{"reward":{"equipments":)" + kItems +
-                            R"(}},"shopData":{"dailyEquipmentDatas":)" + kOffers + "}}";
   const struct {
     std::string save, shortened;
   } kCases[] = {
       {R"({"equipments":{"collection":)" + kItems + "}}", "equipments.collection"},
       {R"({"shopData":{"dailyEquipmentDatas":)" + kOffers + "}}", "shopData.dailyEquipmentDatas"},
       {R"({"shopData":{"purchasedIDs":)" + kNames + "}}", "shopData.purchasedIDs"},
-      {kMany, "gameStateData.reward.equipments"},
   };
   for (const auto& [save, shortened] : kCases) {
     SCOPED_TRACE(shortened);

@@ -327,11 +327,12 @@ void Read(const JsonValue& json, T& value, Mending* mending) {
   } else if constexpr (std::same_as<T, std::int64_t>) {
     value = ReadInteger<std::int64_t>(json, mending);
   } else if constexpr (std::same_as<T, float>) {
-    if (mending && std::abs(json.AsDouble()) > std::numeric_limits<float>::max()) {
-      value = std::copysign(std::numeric_limits<float>::max(), static_cast<float>(json.AsDouble()));
-      mending->Tell("is too large, and takes the largest number");
-    } else {
+    try {
       value = json.AsFloat();
+    } catch (const DataError&) {
+      if (!mending || !json.IsNumber()) throw;
+      value = std::copysign(std::numeric_limits<float>::max(), json.AsDouble());
+      mending->Tell("is too large, and takes the largest number");
     }
   } else if constexpr (std::same_as<T, double>) {
     value = json.AsDouble();

@@ -29,7 +29,9 @@ bool ReadSave(std::string_view json, GameData& data) {
   ReadJsonLeniently(json, data, tell);
   RepairSave(data);
   // A save that was read can always be written again. The scrambling keeps the size.
-  while (ShortenToFit(data, SaveFile::kMostBytes, tell)) RepairSave(data);
+  if (SaveToJson(data).size() > SaveFile::kMostBytes) {
+    while (ShortenToFit(data, SaveFile::kMostShortenedBytes, tell)) RepairSave(data);
+  }
   return isMended;
 }
 
