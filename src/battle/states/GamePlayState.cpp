@@ -236,9 +236,9 @@ void GamePlayState::ClosePauseMenu() {
 }
 
 void GamePlayState::SpawnResurrectionPopup() {
-  // A run that is won, or lost by the test tools while the hero stood, has nothing to revive for, and its
-  // time runs on to the result.
-  if (outcome_ != Outcome::Open) return;
+  // A death that the last stand tells after the run was decided, or that comes after the test tools lost it
+  // while the hero stood, comes too late to change it.
+  if (IsDecided()) return;
   CountOn(gameStateData_->dieTime);
   // The record keeps the open offer, so that a run saved now comes back to it rather than dead.
   gameStateData_->isResurrectionEventOccur = true;
