@@ -80,13 +80,16 @@ TEST_F(SlowTapTest, EveryTapOnAPopupThatOpensIsTaken) {
 }
 
 TEST_F(SlowTapTest, APressOnTheReviveOfferThatComesBeforeItRunsOutRevivesWhenItLifts) {
+  const auto openUntilZeroShows = [this] {
+    Start();
+    Open(YuxoMessageType::OnPlayerRunOutOfHealth, "Revive?", false);
+    return WaitUntil([] { return Active<SResurrectionPopup>().front()->countdownText->Text() == "0"; });
+  };
   // A finger comes down in each frame of the countdown's last half second in turn, while the button is there
   // to press, and lifts in the next frame, which may come after the countdown's end.
   int presses = 0;
   for (int frames = 0;; ++frames) {
-    Start();
-    Open(YuxoMessageType::OnPlayerRunOutOfHealth, "Revive?", false);
-    ASSERT_TRUE(WaitUntil([] { return Active<SResurrectionPopup>().front()->countdownText->Text() == "0"; }));
+    ASSERT_TRUE(openUntilZeroShows());
     for (int i = 0; i < frames; ++i) Frame();
     Vec2 at;
     try {
@@ -106,9 +109,7 @@ TEST_F(SlowTapTest, APressOnTheReviveOfferThatComesBeforeItRunsOutRevivesWhenItL
   EXPECT_GE(presses, 4);
 
   // One that slides off the button and lifts elsewhere lets the offer run out.
-  Start();
-  Open(YuxoMessageType::OnPlayerRunOutOfHealth, "Revive?", false);
-  ASSERT_TRUE(WaitUntil([] { return Active<SResurrectionPopup>().front()->countdownText->Text() == "0"; }));
+  ASSERT_TRUE(openUntilZeroShows());
   const Vec2 at = Screen::Locate("CardRevive");
   input.Push(PointerInput{Phase::Down, 0, at});
   Wait(1);
