@@ -90,13 +90,14 @@ void PointerRouter::Begin(const PointerInput& input) {
   Widget* pressed = widgets_.PressedAt(input.position);
   SceneObject* hit = pressed ? &pressed->Object() : nullptr;
   SceneObject* target = TapTargetOf(hit);
-  // What one finger holds is not there for a second, and after a click of this frame a finger that comes
-  // down lands on a screen that the player has not seen yet: a popup that the click opened, or the button
-  // again, whose popup waits its turn.
-  if (hasClicked_ ||
-      (target && std::ranges::any_of(touches_, [target](const Touch& t) { return t.pressed == target; }))) {
+  // What one finger holds is not there for a second.
+  if (target && std::ranges::any_of(touches_, [target](const Touch& t) { return t.pressed == target; })) {
     hit = target = nullptr;
   }
+  // After a click of this frame a finger that comes down was aimed at the screen before it, so it presses
+  // nothing that clicks: not a popup that the click opened, nor the button again, whose popup waits its turn.
+  // It still holds the stick or drags a list, as it does in the frames after.
+  if (hasClicked_ && target && IsTappable(*target)) target = nullptr;
   Touch& touch = touches_.emplace_back(Touch{{input.finger, input.position, input.position}, hit, target});
   Hover(touch, target);
   Select(NearestWith<SelectionHandler>(hit));
@@ -140,11 +141,11 @@ void PointerRouter::End(Touch touch, bool lifted) {
                                                                                touch.pointer.position)
                                            : touch.pressed == TapTargetOf(ObjectAt(touch.pointer.position));
   // Two fingers lifted within one frame make one click, since the first may change what the second lifts
-  // from.
+  // from. A touch of what a click does nothing for, such as the stick, is none.
   const bool clicked = lifted && touch.pressed && !touch.dragged && over && !hasClicked_;
   Tell(touch.pressed, &TapHandler::OnPointerUp, touch.pointer);
   if (clicked) {
-    hasClicked_ = true;
+    hasClicked_ = IsTappable(*touch.pressed);
     Tell(touch.pressed, &TapHandler::OnPointerClick, touch.pointer);
   }
   Tell(touch.dragged, &DragHandler::OnEndDrag, touch.pointer);

@@ -142,6 +142,41 @@ TEST_F(InputTest, AFrameTakesOneClick) {
   }
 }
 
+TEST_F(InputTest, TheClickOfAFrameLeavesTheStickAndTheDragsOfItsOtherFingers) {
+  // A thumb that comes down on the stick or a list in the frame of a click, or a still touch of the stick
+  // lifted before it, is no second click, and a finger that is held must work for as long as it is held.
+  const auto stick = AddStick();
+  const auto view = AddScrollView(canvas, Axis::Vertical, 0, {.offset = {0, -400}, .size = {300, 200}});
+  for (const char* name : {"C", "D", "E", "F"}) AddButton(view->Content(), name);
+  AddButton(canvas, "A");
+  const Vec2 thumb{200, 1700}, list = kMiddle + Vec2(0, 400);
+
+  input.Push(PointerInput{Phase::Down, 0, kMiddle});
+  input.Push(PointerInput{Phase::Up, 0, kMiddle});
+  input.Push(PointerInput{Phase::Down, 1, thumb});
+  input.Push(PointerInput{Phase::Down, 2, list});
+  Frame();
+  for (int step = 1; step <= 10; ++step) {
+    input.Push(PointerInput{Phase::Move, 1, thumb + Vec2(13 * step, 0)});
+    input.Push(PointerInput{Phase::Move, 2, list - Vec2(0, 10 * step)});
+    Frame();
+  }
+  EXPECT_EQ(clicks, "A");
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(stick->Direction(), Vec2(1, 0));
+  EXPECT_GT(view->Scroll(), 50) << "the list follows the finger";
+  Touch(Phase::Up, thumb + Vec2(130, 0), 1);
+  Touch(Phase::Up, list - Vec2(0, 100), 2);
+
+  input.Push(PointerInput{Phase::Down, 1, thumb});
+  input.Push(PointerInput{Phase::Up, 1, thumb});
+  input.Push(PointerInput{Phase::Down, 0, kMiddle});
+  input.Push(PointerInput{Phase::Up, 0, kMiddle});
+  Frame();
+  EXPECT_EQ(clicks, "AA");
+  EXPECT_EQ(presses, 2);
+}
+
 TEST_F(InputTest, ScrollingCancelsTheClickAndAMaskHidesFromTaps) {
   const auto view = AddScrollView(canvas, Axis::Vertical, 0, {.size = {300, 200}});
   for (const char* name : {"A", "B", "C", "D"}) AddButton(view->Content(), name);
