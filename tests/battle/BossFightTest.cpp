@@ -156,5 +156,28 @@ TEST_F(BossFightTest, ALastBossThatFellAsTheHeroWentDownCountsOnceInARunResumedF
   EXPECT_EQ(Run().totalDefeatedBosses, 2);
 }
 
+// The hero goes down in the frame in which the last boss's fall is told, and the revive offer decides: a
+// revive wins the run, which the test tools can no longer lose.
+TEST_F(BossFightTest, ARevivedHeroWhoseLastBossFellWins) {
+  SetPreference("FirstTimeRevive", 1);
+  StartRun({.armed = false});
+  AwaitBoss();
+  SlayABoss();
+  AwaitBoss();
+  Battle().DelayCall({Hero(),
+                      [] {
+                        Hero().playerProperties.health = 0;
+                        GetMessageManager().SendMessage({YuxoMessageType::OnPlayerRunOutOfHealth});
+                      }},
+                     GameSeconds(2));
+  SlayABoss();
+  WaitFor("Revive?");
+  Tap("AdRevive");
+  ASSERT_TRUE(WaitUntil([] { return Hero().playerProperties.health > 0; }));
+  GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
+  WaitFor("Victory!");
+  ExpectNo("Defeated");
+}
+
 }  // namespace
 }  // namespace quarnix
