@@ -108,29 +108,6 @@ TEST_F(SlowTapTest, APressOnTheReviveOfferThatComesBeforeItRunsOutRevivesWhenItL
   // The frames that show 0 with time left, at a tenth of a second of countdown a frame.
   EXPECT_GE(presses, 4);
 
-  // The input of the frame after the countdown's end was made while the display still showed the offer
-  // open, and a tap aimed at its button, in one frame or across two, revives.
-  for (const bool inOneFrame : {false, true}) {
-    ASSERT_TRUE(openUntilZeroShows());
-    SResurrectionPopup& popup = *Active<SResurrectionPopup>().front();
-    bool hasRunOut = false;
-    popup.OnCountdownProgress = {&popup, [&hasRunOut, shown = popup.OnCountdownProgress](float share) {
-                                   shown(share);
-                                   hasRunOut = share <= 0;
-                                 }};
-    Vec2 at;
-    while (!hasRunOut) {
-      at = Screen::Locate("CardRevive");
-      Frame();
-    }
-    input.Push(PointerInput{Phase::Down, 0, at});
-    if (!inOneFrame) Frame();
-    input.Push(PointerInput{Phase::Up, 0, at});
-    Frame();
-    Wait(1);
-    EXPECT_GT(Hero().playerProperties.health, 0) << (inOneFrame ? "in one frame" : "across two");
-  }
-
   // One that slides off the button and lifts elsewhere lets the offer run out.
   ASSERT_TRUE(openUntilZeroShows());
   const Vec2 at = Screen::Locate("CardRevive");

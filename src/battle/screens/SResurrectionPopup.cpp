@@ -57,9 +57,7 @@ void SResurrectionPopup::OnOpenAnimationEnd() {
 void SResurrectionPopup::RunOut() { StartCoroutine(RunOutRoutine()); }
 
 Routine SResurrectionPopup::RunOutRoutine() {
-  // The input of the next frame was aimed at a screen that showed the offer open, and on a slow machine a
-  // press that came in the countdown's last frame lifts in a later one.
-  co_yield NextFrame();
+  // On a slow machine a press that came in the countdown's last frame lifts in a later one.
   while (GetWidgets().IsPressing(Object())) co_yield NextFrame();
   Exit();
 }
