@@ -21,6 +21,8 @@
 #include "engine/time/Time.h"
 #include "playtest/Playtest.h"
 #include "playtest/monkey/Inspector.h"
+#include "skills/level_up/SBonusUpgrade.h"
+#include "support/RunSetups.h"
 #include "ui/popup/SPopupMenu.h"
 
 namespace quarnix {
@@ -58,7 +60,7 @@ enum class Goal { Result, Fight };
 
 struct Moment {
   std::string_view name;
-  /// As in a script, before the launch: `save JSON`, `table NAME JSON` or `pref KEY 1`.
+  /// For `PrepareLaunch`.
   std::vector<std::string_view> lines;
   /// Run at the first frame of the fight, before the frames are counted.
   std::function<void(Playtest&)> atStart;
@@ -88,11 +90,6 @@ bool IsPopupOpen(std::string_view name) {
 SPlayer& Hero() { return *ServiceAccess::GameInstance().player; }
 GameStateData& Run() { return *ServiceAccess::DataController().GetGameStateData(); }
 
-constexpr std::string_view kResumedRun =
-    R"(save {"firstTimeOpen":true,"gameStateData":{"currentChapter":1,)"
-    R"("currentTotalSeconds":130,"playerHealth":1,"isResumeFromLastPlay":true}})";
-constexpr std::string_view kFrail =
-    R"(table player_config {"baseDamage":1,"baseHealth":1,"levelExperience":[1000000]})";
 constexpr std::string_view kLastBoss =
     R"(save {"firstTimeOpen":true,"gameStateData":{"currentChapter":1,"currentTotalSeconds":120,)"
     R"("isResumeFromLastPlay":true}})";
@@ -100,8 +97,6 @@ constexpr std::string_view kLastBossTimeline =
     R"(table chapter_config {"chapterConfigs":[{"chapterType":0,"timeLine":[0,125],"delay":[0,0],)"
     R"("numberOfAliens":[1,1],"monsterTypes":["1000","1000"],"events":["","1000"]}]})";
 constexpr std::string_view kWeakBoss = R"(table boss_config {"bossHealthMultiple":10000})";
-constexpr std::string_view kSturdy =
-    R"(table player_config {"baseHealth":100000,"levelExperience":[1000000]})";
 
 constexpr std::string_view kPlainLevels =
     R"(table gameplay_config {"bonusUpgradeRate":0,"bonusUpgradeRateSpecial":0})";
@@ -113,7 +108,11 @@ constexpr std::string_view kHealthyRun =
 constexpr std::string_view kQuickLevels =
     R"(table player_config {"baseHealth":100000,"levelExperience":[1,1,1,1000000]})";
 
-constexpr int kMoments = 11;
+/// Every pick gains a bonus, and the first of a player's is free.
+constexpr std::string_view kBonusLevels =
+    R"(table gameplay_config {"bonusUpgradeRate":101,"bonusUpgradeRateSpecial":101})";
+
+constexpr int kMoments = 12;
 
 std::vector<Moment> Moments() {
   const auto lost = [] { return IsActiveAnywhere<GameLoseState>(); };
@@ -150,6 +149,11 @@ std::vector<Moment> Moments() {
     game.TapInNextFrame({Screen::Locate("SuggestionButton")});
     game.Wait(1);
     game.Tap("Close");
+  };
+  const auto pickACard = [](Playtest& game) {
+    game.WaitFor("Choose a skill");
+    game.Wait(0.5);
+    game.Tap("LevelUpMenu/SkillCard1");
   };
   return {
       {"the final death", {kResumedRun, kFrail}, nothing, dead, Goal::Result},
@@ -197,6 +201,12 @@ std::vector<Moment> Moments() {
        [] { return GetTime().Scale() == 1 && !IsPopupOpen("Skills"); },
        Goal::Fight,
        false},
+      {"a bonus upgrade",
+       {kHealthyRun, kQuickLevels, kBonusLevels},
+       pickACard,
+       [] { return IsActiveAnywhere<SBonusUpgrade>(); },
+       Goal::Fight,
+       false},
   };
 }
 
@@ -205,15 +215,10 @@ std::vector<Moment> Moments() {
 class Replay {
  public:
   explicit Replay(const Moment& moment) {
-    for (const std::string_view line : moment.lines) Prepare(line);
+    for (const std::string_view line : moment.lines) PrepareLaunch(game_, line);
     game_.SetPreference("GameStateDataSaved", 1);
     game_.Launch();
-    game_.WaitFor("Battle in progress");
-    game_.Wait(0.5);
-    game_.Tap("Resume");
-    game_.WaitFor("Drag anywhere");
-    game_.HoldStick({0, 0});
-    game_.Frame();
+    ResumeTheRun(game_);
     pause_ = Screen::Locate("PauseButton");
     suggestion_ = Screen::Locate("SuggestionButton");
     moment.atStart(game_);
@@ -263,7 +268,8 @@ class Replay {
   /// Taps the way on from whatever is showing, as a player who wants to go on would, until the goal.
   /// Throws FatalError when it is not reached.
   void LeadOn(Goal goal) {
-    constexpr std::string_view kWaysOn[] = {"Resume", "Close", "LevelUpMenu/SkillCard1", "OpenChest",
+    constexpr std::string_view kWaysOn[] = {"Resume",           "Close",    "LevelUpMenu/SkillCard1",
+                                            "LevelUpMenu/Free", "NoThanks", "OpenChest",
                                             "CollectRewards"};
     constexpr std::string_view kWaysHome[] = {"HomeButton", "Leave"};
     for (int glance = 0; glance < 240; ++glance) {
@@ -286,15 +292,6 @@ class Replay {
   void Decided() { isDecided_ = true; }
 
  private:
-  void Prepare(std::string_view line) {
-    const auto space = line.find(' ');
-    const std::string_view step = line.substr(0, space), rest = line.substr(space + 1);
-    if (step == "save") return game_.PatchSave(rest);
-    if (step == "pref") return game_.SetPreference(rest.substr(0, rest.find(' ')), 1);
-    const auto split = rest.find(' ');
-    game_.PatchTable(rest.substr(0, split), rest.substr(split + 1));
-  }
-
   bool TryTap(std::string_view target) {
     try {
       game_.Tap(target);

@@ -291,5 +291,20 @@ TEST_F(ReviveTest, TheTestToolsLoseWhileTheHeroIsDown) {
   WaitFor("Go home");
 }
 
+// The test tools' loss decides the run while the hero stands, and a blow that fells the hero after it, as
+// a level-up's menu closes, offers no revive and holds no time: the run goes on to its result.
+TEST_F(ReviveTest, ADeathAfterTheTestToolsHaveLostOffersNothing) {
+  SetEmptyTimeline();
+  SetPreference("FirstTimeRevive", 1);
+  StartRun();
+  GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
+  Hero().playerProperties.health = 0;
+  GetMessageManager().SendMessage({YuxoMessageType::OnPlayerRunOutOfHealth});
+  Wait(0.5);
+  ExpectNo("Revive?");
+  EXPECT_EQ(GetTime().Scale(), 1);
+  WaitFor("Go home");
+}
+
 }  // namespace
 }  // namespace quarnix

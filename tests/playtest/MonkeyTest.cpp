@@ -10,6 +10,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/monkey/Inspector.h"
 #include "playtest/monkey/Monkey.h"
+#include "support/RunSetups.h"
 
 namespace quarnix {
 namespace {
@@ -65,12 +66,7 @@ TEST(MonkeyTest, HoldsAResumedRunToWhatATripToTheBackgroundSaved) {
   const Inspector inspector(game);
   const auto resume = [&game] {
     game.Launch();
-    game.WaitFor("Battle in progress");
-    game.Wait(0.5);
-    game.Tap("Resume");
-    game.WaitFor("Drag anywhere");
-    game.HoldStick({0, 0});
-    game.Frame();
+    ResumeTheRun(game);
   };
   resume();
   game.Wait(1);

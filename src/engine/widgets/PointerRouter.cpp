@@ -90,8 +90,11 @@ void PointerRouter::Begin(const PointerInput& input) {
   Widget* pressed = widgets_.PressedAt(input.position);
   SceneObject* hit = pressed ? &pressed->Object() : nullptr;
   SceneObject* target = TapTargetOf(hit);
-  // What one finger holds is not there for a second.
-  if (target && std::ranges::any_of(touches_, [target](const Touch& t) { return t.pressed == target; })) {
+  // What one finger holds is not there for a second, and after a click of this frame a finger that comes
+  // down lands on a screen that the player has not seen yet: a popup that the click opened, or the button
+  // again, whose popup waits its turn.
+  if (hasClicked_ ||
+      (target && std::ranges::any_of(touches_, [target](const Touch& t) { return t.pressed == target; }))) {
     hit = target = nullptr;
   }
   Touch& touch = touches_.emplace_back(Touch{{input.finger, input.position, input.position}, hit, target});
@@ -136,9 +139,14 @@ void PointerRouter::End(Touch touch, bool lifted) {
   const bool over = IsStill(touch.pointer) ? touch.landedOn && widgets_.TapsAt(Widget::Of(*touch.landedOn),
                                                                                touch.pointer.position)
                                            : touch.pressed == TapTargetOf(ObjectAt(touch.pointer.position));
-  const bool clicked = lifted && touch.pressed && !touch.dragged && over;
+  // Two fingers lifted within one frame make one click, since the first may change what the second lifts
+  // from.
+  const bool clicked = lifted && touch.pressed && !touch.dragged && over && !hasClicked_;
   Tell(touch.pressed, &TapHandler::OnPointerUp, touch.pointer);
-  if (clicked) Tell(touch.pressed, &TapHandler::OnPointerClick, touch.pointer);
+  if (clicked) {
+    hasClicked_ = true;
+    Tell(touch.pressed, &TapHandler::OnPointerClick, touch.pointer);
+  }
   Tell(touch.dragged, &DragHandler::OnEndDrag, touch.pointer);
   Hover(touch, nullptr);
 }

@@ -14,6 +14,8 @@ class PointerRouter {
  public:
   explicit PointerRouter(WidgetSystem& widgets) : widgets_(widgets) {}
 
+  /// Before the frame's input.
+  void BeginFrame() { hasClicked_ = false; }
   void Handle(const PointerInput& input);
   void CancelAll();
   int FingersDown() const { return int(touches_.size()); }
@@ -49,6 +51,8 @@ class PointerRouter {
   WidgetSystem& widgets_;
   std::vector<Touch> touches_;
   Ref<SceneObject> selected_;
+  /// A click of this frame may have changed the screen, which the frame's later taps were not aimed at.
+  bool hasClicked_ = false;
 };
 
 }  // namespace quarnix

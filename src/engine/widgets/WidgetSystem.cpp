@@ -32,6 +32,7 @@ bool ShownWidget::Contains(Vec2 pixel, Vec2 margin) const {
 Vec2 WidgetSystem::ScreenSize() const { return glm::max(display_.Size(), Vec2(1)); }
 
 void WidgetSystem::BeginFrame(bool lastFrameShown) {
+  router_.BeginFrame();
   if (!display_.ShowsEveryFrame()) return;
   if (!lastFrameShown) {
     seenBefore_ = seen_;

@@ -25,7 +25,7 @@ class WidgetSystem {
  public:
   explicit WidgetSystem(const Display& display) : display_(display) {}
 
-  /// Before the frame's input, where the display shows every frame: keeps what it shows now, which is the
+  /// Before the frame's input. Where the display shows every frame, it keeps what it shows now, which is the
   /// last frame if that was shown. A player taps what they saw, and the input of a frame comes in while the
   /// one before is being made, so on a slow machine that is what the display showed before the last frame.
   void BeginFrame(bool lastFrameShown);

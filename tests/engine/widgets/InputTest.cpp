@@ -99,34 +99,46 @@ TEST_F(InputTest, TheTopCanvasTakesTheTapAndALiftedOneRisesAboveAPopup) {
   EXPECT_EQ(clicks, "BarBar");
 }
 
-TEST_F(InputTest, APopupThatATapOpensTakesTheOtherTapsOfItsFrame) {
-  // The first of two taps in a frame opens a popup over both buttons, and the second must not tap what now
-  // lies below it: two fingers lifted together, or one finger that taps twice.
+TEST_F(InputTest, AFrameTakesOneClick) {
+  // The first click of a frame may change the screen, and the other taps of the frame were aimed at the
+  // screen before it: two fingers lifted together, or one finger that taps twice. Whether the click opens a
+  // popup over both buttons, one with a button under the fingers or one that waits for its turn, the other
+  // tap must neither tap what now lies below it nor anything that the player has not seen.
   const Vec2 left = kMiddle - Vec2(300, 0), right = kMiddle + Vec2(300, 0);
   using Frames = std::vector<std::vector<PointerInput>>;
   const Frames cases[] = {
       {{{Phase::Down, 0, left}, {Phase::Down, 1, right}}, {{Phase::Up, 0, left}, {Phase::Up, 1, right}}},
       {{{Phase::Down, 0, left}, {Phase::Up, 0, left}, {Phase::Down, 0, right}, {Phase::Up, 0, right}}},
+      {{{Phase::Down, 0, left}, {Phase::Up, 0, left}, {Phase::Down, 0, left}, {Phase::Up, 0, left}}},
   };
-  for (const Frames& frames : cases) {
-    clicks.clear();
-    std::vector<Ref<Canvas>> popups;
-    std::vector<Ref<Button>> buttons;
-    for (const auto& [name, x] : {std::pair{"A", -300.0f}, std::pair{"B", 300.0f}}) {
-      buttons.push_back(AddButton(canvas, name, {.offset = {x, 0}, .size = {300, 100}}));
-      buttons.back()->onClick.Add(buttons.back(), [&] {
-        popups.push_back(AddCanvas(Create("Popup")));
-        AddBackdrop(popups.back(), kBlack);
-      });
-    }
-    for (const std::vector<PointerInput>& frame : frames) {
-      for (const PointerInput& pointer : frame) input.Push(pointer);
+  enum class Opens { Backdrop, Button, NothingYet };
+  for (const Opens opens : {Opens::Backdrop, Opens::Button, Opens::NothingYet}) {
+    for (const Frames& frames : cases) {
+      clicks.clear();
+      std::vector<Ref<Canvas>> popups;
+      std::vector<Ref<Button>> buttons;
+      for (const auto& [name, x] : {std::pair{"A", -300.0f}, std::pair{"B", 300.0f}}) {
+        buttons.push_back(AddButton(canvas, name, {.offset = {x, 0}, .size = {300, 100}}));
+        buttons.back()->onClick.Add(buttons.back(), [&] {
+          if (opens == Opens::NothingYet) return;
+          popups.push_back(AddCanvas(Create("Popup")));
+          if (opens == Opens::Backdrop) AddBackdrop(popups.back(), kBlack);
+          if (opens == Opens::Button) AddButton(popups.back(), "P", {.size = {1000, 100}});
+        });
+      }
+      for (const std::vector<PointerInput>& frame : frames) {
+        for (const PointerInput& pointer : frame) input.Push(pointer);
+        Frame();
+      }
+      EXPECT_EQ(clicks, "A") << int(opens) << ", " << frames.size() << " frames, " << frames[0].size()
+                             << " steps in the first";
+      // What the next frame shows takes taps again.
+      Tap(left);
+      EXPECT_EQ(clicks, opens == Opens::Backdrop ? "A" : opens == Opens::Button ? "AP" : "AA");
+      for (const Ref<Button>& button : buttons) button->Object().Destroy();
+      for (const Ref<Canvas>& popup : popups) popup->Object().Destroy();
       Frame();
     }
-    EXPECT_EQ(clicks, "A") << frames.size() << " frames";
-    for (const Ref<Button>& button : buttons) button->Object().Destroy();
-    for (const Ref<Canvas>& popup : popups) popup->Object().Destroy();
-    Frame();
   }
 }
 
