@@ -1,7 +1,9 @@
 #include "battle/damage/SDamageTrigger.h"
 #include "battle/drops/Items.h"
+#include "battle/hud/Gauges.h"
 #include "battle/movement/Movers.h"
 #include "battle/player/SPlayerMovementController.h"
+#include "battle/screens/SResurrectionPopup.h"
 #include "scenes/battle/combat/AlienTemplates.h"
 #include "skills/ActiveSkill.h"
 #include "skills/controller/SkillDataController.h"
@@ -21,11 +23,16 @@ class TalentsInRunTest : public RunTest {
   void RunOwning(TalentSpecialType type, const RunOptions& options = {}) {
     KillIfRunning();
     SetEmptyTimeline();
+    Own(type);
+    StartRun(options);
+  }
+
+  /// Before the launch.
+  void Own(TalentSpecialType type) {
     PatchTable("talent_config",
                fmt::format(R"({{"talentCollection":["1 1 {}"]}})", ToInt(type == None ? FreeSkill : type)));
     PatchSave(
         fmt::format(R"({{"talentData":{{"lastestAvailableSpecialIndex":{}}}}})", type == None ? -1 : 0));
-    StartRun(options);
   }
 
   /// What the talent makes of a measurement, as a factor.
@@ -148,6 +155,55 @@ TEST_F(TalentsInRunTest, TheLastStandPutsOffTheEndOfTheRun) {
     EXPECT_EQ(SPlayer::FirstTimeDie(), type == None);
     Wait(1.5);
     EXPECT_TRUE(SPlayer::FirstTimeDie());
+  }
+}
+
+// The last stand puts off the end of a life, not the end of the run: a run that is decided meanwhile, by the
+// last boss's fall or by a loss, ends as it was decided, and the death told after it offers no revive.
+TEST_F(TalentsInRunTest, ARunDecidedDuringTheLastStandEndsAsDecided) {
+  struct Case {
+    std::string_view name;
+    bool lastBoss;
+    /// Seconds of the last stand's two that have passed when the run is decided.
+    double secondsDown;
+    std::function<void()> decide;
+    std::string_view result;
+  };
+  // The last boss's fall is told two seconds after the blow that fells it, a second before the hero's, and a
+  // loss ends the battle 1.2 seconds after it is told: each is told while the last stand still lasts.
+  const Case cases[] = {
+      {"the last boss's fall", true, 0, [] {}, "Victory!"},
+      {"a loss", false, 1.5, [] { GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie}); },
+       "Defeated"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KillIfRunning();
+    if (c.lastBoss) {
+      SetTimeline(SceneType::Unlimited, R"("timeLine":[0,2],"delay":[0,0],"numberOfAliens":[1,1],)"
+                                        R"("monsterTypes":["1000","1000"],"events":["","1010"])");
+      SwitchFillerOff();
+    } else {
+      SetEmptyTimeline();
+    }
+    Own(ImmotalAfterDeath);
+    StartRun();
+    // A death now has a revive to offer.
+    SPlayer::SetFirstTimeDie(true);
+    if (c.lastBoss) {
+      ASSERT_TRUE(WaitUntil([] { return !Active<SBossHealthBar>().empty(); }, 10));
+      // Once it has made its entrance.
+      Wait(5);
+      Events().OnDamageBossCheatTriggered(kSturdy);
+      Wait(1);
+    }
+    Hero().damageReceiver.isAttackable = true;
+    ASSERT_TRUE(Hero().damageReceiver.TakeDamage(kSturdy));
+    Wait(c.secondsDown);
+    c.decide();
+    Wait(6);
+    EXPECT_TRUE(Active<SResurrectionPopup>().empty());
+    EXPECT_EQ(GetTime().Scale(), 1);
+    EXPECT_NO_THROW(Expect(c.result)) << Circumstances();
   }
 }
 

@@ -236,6 +236,8 @@ void GamePlayState::ClosePauseMenu() {
 }
 
 void GamePlayState::SpawnResurrectionPopup() {
+  // A death that the last stand tells after the run was decided comes too late to change it.
+  if (IsDecided()) return;
   CountOn(gameStateData_->dieTime);
   // The record keeps the open offer, so that a run saved now comes back to it rather than dead.
   gameStateData_->isResurrectionEventOccur = true;
