@@ -1,3 +1,5 @@
+#include "battle/screens/SResurrectionPopup.h"
+#include "engine/widgets/Label.h"
 #include "playtest/Screen.h"
 #include "support/RunTest.h"
 
@@ -75,6 +77,47 @@ TEST_F(SlowTapTest, EveryTapOnAPopupThatOpensIsTaken) {
       }
     }
   }
+}
+
+TEST_F(SlowTapTest, APressOnTheReviveOfferThatComesBeforeItRunsOutRevivesWhenItLifts) {
+  const auto openUntilZeroShows = [this] {
+    Start();
+    Open(YuxoMessageType::OnPlayerRunOutOfHealth, "Revive?", false);
+    return WaitUntil([] { return Active<SResurrectionPopup>().front()->countdownText->Text() == "0"; });
+  };
+  // A finger comes down in each frame of the countdown's last half second in turn, while the button is there
+  // to press, and lifts in the next frame, which may come after the countdown's end.
+  int presses = 0;
+  for (int frames = 0;; ++frames) {
+    ASSERT_TRUE(openUntilZeroShows());
+    for (int i = 0; i < frames; ++i) Frame();
+    Vec2 at;
+    try {
+      at = Screen::Locate("CardRevive");
+    } catch (const FatalError&) {
+      break;
+    }
+    ++presses;
+    input.Push(PointerInput{Phase::Down, 0, at});
+    Frame();
+    input.Push(PointerInput{Phase::Up, 0, at});
+    Frame();
+    Wait(1);
+    EXPECT_GT(Hero().playerProperties.health, 0) << "pressed " << frames << " frames after 0 showed";
+  }
+  // The frames that show 0 with time left, at a tenth of a second of countdown a frame.
+  EXPECT_GE(presses, 4);
+
+  // One that slides off the button and lifts elsewhere lets the offer run out.
+  ASSERT_TRUE(openUntilZeroShows());
+  const Vec2 at = Screen::Locate("CardRevive");
+  input.Push(PointerInput{Phase::Down, 0, at});
+  Wait(1);
+  EXPECT_TRUE(Screen::Shows("Revive?"));
+  input.Push(PointerInput{Phase::Move, 0, at + Vec2(0, 200)});
+  input.Push(PointerInput{Phase::Up, 0, at + Vec2(0, 200)});
+  EXPECT_TRUE(WaitUntil([] { return Active<SResurrectionPopup>().empty(); }, 2));
+  EXPECT_EQ(Hero().playerProperties.health, 0);
 }
 
 }  // namespace

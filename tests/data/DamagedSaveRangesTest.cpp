@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "core/ServiceAccess.h"
+#include "core/Utils.h"
 #include "data/SDataController.h"
 #include "data/save/SaveCodec.h"
+#include "data/save/SaveFile.h"
 #include "engine/widgets/Inspection.h"
 #include "playtest/Playtest.h"
 #include "playtest/Script.h"
@@ -86,6 +88,10 @@ TEST(DamagedSaveRangesTest, EveryNumberComesBackWithinItsRangeFromEitherEndOfIts
       damaged[pointer] = End(number, highest);
       GameData data({}, LocalTime{});
       ReadSave(damaged.dump(), data);
+      // What was held within its range is written so as to be read again as it is.
+      GameData again({}, LocalTime{});
+      EXPECT_FALSE(ReadSave(SaveToJson(data), again));
+      EXPECT_EQ(SaveToJson(again), SaveToJson(data));
 
       const Json back = Json::parse(SaveToJson(data));
       if (!back.contains(pointer)) {
@@ -98,6 +104,42 @@ TEST(DamagedSaveRangesTest, EveryNumberComesBackWithinItsRangeFromEitherEndOfIts
       EXPECT_LE(read, std::min(number.range.most, number.highest));
     }
   }
+}
+
+/// Each list below the value, nested ones too, at `length` entries: its own and then `{}`, which a list of
+/// any kind reads as a mended default entry.
+void Lengthen(Json& value, std::size_t length) {
+  if (!value.is_structured()) return;
+  for (Json& member : value) Lengthen(member, length);
+  while (value.is_array() && value.size() < length) value.push_back(Json::object());
+}
+
+std::size_t CountLists(const Json& value) {
+  std::size_t lists = value.is_array();
+  if (value.is_structured()) {
+    for (const Json& member : value) lists += CountLists(member);
+  }
+  return lists;
+}
+
+// As many entries in every list as a file that can be read holds, where each mend writes more than it read.
+TEST(DamagedSaveRangesTest, ASaveWithEveryListAtItsLongestIsWrittenAgainAndReadBackWhole) {
+  Json save = SoundSave();
+  const std::size_t kBytesPerEntry = 3;
+  Lengthen(save, (SaveFile::kMostBytes - save.dump().size()) / (kBytesPerEntry * CountLists(save)));
+  ASSERT_LE(save.dump().size(), SaveFile::kMostBytes);
+  Playtest game;
+  game.Data().Replace(SaveFile::kName, Utils::XOROperator(save.dump(), game.settings.saveKey));
+  game.LaunchIntoMain();
+  game.Background();
+  EXPECT_EQ(game.log.Count("Error: The save is not written"), 0);
+  EXPECT_LE(game.SaveJson().size(), SaveFile::kMostBytes);
+
+  const int mends = game.log.Count("The save's");
+  game.Kill();
+  game.LaunchIntoMain();
+  EXPECT_EQ(game.log.Count("The save's"), mends);
+  EXPECT_FALSE(game.Data().Exists("data.dat.damaged-2"));
 }
 
 /// A label that shows a number below 0, or one that does not fit.
@@ -280,6 +322,23 @@ const RaisedTable kRaisedTables[] = {
     {"chapter_config", [](Json& table) { Chapter1(table)["timeLine"].back() = 900; },
      R"({"gameStateData": {"currentChapter": 1, "currentTotalSeconds": 700}})",
      "/gameStateData/currentTotalSeconds", 700},
+    // The most that a table may hold: spawns of 1000 aliens, a chapter of a day, and 10,000 chapters.
+    {"chapter_config",
+     [](Json& table) {
+       for (Json& aliens : Chapter1(table)["numberOfAliens"]) aliens = 1000;
+     },
+     R"({"gameStateData": {"currentChapter": 1, "numberOfAliensSpawned": 1000}})",
+     "/gameStateData/numberOfAliensSpawned", 1000},
+    {"chapter_config", [](Json& table) { Chapter1(table)["timeLine"].back() = 24 * 60 * 60; },
+     R"({"gameStateData": {"currentChapter": 1, "currentTotalSeconds": 86400}})",
+     "/gameStateData/currentTotalSeconds", 86400},
+    {"chapter_config",
+     [](Json& table) {
+       const Json shortest = Json::parse(R"({"chapterType":0,"timeLine":[0,600],"delay":[1,1],
+           "numberOfAliens":[1,1],"monsterTypes":["1000","1000"],"events":["",""]})");
+       table["chapterConfigs"] = Json(std::vector(10'000, shortest));
+     },
+     R"({"gameStateData": {"currentChapter": 10000}})", "/gameStateData/currentChapter", 10000},
     // Levels past the table that cost 1000 each, of the shipped 490,000, which a balance buys 2100 of.
     {"user_level_config", [](Json& table) { table["expPerLevel"].back() = 1000; },
      R"({"playerData": {"level": 2500}})", "/playerData/level", 2500},
@@ -300,6 +359,7 @@ TEST(DamagedSaveRangesTest, NoBoundCutsWhatARemoteTableGranted) {
     game.LaunchIntoMain();
     game.Wait(2);
     game.Background();
+    EXPECT_EQ(game.log.Count("A remote table is ignored"), 0);
     EXPECT_EQ(Json::parse(game.SaveJson()).at(Json::json_pointer(std::string(raised.pointer))), raised.kept);
   }
 }

@@ -155,6 +155,38 @@ TEST_F(SaveTest, TheLargestBagThatASaveHoldsComesBackWholeAndIsNoDamage) {
   EXPECT_EQ(log.Count("keeps the first"), 0);
 }
 
+// The mends write entries whole that were read as a few bytes, and a text in ASCII that was read in UTF-8.
+TEST_F(SaveTest, ASaveThatTheMendsMakeTooLargeLosesTheLastEntriesOfItsLargestListsAndIsWrittenAgain) {
+  const std::string kItems = "[{\"type\":1000,\"level\":7}," + Repeated(R"({"type":1000})", 24'999) + "]";
+  const std::string kOffers = "[" + Repeated("{}", 25'000) + "]";
+  const std::string kNames = "[" + Repeated('"' + Repeated("é", 500, "") + '"', 1'500) + "]";
+  const struct {
+    std::string save, shortened;
+  } kCases[] = {
+      {R"({"equipments":{"collection":)" + kItems + "}}", "equipments.collection"},
+      {R"({"shopData":{"dailyEquipmentDatas":)" + kOffers + "}}", "shopData.dailyEquipmentDatas"},
+      {R"({"shopData":{"purchasedIDs":)" + kNames + "}}", "shopData.purchasedIDs"},
+  };
+  for (const auto& [save, shortened] : kCases) {
+    SCOPED_TRACE(shortened);
+    ASSERT_LE(save.size(), SaveFile::kMostBytes);
+    memory.files.clear();
+    LaunchOn(save);
+    SaveCoins(5);
+    EXPECT_EQ(log.Count("Error: The save is not written"), 0);
+    EXPECT_EQ(log.Count("The save's " + shortened + " holds"), 1);
+    Restart();
+    EXPECT_EQ(DataController().Coin(), 5);
+    EXPECT_FALSE(memory.Exists("data.dat.damaged-2"));
+    SaveCoins(6);
+    EXPECT_FALSE(memory.Exists("data.dat.damaged-2"));
+  }
+  // The first entries are kept, as many as fit.
+  LaunchOn(kCases[0].save);
+  EXPECT_GT(Save().equipments.collection.size(), 15'000u);
+  EXPECT_EQ(Save().equipments.collection.front()->level, 7);
+}
+
 // Older versions kept some counts in the preferences, where they are read beside their save until it holds
 // them.
 TEST_F(SaveTest, PreferencesThatGoWithTheSaveAreReadFromOlderFilesUntilTheyAreSaved) {

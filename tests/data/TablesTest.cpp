@@ -31,7 +31,7 @@ class TablesTest : public DataTest {
 
 TEST_F(TablesTest, ABadTableIsRefusedWithItsNameAndField) {
   const struct {
-    const char *table, *json, *message;
+    std::string table, json, message;
   } cases[] = {
       {"player_config", "{", "player_config: "},
       {"player_config", R"({"baseHealth":"a lot"})", "player_config.baseHealth: is not a number"},
@@ -42,6 +42,13 @@ TEST_F(TablesTest, ABadTableIsRefusedWithItsNameAndField) {
       {"chapter_config", R"({"chapterConfigs":[{"timeLine":[0,9,9]}]})", "[0].timeLine: must ascend"},
       {"chapter_config", R"({"chapterConfigs":[{"timeLine":[0,9],"delay":[1]}]})",
        "delay: must have 2 entries"},
+      // A run's record could not hold more, and would be cut when it is read again.
+      {"chapter_config", R"({"chapterConfigs":[{"timeLine":[0,86401]}]})",
+       "[0].timeLine[1]: must be from 0 to 86400"},
+      {"chapter_config", R"({"chapterConfigs":[{"timeLine":[0,9],"delay":[1,1],"numberOfAliens":[1,1001]}]})",
+       "[0].numberOfAliens[1]: must be from 0 to 1000"},
+      {"chapter_config", R"({"chapterConfigs":[)" + Repeated("{}", 10'001) + "]}",
+       "chapterConfigs: must have 10000 entries or fewer"},
       {"chapter_config", R"({"chapterConfigs":[{"events":["1  2"]}]})", R"(events[0]: "" is not an integer)"},
       {"ingame_item_config", R"({"ratesByAmount":["10 20"]})", "ratesByAmount[0]: is not an amount"},
       {"talent_config", R"({"talentCollection":["1 5 99"]})", "special type: must be from 1 to 18"},

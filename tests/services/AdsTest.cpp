@@ -76,6 +76,14 @@ TEST_F(AdsTest, CountersSurviveNewRowsAndABrokenFileStartsAfresh) {
   EXPECT_EQ(StoredCounters(), R"({"adsCollection":[{"adsName":"new","adsCount":0,"adsTimeStamp":0},)"
                               R"({"adsName":"old","adsCount":3,"adsTimeStamp":5}]})");
 
+  // A stamp too large for any double costs only itself.
+  memory.files["ads_data.dat"] =
+      FrameText(R"({"adsCollection":[{"adsName":"old","adsCount":3,"adsTimeStamp":1e400}]})");
+  Start();
+  Ads().OnWatchAdsCompleted("old");
+  Frame();
+  EXPECT_EQ(FromJson<AdsDataCollection>(StoredCounters()).Find("old")->adsCount, 4);
+
   // A file far larger than any that the game writes is not read.
   const std::string huge =
       R"({"adsCollection":[{"adsName":"old","adsCount":3,"adsTimeStamp":5},{"adsName":")" +

@@ -10,6 +10,14 @@
 
 namespace quarnix {
 
+/// `count` times the entry, each after the first behind the separator: the entries of a long list of a file,
+/// or a long text.
+inline std::string Repeated(std::string_view entry, int count, std::string_view separator = ",") {
+  std::string repeated(entry);
+  for (int i = 1; i < count; ++i) repeated.append(separator).append(entry);
+  return repeated;
+}
+
 /// Starts each test with the shipped tables, a new save and a root that has only its hub, icons and resolver.
 class DataTest : public EngineTest, public ServiceAccess {
  protected:

@@ -49,17 +49,25 @@ std::string Scrambled(const Playtest& game, std::string_view text) {
   return Utils::XOROperator(text, game.settings.saveKey);
 }
 
-constexpr Reader kSave{"save", [](Playtest& played) { return Samples{played.SaveJson()}; },
-                       [](Playtest& game, std::string_view input) {
-                         const auto save = NewGameData(TextResources(game.assets), game.clock.LocalNow());
-                         ReadSave(Scrambled(game, Scrambled(game, input)), *save);
-                         return SaveToJson(*save);
-                       },
-                       [](Playtest& game, std::string_view input) {
-                         game.Data().Replace(SaveFile::kName, Scrambled(game, input));
-                         game.SetPreference("GameStateDataSaved", int(input.size() % 2));
-                         game.Launch();
-                       }};
+constexpr Reader kSave{
+    "save", [](Playtest& played) { return Samples{played.SaveJson()}; },
+    [](Playtest& game, std::string_view input) {
+      const auto read = [&game](std::string_view json) {
+        const auto save = NewGameData(TextResources(game.assets), game.clock.LocalNow());
+        const bool isMended = ReadSave(json, *save);
+        return std::pair(isMended, SaveToJson(*save));
+      };
+      const std::string written = read(Scrambled(game, Scrambled(game, input))).second;
+      // What was read is written within the size that is read, and read again as it is.
+      if (written.size() > SaveFile::kMostBytes || read(written) != std::pair(false, written))
+        Fatal("The save of {} bytes is read otherwise once written", written.size());
+      return written;
+    },
+    [](Playtest& game, std::string_view input) {
+      game.Data().Replace(SaveFile::kName, Scrambled(game, input));
+      game.SetPreference("GameStateDataSaved", int(input.size() % 2));
+      game.Launch();
+    }};
 
 constexpr Reader kPreferences{"preferences",
                               [](Playtest& played) { return Samples{played.PreferencesJson()}; },

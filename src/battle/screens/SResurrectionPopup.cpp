@@ -9,6 +9,7 @@
 #include "data/save/GameStateData.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "progression/quests/DailyQuestController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseEventTracker.h"
@@ -50,7 +51,15 @@ void SResurrectionPopup::OnOpenAnimationEnd() {
   if (isCountdownCancelled_) return;
   countdowntTween_ = TweenValue(
       this, float(kCountdownSeconds), 0.0f, [this](float left) { UpdateTextValue(left); },
-      {.seconds = kCountdownSeconds, .time = TimeBase::Real, .onEnd = {this, &SResurrectionPopup::Exit}});
+      {.seconds = kCountdownSeconds, .time = TimeBase::Real, .onEnd = {this, &SResurrectionPopup::RunOut}});
+}
+
+void SResurrectionPopup::RunOut() { StartCoroutine(RunOutRoutine()); }
+
+Routine SResurrectionPopup::RunOutRoutine() {
+  // On a slow machine a press that came in the countdown's last frame lifts in a later one.
+  while (GetWidgets().IsPressing(Object())) co_yield NextFrame();
+  Exit();
 }
 
 void SResurrectionPopup::FreeRevive() {

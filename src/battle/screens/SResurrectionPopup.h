@@ -37,6 +37,9 @@ class SResurrectionPopup : public SPopupMenu, public IMessageHandle {
   void OnAfterFrame() override;
   void OnOpenAnimationEnd() override;
 
+  /// The countdown's end, which lets a finger that is pressing one of the buttons finish its tap first.
+  void RunOut();
+  Routine RunOutRoutine();
   void UpdateTextValue(float secondsLeft);
   void UpdateAdsButtonText();
   void OnRewardAdsEnd();

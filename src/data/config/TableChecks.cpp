@@ -8,6 +8,7 @@
 
 #include "data/config/ProgressionTypes.h"
 #include "data/json/DataError.h"
+#include "data/save/SaveRanges.h"
 #include "data/save/ShopData.h"
 
 namespace quarnix {
@@ -46,6 +47,12 @@ auto Length(std::size_t length) {
 auto LengthAtLeast(std::size_t length) {
   return [=](const auto& list) {
     Require(list.size() >= length, fmt::format("needs {} entries or more", length));
+  };
+}
+
+auto LengthAtMost(std::size_t length) {
+  return [=](const auto& list) {
+    Require(list.size() <= length, fmt::format("must have {} entries or fewer", length));
   };
 }
 
@@ -94,9 +101,10 @@ void CheckRewards(const RewardCollection& rewards) {
 
 void CheckChapter(const ChapterConfig& chapter) {
   const auto steps = AsLongAs(chapter.timeLine);
-  Field("timeLine", chapter.timeLine, LengthAtLeast(2), kAscending, Each(kNotNegative));
+  // A run's record holds its second and its aliens per spawn, and must be read again.
+  Field("timeLine", chapter.timeLine, LengthAtLeast(2), kAscending, Each(Between(0, kLongestChapter)));
   Field("delay", chapter.delay, steps, Each(kNotNegative));
-  Field("numberOfAliens", chapter.numberOfAliens, steps, Each(Between(0, kMostAtOnce)));
+  Field("numberOfAliens", chapter.numberOfAliens, steps, Each(Between(0, kMostAliensPerSpawn)));
   Field("monsterTypes", chapter.monsterTypes, steps, Each(kNotEmpty, Each(kNotNegative)));
   Field("events", chapter.events, steps);
 }
@@ -129,7 +137,7 @@ void CheckTable(const PlayerConfig& table) {
 }
 
 void CheckTable(const ChapterConfigCollection& table) {
-  Field("chapterConfigs", table.chapterConfigs, kNotEmpty, Each(CheckChapter));
+  Field("chapterConfigs", table.chapterConfigs, kNotEmpty, LengthAtMost(kHighestChapter), Each(CheckChapter));
 }
 
 void CheckTable(const ChapterDescriptionConfig& table) {

@@ -71,8 +71,11 @@ std::int64_t JsonValue::AsInt64() const {
 }
 
 float JsonValue::AsFloat() const {
+  // Halfway between the largest float and the next power of two, where a number starts to round to infinity.
+  // The largest float is written as the shortest digits that read back as it, which are a little larger.
+  constexpr double kFirstTooLarge = 0x1.ffffffp127;
   const double value = AsDouble();
-  Expect(std::abs(value) <= std::numeric_limits<float>::max(), "is too large");
+  Expect(std::abs(value) < kFirstTooLarge, "is too large");
   return static_cast<float>(value);
 }
 

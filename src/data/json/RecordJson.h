@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -326,11 +327,12 @@ void Read(const JsonValue& json, T& value, Mending* mending) {
   } else if constexpr (std::same_as<T, std::int64_t>) {
     value = ReadInteger<std::int64_t>(json, mending);
   } else if constexpr (std::same_as<T, float>) {
-    if (mending && std::abs(json.AsDouble()) > std::numeric_limits<float>::max()) {
-      value = std::copysign(std::numeric_limits<float>::max(), static_cast<float>(json.AsDouble()));
-      mending->Tell("is too large, and takes the largest number");
-    } else {
+    try {
       value = json.AsFloat();
+    } catch (const DataError&) {
+      if (!mending || !json.IsNumber()) throw;
+      value = std::copysign(std::numeric_limits<float>::max(), json.AsDouble());
+      mending->Tell("is too large, and takes the largest number");
     }
   } else if constexpr (std::same_as<T, double>) {
     value = json.AsDouble();
@@ -379,6 +381,43 @@ void Write(std::string& out, const T& value) {
   }
 }
 
+/// A growing list within a record, with the bytes that each of its entries takes in JSON, its comma included.
+struct ListWithin {
+  std::string field;
+  std::vector<std::size_t> entryBytes;
+  std::function<void(std::size_t length)> shorten;
+};
+
+/// Adds each growing list within the value, nested ones too, to `lists`.
+template <class T>
+void FindLists(T& value, Mending& at, std::vector<ListWithin>& lists) {
+  if constexpr (Shared<T> || Optional<T>) {
+    if (value) FindLists(*value, at, lists);
+  } else if constexpr (Record<T>) {
+    ForEachField(value, [&](std::string_view key, auto& member) {
+      const Below below(&at, key);
+      FindLists(member, at, lists);
+    });
+  } else if constexpr (!Number<T> && !std::same_as<T, bool> && !std::same_as<T, std::string> && !Parsed<T>) {
+    using Entry = typename T::value_type;
+    if constexpr (Growing<T>) {
+      ListWithin& list = lists.emplace_back(ListWithin{
+          at.field, {}, [&value](std::size_t length) { value.erase(value.begin() + length, value.end()); }});
+      for (const Entry& entry : value) {
+        std::string written;
+        Write(written, entry);
+        list.entryBytes.push_back(written.size() + 1);
+      }
+    }
+    if constexpr (!Number<Entry> && !std::same_as<Entry, bool> && !std::same_as<Entry, std::string>) {
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        const Below below(&at, '[' + std::to_string(i) + ']');
+        FindLists(value[i], at, lists);
+      }
+    }
+  }
+}
+
 }  // namespace record_json
 
 /// Reads a record that lists its `QUARNIX_FIELDS`. A key that is missing or null leaves its member as it is,
@@ -403,6 +442,32 @@ void ReadJsonLeniently(std::string_view text, T& record,
   if (!json.IsRecord()) throw DataError("", "is not a record");
   record_json::Mending mending{std::move(tell), {}};
   record_json::Read(json, record, &mending);
+}
+
+/// Shortens the list that takes the most bytes, keeping its first entries, so that the record's JSON takes at
+/// most `mostBytes`, and `tell` hears of it. The mends of a lenient read may write far more than they read,
+/// as an entry of the bag that was read as `{}` comes to be written whole. Whether a list was shortened;
+/// until none is, the record may still be too large, since one list may not free enough.
+template <record_json::Record T>
+bool ShortenToFit(T& record, std::size_t mostBytes,
+                  const std::function<void(std::string_view field, std::string_view mend)>& tell) {
+  std::string json = ToJson(record);
+  if (json.size() <= mostBytes) return false;
+  record_json::Mending at{tell, {}};
+  std::vector<record_json::ListWithin> lists;
+  record_json::FindLists(record, at, lists);
+  const auto bytesOf = [](const record_json::ListWithin& list) {
+    return std::accumulate(list.entryBytes.begin(), list.entryBytes.end(), std::size_t{0});
+  };
+  const auto largest = std::ranges::max_element(lists, {}, bytesOf);
+  if (largest == lists.end() || largest->entryBytes.empty()) return false;
+  std::size_t kept = largest->entryBytes.size(), freed = 0;
+  while (kept > 0 && freed < json.size() - mostBytes) freed += largest->entryBytes[--kept];
+  largest->shorten(kept);
+  at.field = largest->field;
+  at.Tell(fmt::format("holds {} entries, more than the file can, and keeps the first {}",
+                      largest->entryBytes.size(), kept));
+  return true;
 }
 
 template <record_json::Record T>

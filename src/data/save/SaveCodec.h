@@ -18,8 +18,10 @@ std::string SaveToJson(const GameData& data);
 
 /// Reads the text over a new save, so that a missing key keeps its default, and repairs the result. A value
 /// of the wrong kind or out of its range takes the nearest sound one, with a line in the log. Only a text
-/// that is no JSON record throws a `DataError`, and leaves `data` as it was. Whether the reader had to mend
-/// the text or leave out what it does not know, which makes the file a damaged one.
+/// that is no JSON record throws a `DataError`, and leaves `data` as it was. A save that the mends made too
+/// large to be written loses the last entries of its largest lists, so that it can be, with room to grow
+/// (`SaveFile::kMostShortenedBytes`). Whether the reader had to mend the text or leave out what it does not
+/// know, which makes the file a damaged one.
 bool ReadSave(std::string_view json, GameData& data);
 
 }  // namespace quarnix

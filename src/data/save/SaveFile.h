@@ -17,6 +17,9 @@ class SaveFile {
   /// Far more than the game writes, and little enough to read at once: a save with a bag of ten thousand
   /// items takes about a mebibyte.
   static constexpr std::uint64_t kMostBytes = std::uint64_t{2} << 20;
+  /// A save that its mends make too large to be written as it is read loses entries until it takes no more
+  /// than this, which leaves room for the play to go on.
+  static constexpr std::uint64_t kMostShortenedBytes = kMostBytes / 8 * 7;
 
   SaveFile(DataFolder& folder, std::string key) : folder_(folder), key_(std::move(key)) {}
 

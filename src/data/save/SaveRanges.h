@@ -42,9 +42,12 @@ inline constexpr Range kRunChapters{0, kHighestChapter};
 /// A milestone id of the chapters' chests, the chapter times 100000 plus the minutes.
 inline constexpr Range kMilestones{0, kHighestChapter * 100'000 + 99'999};
 
-/// A run's second: a day, far past any chapter. A run resumes at the end of its own chapter at the latest.
-inline constexpr Range kRunSeconds{0, 24 * 60 * 60};
+/// The longest chapter, in seconds: a day, far past any that is played. A run resumes at the end of its own
+/// chapter at the latest.
+inline constexpr int kLongestChapter = 24 * 60 * 60;
+inline constexpr Range kRunSeconds{0, kLongestChapter};
 /// Aliens per spawn: more than the arena holds at once.
-inline constexpr Range kAliensPerSpawn{0, 1'000};
+inline constexpr int kMostAliensPerSpawn = 1'000;
+inline constexpr Range kAliensPerSpawn{0, kMostAliensPerSpawn};
 
 }  // namespace quarnix

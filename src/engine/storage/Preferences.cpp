@@ -14,6 +14,8 @@ namespace {
 /// The game keeps a few dozen keys.
 constexpr std::uint64_t kMostFileBytes = 1 << 20;
 
+constexpr auto kAsJson = [](auto number) { return nlohmann::json(number); };
+
 template <class T>
 bool Fits(double number) {
   return number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
@@ -36,6 +38,14 @@ Preferences::Preferences(DataFolder& folder) : folder_(folder) {
       if (value.is_number_integer() && Fits<int>(value.get<double>())) values_[key] = value.get<int>();
       if (value.is_number_float() && Fits<float>(value.get<double>())) values_[key] = value.get<float>();
     }
+    // A number is written with all the digits of its kind, so the file may come to be written larger than
+    // it was read: the keys that would not fit the file are left out, so that it can be read again.
+    std::size_t bytes = 1;
+    const std::size_t keys = std::erase_if(values_, [&bytes](const auto& entry) {
+      bytes += nlohmann::json{{entry.first, std::visit(kAsJson, entry.second)}}.dump().size() - 1;
+      return bytes > kMostFileBytes;
+    });
+    if (keys > 0) Log("The preferences file leaves out {} keys that would make it too large", keys);
   } catch (const std::exception& error) {
     LogError("Cannot read the preferences: {}", error.what());
   }
@@ -86,7 +96,7 @@ void Preferences::Flush() {
 std::string Preferences::ToJson() const {
   auto object = nlohmann::json::object();
   for (const auto& [key, value] : values_) {
-    object[key] = std::visit([](auto number) { return nlohmann::json(number); }, value);
+    object[key] = std::visit(kAsJson, value);
   }
   return object.dump();
 }

@@ -73,6 +73,15 @@ void PointerRouter::Handle(const PointerInput& input) {
   if (input.phase == Phase::Down) Begin(input);
 }
 
+bool PointerRouter::IsPressing(const SceneObject& object) const {
+  return std::ranges::any_of(touches_, [&object](const Touch& touch) {
+    for (const SceneObject* within = touch.pressed.Get(); within; within = within->Parent()) {
+      if (within == &object) return true;
+    }
+    return false;
+  });
+}
+
 void PointerRouter::CancelAll() {
   for (Touch& touch : std::exchange(touches_, {})) End(std::move(touch), false);
 }

@@ -17,6 +17,8 @@ class PointerRouter {
   void Handle(const PointerInput& input);
   void CancelAll();
   int FingersDown() const { return int(touches_.size()); }
+  /// Whether a finger that is down has pressed the object or something within it.
+  bool IsPressing(const SceneObject& object) const;
 
   SceneObject* Selected() const { return selected_.Get(); }
   void Select(SceneObject* object);

@@ -36,6 +36,7 @@ class WidgetSystem {
 
   Vec2 ScreenSize() const;
   int FingersDown() const { return router_.FingersDown(); }
+  bool IsPressing(const SceneObject& object) const { return router_.IsPressing(object); }
   /// Where the held direction keys point, with y up: a unit vector or zero.
   Vec2 KeyDirection() const;
   SceneObject* Selected() const { return router_.Selected(); }

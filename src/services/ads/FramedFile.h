@@ -36,11 +36,13 @@ std::optional<Record> ReadFramedFile() {
   if (const auto text = ReadFramedText(*App().GetPorts().data, Record::kFileName, error)) {
     try {
       // A value of the wrong kind makes the file unreadable; a number out of its range only takes the
-      // nearest within it.
-      record = FromJson<Record>(*text);
-      ReadJsonLeniently(*text, *record, [](std::string_view field, std::string_view mend) {
+      // nearest within it, and one too large for any double, the largest first.
+      Record read;
+      ReadJson(JsonValue::ParseLeniently(*text, [](std::string_view) {}), read);
+      ReadJsonLeniently(*text, read, [](std::string_view field, std::string_view mend) {
         Log("{}: {} {}", Record::kFileName, field, mend);
       });
+      record = std::move(read);
     } catch (const DataError& failure) {
       error = fmt::format("{}: {}", Record::kFileName, failure.what());
     }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/ports/Settings.h"
@@ -75,6 +76,26 @@ TEST(Preferences, ANumberTooLargeOrATextThatIsNoUnicodeCostsOnlyItsOwnKey) {
     EXPECT_EQ(read.GetFloat("Music"), 0.5f) << damaged;
     EXPECT_FALSE(read.HasKey("a")) << damaged;
   }
+}
+
+// 0.1 is written as 0.10000000149011612, so that a file that was read could be written too large to be read
+// again, and every key would be lost.
+TEST(Preferences, AFileThatWouldBeWrittenTooLargeKeepsTheKeysThatFitAndIsReadAgain) {
+  constexpr std::size_t kMostFileBytes = 1 << 20;
+  std::string file = R"({"Sfx":1)";
+  for (int key = 0; file.size() < kMostFileBytes - 20; ++key) file += fmt::format(R"(,"k{:06}":0.1)", key);
+  MemoryDataFolder folder;
+  folder.Replace(DataFolder::kPreferencesFile, file + "}");
+  Preferences read(folder);
+  read.SetInt("Sfx", 0);
+  read.Flush();
+  EXPECT_LE(folder.files.at(std::string(DataFolder::kPreferencesFile)).size(), kMostFileBytes);
+
+  const Preferences again(folder);
+  EXPECT_TRUE(again.HasKey("Sfx"));
+  EXPECT_FALSE(again.GetFlag("Sfx"));
+  EXPECT_EQ(again.GetFloat("k000000"), 0.1f);
+  EXPECT_EQ(again.ToJson(), read.ToJson());
 }
 
 TEST(Settings, AnOverrideKeepsWhatItDoesNotNameAndMistakesAreRefused) {
