@@ -76,13 +76,20 @@ TEST_F(AdsTest, CountersSurviveNewRowsAndABrokenFileStartsAfresh) {
   EXPECT_EQ(StoredCounters(), R"({"adsCollection":[{"adsName":"new","adsCount":0,"adsTimeStamp":0},)"
                               R"({"adsName":"old","adsCount":3,"adsTimeStamp":5}]})");
 
-  // A stamp too large for any double costs only itself.
-  memory.files["ads_data.dat"] =
-      FrameText(R"({"adsCollection":[{"adsName":"old","adsCount":3,"adsTimeStamp":1e400}]})");
-  Start();
-  Ads().OnWatchAdsCompleted("old");
-  Frame();
-  EXPECT_EQ(FromJson<AdsDataCollection>(StoredCounters()).Find("old")->adsCount, 4);
+  // A number out of the range of its field, or too large for any double, costs only itself; a value of the
+  // wrong kind, the whole file.
+  const struct {
+    std::string_view count, stamp;
+    int counted;
+  } kNumbers[] = {{"3", "1e400", 4}, {"1e400", "5", 1'000'000}, {"3e9", "5", 1'000'000}, {"3", R"("5")", 1}};
+  for (const auto& [count, stamp, counted] : kNumbers) {
+    memory.files["ads_data.dat"] = FrameText(fmt::format(
+        R"({{"adsCollection":[{{"adsName":"old","adsCount":{},"adsTimeStamp":{}}}]}})", count, stamp));
+    Start();
+    Ads().OnWatchAdsCompleted("old");
+    Frame();
+    EXPECT_EQ(FromJson<AdsDataCollection>(StoredCounters()).Find("old")->adsCount, counted) << count;
+  }
 
   // A file far larger than any that the game writes is not read.
   const std::string huge =

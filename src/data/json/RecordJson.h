@@ -142,6 +142,8 @@ struct Mending {
   /// its default".
   std::function<void(std::string_view field, std::string_view mend)> tell;
   std::string field;
+  /// A value of the wrong kind throws, as in a strict read, where a number is still held to its range.
+  bool refusesWrongKinds = false;
 
   void Tell(std::string_view mend) const { tell(field, mend); }
 };
@@ -259,7 +261,7 @@ void ReadRecord(const JsonValue& json, T& record, Mending* mending) {
       if (found && !found->IsNull()) Read(*found, member, mending);
       if (found && mending) Hold(member, range, *mending);
     } catch (const DataError& error) {
-      if (!mending) throw error.Under(key);
+      if (!mending || mending->refusesWrongKinds) throw error.Under(key);
       mending->Tell(std::string(error.what()) + ", and keeps its default");
     }
   };
@@ -295,7 +297,7 @@ void ReadList(const JsonValue& json, List& list, Mending* mending) {
         read[i] = std::move(entry);
       }
     } catch (const DataError& error) {
-      if (!mending) throw error.At(i);
+      if (!mending || mending->refusesWrongKinds) throw error.At(i);
       if constexpr (Growing<List> && Shared<Entry>) {
         read.emplace_back();
         mending->Tell(std::string(error.what()) + ", and is left empty");
@@ -433,14 +435,16 @@ void ReadJson(const JsonValue& json, T& record) {
 /// nearest integer or float within its type's range and then the nearest within the range that its record
 /// gives it, and a list longer than the game writes keeps its first entries. A list of shared records may
 /// hold none where an entry did not fit. An unknown key is left out, and `tell` hears of it too, as of each
-/// mend that JsonValue::ParseLeniently makes. Only a text that is no JSON record throws a `DataError`.
+/// mend that JsonValue::ParseLeniently makes. Only a text that is no JSON record throws a `DataError`, and,
+/// when the read `refusesWrongKinds`, a value of the wrong kind.
 template <record_json::Record T>
 void ReadJsonLeniently(std::string_view text, T& record,
-                       std::function<void(std::string_view field, std::string_view mend)> tell) {
+                       std::function<void(std::string_view field, std::string_view mend)> tell,
+                       bool refusesWrongKinds = false) {
   record_json::RequireRanges<T>();
   const JsonValue json = JsonValue::ParseLeniently(text, [&](std::string_view mend) { tell("text", mend); });
   if (!json.IsRecord()) throw DataError("", "is not a record");
-  record_json::Mending mending{std::move(tell), {}};
+  record_json::Mending mending{std::move(tell), {}, refusesWrongKinds};
   record_json::Read(json, record, &mending);
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 /// The game keeps a few dozen keys.
 constexpr std::uint64_t kMostFileBytes = 1 << 20;
+/// What a file that was read keeps at most, which leaves room for the game to go on setting its keys.
+constexpr std::uint64_t kMostKeptBytes = kMostFileBytes / 8 * 7;
 
 constexpr auto kAsJson = [](auto number) { return nlohmann::json(number); };
 
@@ -39,13 +41,16 @@ Preferences::Preferences(DataFolder& folder) : folder_(folder) {
       if (value.is_number_float() && Fits<float>(value.get<double>())) values_[key] = value.get<float>();
     }
     // A number is written with all the digits of its kind, so the file may come to be written larger than
-    // it was read: the keys that would not fit the file are left out, so that it can be read again.
-    std::size_t bytes = 1;
-    const std::size_t keys = std::erase_if(values_, [&bytes](const auto& entry) {
-      bytes += nlohmann::json{{entry.first, std::visit(kAsJson, entry.second)}}.dump().size() - 1;
-      return bytes > kMostFileBytes;
-    });
-    if (keys > 0) Log("The preferences file leaves out {} keys that would make it too large", keys);
+    // it was read: then the keys that would not fit the file, with room to spare, are left out, so that it
+    // can be read again.
+    if (ToJson().size() > kMostFileBytes) {
+      std::size_t bytes = 1;
+      const std::size_t keys = std::erase_if(values_, [&bytes](const auto& entry) {
+        bytes += nlohmann::json{{entry.first, std::visit(kAsJson, entry.second)}}.dump().size() - 1;
+        return bytes > kMostKeptBytes;
+      });
+      Log("The preferences file leaves out {} keys that would make it too large", keys);
+    }
   } catch (const std::exception& error) {
     LogError("Cannot read the preferences: {}", error.what());
   }

@@ -35,13 +35,15 @@ std::optional<Record> ReadFramedFile() {
   std::optional<Record> record;
   if (const auto text = ReadFramedText(*App().GetPorts().data, Record::kFileName, error)) {
     try {
-      // A value of the wrong kind makes the file unreadable; a number out of its range only takes the
-      // nearest within it, and one too large for any double, the largest first.
+      // A value of the wrong kind makes the file unreadable; a number out of its range, even of any
+      // double's, only takes the nearest within it.
       Record read;
-      ReadJson(JsonValue::ParseLeniently(*text, [](std::string_view) {}), read);
-      ReadJsonLeniently(*text, read, [](std::string_view field, std::string_view mend) {
-        Log("{}: {} {}", Record::kFileName, field, mend);
-      });
+      ReadJsonLeniently(
+          *text, read,
+          [](std::string_view field, std::string_view mend) {
+            Log("{}: {} {}", Record::kFileName, field, mend);
+          },
+          true);
       record = std::move(read);
     } catch (const DataError& failure) {
       error = fmt::format("{}: {}", Record::kFileName, failure.what());

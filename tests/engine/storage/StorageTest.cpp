@@ -88,12 +88,15 @@ TEST(Preferences, AFileThatWouldBeWrittenTooLargeKeepsTheKeysThatFitAndIsReadAga
   folder.Replace(DataFolder::kPreferencesFile, file + "}");
   Preferences read(folder);
   read.SetInt("Sfx", 0);
+  // The game goes on setting its own keys.
+  read.SetFloat("MusicVolume", 0.123456789f);
   read.Flush();
   EXPECT_LE(folder.files.at(std::string(DataFolder::kPreferencesFile)).size(), kMostFileBytes);
 
   const Preferences again(folder);
   EXPECT_TRUE(again.HasKey("Sfx"));
   EXPECT_FALSE(again.GetFlag("Sfx"));
+  EXPECT_EQ(again.GetFloat("MusicVolume"), 0.123456789f);
   EXPECT_EQ(again.GetFloat("k000000"), 0.1f);
   EXPECT_EQ(again.ToJson(), read.ToJson());
 }
