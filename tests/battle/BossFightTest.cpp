@@ -32,6 +32,21 @@ class BossFightTest : public RunTest {
     }
     Frame();
   }
+  /// The hero goes down in the frame in which the last boss's fall is told, just before it.
+  void GoDownAsTheLastBossFalls() {
+    SetPreference("FirstTimeRevive", 1);
+    StartRun({.armed = false});
+    AwaitBoss();
+    SlayABoss();
+    AwaitBoss();
+    Battle().DelayCall({Hero(),
+                        [] {
+                          Hero().playerProperties.health = 0;
+                          GetMessageManager().SendMessage({YuxoMessageType::OnPlayerRunOutOfHealth});
+                        }},
+                       GameSeconds(2));
+    SlayABoss();
+  }
   static int SkillChests() {
     return int(
         std::ranges::count(Active<SSkillChest>(), SkillChestRewardType::Skill, &SSkillChest::rewardType));
@@ -124,21 +139,9 @@ TEST_F(BossFightTest, ARunSavedAfterItsLastBossFellMeetsItAgainAndCountsItOnce) 
   EXPECT_EQ(Run().totalDefeatedBosses, 2);
 }
 
-// The hero goes down in the frame in which the last boss's fall is told, just before it: the revive offer
-// decides, and a run saved under the offer meets the boss again and counts it once.
+// The revive offer decides, and a run saved under the offer meets the boss again and counts it once.
 TEST_F(BossFightTest, ALastBossThatFellAsTheHeroWentDownCountsOnceInARunResumedFromTheOffer) {
-  SetPreference("FirstTimeRevive", 1);
-  StartRun({.armed = false});
-  AwaitBoss();
-  SlayABoss();
-  AwaitBoss();
-  Battle().DelayCall({Hero(),
-                      [] {
-                        Hero().playerProperties.health = 0;
-                        GetMessageManager().SendMessage({YuxoMessageType::OnPlayerRunOutOfHealth});
-                      }},
-                     GameSeconds(2));
-  SlayABoss();
+  GoDownAsTheLastBossFalls();
   Wait(3);
   ASSERT_EQ(Run().totalDefeatedBosses, 2);
   WaitFor("Revive?");
@@ -154,6 +157,17 @@ TEST_F(BossFightTest, ALastBossThatFellAsTheHeroWentDownCountsOnceInARunResumedF
   SlayABoss();
   WaitFor("Victory!");
   EXPECT_EQ(Run().totalDefeatedBosses, 2);
+}
+
+// The revive offer decides, and a revive wins the run, which the test tools can no longer lose.
+TEST_F(BossFightTest, ARevivedHeroWhoseLastBossFellWins) {
+  GoDownAsTheLastBossFalls();
+  WaitFor("Revive?");
+  Tap("AdRevive");
+  ASSERT_TRUE(WaitUntil([] { return Hero().playerProperties.health > 0; }));
+  GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
+  WaitFor("Victory!");
+  ExpectNo("Defeated");
 }
 
 }  // namespace

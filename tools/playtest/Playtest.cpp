@@ -213,7 +213,10 @@ void Playtest::ExpectNo(std::string_view text) const {
 
 void Playtest::Shot(const std::filesystem::path& file) {
   RequireRunning();
+  // A picture on request is no frame that the game gave the display to show.
+  const std::function<void()> afterPaint = std::exchange(display.afterPaint, nullptr);
   GetGraphics().Paint();
+  display.afterPaint = afterPaint;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   display.SavePng(file);
 }

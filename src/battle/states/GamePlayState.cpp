@@ -256,6 +256,8 @@ void GamePlayState::Revive(float health) {
   // What the last blow took beyond zero does not count against the new life.
   player->playerProperties.health = std::max(player->playerProperties.health, 0.0f);
   gameStateData_->isResurrectionEventOccur = false;
+  // The offer was all that stood between a last boss that has fallen and the win.
+  if (isLastBossDown_) outcome_ = Outcome::Won;
   player->recovery.Recover(health);
   player->EnableBehaviours(true);
   player->TriggerTempotaryImmortal();

@@ -117,6 +117,7 @@ void OffscreenDisplay::Paint(Color background, std::span<const Vertex> vertices,
     ThrowSdlError("Cannot read the painted frame");
   }
   pixelsRead_ = false;
+  if (afterPaint) afterPaint();
 }
 
 const Bitmap& OffscreenDisplay::Pixels() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/ports/Display.h"
@@ -47,6 +48,10 @@ class OffscreenDisplay final : public Display {
 
   /// Throws if the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
+
+  /// Runs after each paint, while `Pixels` reads what it painted and the game is still in the frame that
+  /// painted it.
+  std::function<void()> afterPaint;
 
   Vec2 Size() const override { return {width_, height_}; }
   /// As a window that the player resizes between two frames.

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "engine/Log.h"
+#include "playtest/FrameKeeper.h"
 #include "playtest/MemoryCheck.h"
 #include "playtest/Playtest.h"
 #include "playtest/PreferenceWatch.h"
@@ -63,12 +65,26 @@ void AddOptions(CLI::App& program, Setup& setup) {
 void AddScriptCommand(CLI::App& program, const Setup& setup) {
   CLI::App* command = program.add_subcommand("script", "Take the steps of a script");
   const CLI::Option* file = command->add_option("FILE", "The script, or - for standard input")->required();
-  command->callback([&setup, file] {
+  const CLI::Option* keepFrames =
+      command
+          ->add_option("--keep-frames",
+                       "At slow frames, keep a picture of every frame shown here, and check each against the "
+                       "same frame drawn whole")
+          ->type_name("DIR");
+  command->callback([&setup, file, keepFrames] {
     // Every scenario holds the game to the keys that the preferences keep.
-    const auto play = [&setup](std::istream& script) {
+    const auto play = [&setup, keepFrames](std::istream& script) {
       const std::unique_ptr<Playtest> game = setup.Make();
       const PreferenceWatch preferences(*game);
+      std::optional<FrameKeeper> frames;
+      if (*keepFrames) frames.emplace(*game, keepFrames->as<std::string>(), std::cout);
       RunScript(*game, script, std::cout);
+      if (frames) {
+        fmt::print("{}\n", frames->GetReport().ToJson());
+        if (frames->GetReport().differing > 0)
+          Fatal("{} of {} frames shown differ from the same frames drawn whole",
+                frames->GetReport().differing, frames->GetReport().kept);
+      }
       if (const std::set<std::string> strays = preferences.Strays(); !strays.empty())
         Fatal(
             "the game wrote {} into the preferences, which keep only what a player may lose: it goes with "
