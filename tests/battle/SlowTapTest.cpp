@@ -104,8 +104,8 @@ TEST_F(SlowTapTest, EveryTapOnAPopupThatOpensIsTaken) {
 
 TEST_F(SlowTapTest, ATapOnAFrameThatShowsTheReviveOfferOpenRevives) {
   // Each frame in turn from the first that shows 0 to the offer's end is tapped, with a press that outlasts a
-  // frame and one that does not. Every frame that shows the offer open takes the tap, the one in which its
-  // countdown ends too; from the next, it looks given up.
+  // frame and one that does not. Every frame that shows the offer open takes the tap, the last too, whose tap
+  // comes in after the countdown's end; the frame in which it ends shows the offer given up.
   for (const bool inOneFrame : {false, true}) {
     int open = 0, givenUp = 0;
     for (int frames = 0;; ++frames) {
