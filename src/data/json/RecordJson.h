@@ -132,8 +132,8 @@ void ForEachRangedField(T& record, auto visit) {
 }
 
 /// More than any text or list that the game writes. The longest text is a product's id. The longest list is
-/// the bag, which has no bound of its own: an item takes more than 100 bytes, so that a save of 2 MiB, the
-/// most that is written, holds fewer than 21,000.
+/// the bag of an older version, which had no bound: an item takes more than 100 bytes, so that a save of
+/// 2 MiB, the most that it wrote, holds fewer than 21,000.
 inline constexpr std::size_t kMostLenientTextBytes = 1024, kMostLenientEntries = 25'000;
 
 /// A lenient read: where it is, and whom it tells of each value that it mends.
