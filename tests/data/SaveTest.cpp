@@ -2,6 +2,7 @@
 
 #include "core/Utils.h"
 #include "data/SavedPreferences.h"
+#include "data/json/RecordJson.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
 #include "engine/storage/Preferences.h"
@@ -211,6 +212,24 @@ TEST_F(SaveTest, ASaveThatTheMendsMakeTooLargeLosesTheLastEntriesOfItsLargestLis
   LaunchOn(kCases[0].save);
   EXPECT_GT(Save().equipments.collection.size(), 15'000u);
   EXPECT_EQ(Save().equipments.collection.front()->level, 7);
+}
+
+// A list that a damaged file makes too long keeps room for what play adds to it, which comes back at the next
+// read: a currency that the list lacks, or a mark that goes with the save.
+TEST_F(SaveTest, AListCutToWhatTheReaderKeepsHasRoomForWhatPlayAddsToIt) {
+  const std::string kLongest = "[" + Repeated("{}", int(record_json::kMostLenientEntries) + 1) + "]";
+  for (const std::string_view list : {"collectibles", "preferences"}) {
+    SCOPED_TRACE(list);
+    memory.files.clear();
+    LaunchOn(fmt::format(R"({{"{}":{}}})", list, kLongest));
+    SaveCoins(5);
+    SavedPreferences::SetInt("TotalScores", 40);
+    DataController().SaveData();
+    Restart();
+    EXPECT_EQ(DataController().Coin(), 5);
+    EXPECT_EQ(SavedPreferences::GetInt("TotalScores"), 40);
+    EXPECT_EQ(log.Count(fmt::format("The save's {} holds", list)), 1);
+  }
 }
 
 // Older versions kept some counts in the preferences, where they are read beside their save until it holds
