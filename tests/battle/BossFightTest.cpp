@@ -180,9 +180,11 @@ TEST_F(BossFightTest, ARunWrittenAtASecondThatCountsComesBackAtIt) {
     const char* moment;
     /// Bosses to slay before the run is written.
     int slain;
-    /// Whether the run is written as the last boss falls rather than while a boss stands.
+    /// Whether the run is written after the last boss fell rather than while a boss stands.
     bool lastFalls;
+    /// Where the run stands as it is written, and comes back.
     int second;
+    /// Whether a boss stands on the field as the run comes back, a fallen last boss again.
     bool bossStands;
   };
   const Case cases[] = {
