@@ -120,6 +120,29 @@ TEST_F(BossFightTest, ANewRunIsResumableFromItsSecondMinuteAndASaveFromTheLastFi
   EXPECT_TRUE(Active<SNewBoss>().front()->isLastBoss);
 }
 
+// An older version wrote every fight but the one saved in the background with the boss's step applied.
+TEST_F(BossFightTest, AnOlderSaveWrittenDuringAFightMeetsThatBossAgain) {
+  const struct {
+    int second;
+    bool isLastBoss;
+  } cases[] = {{65, false}, {130, true}};
+  for (const auto& c : cases) {
+    KillIfRunning();
+    memory.files.clear();
+    PatchSave(
+        fmt::format(R"({{"firstTimeOpen":true,"gameStateData":{{"currentChapter":1,"currentTotalSeconds":{},
+        "currentTimelineIndex":{},"currentTimelineIndex3":{},"totalDefeatedBosses":{},"isResumeFromLastPlay":true}}}})",
+                    c.second, c.isLastBoss ? 2 : 1, c.isLastBoss ? 2 : 1, c.isLastBoss ? 1 : 0));
+    SetPreference("GameStateDataSaved", 1);
+    LaunchIntoMain();
+    EnterBattle(YuxoMessageType::OnResumeButtonClicked, {.armed = false});
+    Wait(1.5);
+    ASSERT_EQ(Active<SNewBoss>().size(), 1) << c.second;
+    EXPECT_EQ(Active<SNewBoss>().front()->isLastBoss, c.isLastBoss) << c.second;
+    EXPECT_EQ(Run().currentTotalSeconds, c.second);
+  }
+}
+
 TEST_F(BossFightTest, ARunSavedAfterItsLastBossFellMeetsItAgainAndCountsItOnce) {
   StartRun({.armed = false});
   AwaitBoss();

@@ -112,12 +112,15 @@ void GamePlayState::StartClock() {
   chapterLength_ = DataFactory().GetChapterLength(run.currentChapter);
   // A run saved past its end, by an older version or an edited file, resumes at the end.
   run.currentTotalSeconds = std::min(run.currentTotalSeconds, chapterLength_);
-  // An older version wrote the last fight with its step applied, and an edited file may too: the run must
-  // meet the last boss again, or it could never be won.
-  if (run.currentTotalSeconds >= chapterLength_) {
-    const int lastStep = DataFactory().GetTimelineIndex(run.currentChapter, chapterLength_);
-    run.currentTimelineIndex = std::min(run.currentTimelineIndex, lastStep - 1);
-  }
+  // An older version wrote a fight with its step applied, and an edited file may too. A run stands at the
+  // second where a boss's step begins only while that boss is on the field, so it meets that boss again; at
+  // the end of the chapter it must, or it could never be won.
+  const SDataFactory& tables = DataFactory();
+  const int seconds = run.currentTotalSeconds, step = tables.GetTimelineIndex(run.currentChapter, seconds);
+  const bool isAtABoss = tables.IsBossEventOccur(run.currentChapter, step) &&
+                         tables.GetTimelineIndex(run.currentChapter, seconds - 1) != step;
+  if (seconds >= chapterLength_ || isAtABoss)
+    run.currentTimelineIndex = std::min(run.currentTimelineIndex, step - 1);
   timeCounter.StartCounting(run.currentTotalSeconds, chapterLength_);
 }
 
