@@ -159,8 +159,7 @@ void RunWatch::AfterFrame(std::string_view save) {
   std::string record = parsed.is_object() ? parsed.value("gameStateData", nlohmann::json()).dump() : "";
   if (std::exchange(savedRecord_, record) == record && !battle) return;
   saved_ = writing ? *writing : RunSnapshot::Take();
-  // The run as it was before the level-up is the run of this write, but for the level and its experience:
-  // a write during a boss, for one, puts the run a second back.
+  // The run as it was before the level-up is the run of this write, but for the level and its experience.
   savedBeforeLevelUp_.reset();
   if (levelUp_ && levelUp_->comesAgain) {
     savedBeforeLevelUp_ = saved_;
