@@ -90,14 +90,6 @@ bool IsPopupOpen(std::string_view name) {
 SPlayer& Hero() { return *ServiceAccess::GameInstance().player; }
 GameStateData& Run() { return *ServiceAccess::DataController().GetGameStateData(); }
 
-constexpr std::string_view kLastBoss =
-    R"(save {"firstTimeOpen":true,"gameStateData":{"currentChapter":1,"currentTotalSeconds":120,)"
-    R"("isResumeFromLastPlay":true}})";
-constexpr std::string_view kLastBossTimeline =
-    R"(table chapter_config {"chapterConfigs":[{"chapterType":0,"timeLine":[0,125],"delay":[0,0],)"
-    R"("numberOfAliens":[1,1],"monsterTypes":["1000","1000"],"events":["","1000"]}]})";
-constexpr std::string_view kWeakBoss = R"(table boss_config {"bossHealthMultiple":10000})";
-
 constexpr std::string_view kPlainLevels =
     R"(table gameplay_config {"bonusUpgradeRate":0,"bonusUpgradeRateSpecial":0})";
 
