@@ -1,5 +1,6 @@
 #include "battle/screens/SResurrectionPopup.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "playtest/Screen.h"
 #include "support/RunTest.h"
 
@@ -36,9 +37,13 @@ class SlowTapTest : public RunTest {
   /// A press and a release that come in one frame, or in two, once the popup has been up so many frames.
   void TapAfter(int frames, std::string_view target, bool inOneFrame) {
     for (int i = 0; i < frames; ++i) Frame();
-    if (!inOneFrame) return Tap(target);
     AwaitShownFrame();
-    const Vec2 at = Screen::Locate(target);
+    TapShown(Screen::Locate(target), inOneFrame);
+  }
+
+  /// A tap on what the display shows now.
+  void TapShown(Vec2 at, bool inOneFrame) {
+    if (!inOneFrame) return TapAt(at);
     Frame();
     input.Push(PointerInput{Phase::Down, 0, at});
     input.Push(PointerInput{Phase::Up, 0, at});
@@ -79,34 +84,42 @@ TEST_F(SlowTapTest, EveryTapOnAPopupThatOpensIsTaken) {
   }
 }
 
-TEST_F(SlowTapTest, APressOnTheReviveOfferThatComesBeforeItRunsOutRevivesWhenItLifts) {
+TEST_F(SlowTapTest, ATapOnAFrameThatShowsTheReviveOfferOpenRevives) {
   const auto openUntilZeroShows = [this] {
     Start();
     Open(YuxoMessageType::OnPlayerRunOutOfHealth, "Revive?", false);
     return WaitUntil([] { return Active<SResurrectionPopup>().front()->countdownText->Text() == "0"; });
   };
-  // A finger comes down in each frame of the countdown's last half second in turn, while the button is there
-  // to press, and lifts in the next frame, which may come after the countdown's end.
-  int presses = 0;
-  for (int frames = 0;; ++frames) {
-    ASSERT_TRUE(openUntilZeroShows());
-    for (int i = 0; i < frames; ++i) Frame();
-    Vec2 at;
-    try {
-      at = Screen::Locate("CardRevive");
-    } catch (const FatalError&) {
-      break;
+  // As the player sees it: the offer is there, in colour.
+  const auto showsOpen = [] {
+    const Widget& look = Widget::Of(*Active<SResurrectionPopup>().front()->wrapper);
+    const auto shown = GetWidgets().LayOut();
+    const auto it = std::ranges::find(shown, &look, &ShownWidget::widget);
+    return it != shown.end() && !it->appearance.greyed;
+  };
+  // Each frame in turn from the first that shows 0 to the offer's end is tapped, with a press that outlasts a
+  // frame and one that does not. Every frame that shows the offer open takes the tap, the one in which its
+  // countdown ends too; from the next, it looks given up.
+  for (const bool inOneFrame : {false, true}) {
+    int open = 0, givenUp = 0;
+    for (int frames = 0;; ++frames) {
+      ASSERT_TRUE(openUntilZeroShows());
+      // Where the button stands until the offer closes.
+      const Vec2 at = Screen::Locate("CardRevive");
+      for (int i = 0; i < frames; ++i) Frame();
+      AwaitShownFrame();
+      if (Active<SResurrectionPopup>().empty()) break;
+      const bool wasOpen = showsOpen();
+      ++(wasOpen ? open : givenUp);
+      TapShown(at, inOneFrame);
+      Wait(1);
+      EXPECT_EQ(Hero().playerProperties.health > 0, wasOpen)
+          << "tapped " << frames << " frames after 0 showed" << (inOneFrame ? ", in one frame" : "");
     }
-    ++presses;
-    input.Push(PointerInput{Phase::Down, 0, at});
-    Frame();
-    input.Push(PointerInput{Phase::Up, 0, at});
-    Frame();
-    Wait(1);
-    EXPECT_GT(Hero().playerProperties.health, 0) << "pressed " << frames << " frames after 0 showed";
+    // The frames that show 0 with time left, at a tenth of a second of countdown a frame.
+    EXPECT_GE(open, 4);
+    EXPECT_GE(givenUp, 1);
   }
-  // The frames that show 0 with time left, at a tenth of a second of countdown a frame.
-  EXPECT_GE(presses, 4);
 
   // One that slides off the button and lifts elsewhere lets the offer run out.
   ASSERT_TRUE(openUntilZeroShows());
