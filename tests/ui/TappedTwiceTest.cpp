@@ -4,13 +4,19 @@
 // of its popup's opening and once it is open, does what it does at the usual frames. The buttons are those on
 // the screen, found as a player finds them, so a button added later is walked too.
 
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <set>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/GameEvent.h"
 #include "core/MessageManager.h"
@@ -209,6 +215,14 @@ void OpenAChest(Playtest& game, SkillChestRewardType reward) {
   ServiceAccess::Events().OnSkillChestOpened(reward);
 }
 
+/// Until its rewards show, whose panel the walk does not tell from the chest's.
+void ShowAChestsRewards(Playtest& game, SkillChestRewardType reward) {
+  OpenAChest(game, reward);
+  game.WaitFor("Open");
+  game.Tap("OpenChest");
+  game.WaitFor("Collect");
+}
+
 /// The resumed run's hero, who has 1 health left, made as sturdy as `kSturdy`, so that no blow while the
 /// walk's taps take their time ends the run.
 constexpr std::string_view kHealthy = R"(save {"gameStateData":{"playerHealth":100000}})";
@@ -268,6 +282,14 @@ std::vector<Start> Starts() {
        {kResumedRun, kHealthy, kSturdy, resumable},
        [](Playtest& game) { OpenAChest(game, SkillChestRewardType::Coin); },
        opens},
+      {"a skill chest's rewards",
+       {kResumedRun, kHealthy, kSturdy, resumable},
+       [](Playtest& game) { ShowAChestsRewards(game, SkillChestRewardType::Skill); },
+       opens},
+      {"a coin chest's rewards",
+       {kResumedRun, kHealthy, kSturdy, resumable},
+       [](Playtest& game) { ShowAChestsRewards(game, SkillChestRewardType::Coin); },
+       opens},
       {"a revive offer",
        {kResumedRun, kFrail, resumable, "pref FirstTimeDie 1"},
        [](Playtest& game) { PlayUntil(game, "Revive"); },
@@ -295,9 +317,36 @@ struct Outcome {
   std::vector<std::string> opened;
 };
 
-std::string Describe(const Outcome& outcome) {
-  return fmt::format("[{}], having opened [{}]", fmt::join(outcome.place, ", "),
-                     fmt::join(outcome.opened, ", "));
+/// Runs `play` in a copy of this process, which leaves this one as it was, and returns what it told: an
+/// outcome, a `fault`, or nothing when the button was not there.
+nlohmann::json InCopy(const std::function<nlohmann::json()>& play) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) Fatal("cannot make a pipe: {}", std::strerror(errno));
+  std::fflush(nullptr);
+  const pid_t copy = ::fork();
+  if (copy < 0) Fatal("cannot fork: {}", std::strerror(errno));
+  if (copy == 0) {
+    ::close(pipe[0]);
+    const std::string answer = play().dump();
+    for (std::size_t written = 0; written < answer.size();) {
+      const ssize_t wrote = ::write(pipe[1], answer.data() + written, answer.size() - written);
+      if (wrote <= 0) break;
+      written += std::size_t(wrote);
+    }
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string answer;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno != EINTR) break;
+    if (got > 0) answer.append(buffer, std::size_t(got));
+  }
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(copy, &status, 0);
+  const nlohmann::json told = nlohmann::json::parse(answer, nullptr, false);
+  return told.is_discarded() ? nlohmann::json{{"fault", fmt::format("the copy broke, {}", status)}} : told;
 }
 
 /// For a step that is followed by `Settle`.
@@ -322,6 +371,8 @@ class Walk {
     const bool opening = !path.empty() || start_.opens;
 
     std::vector<Path> further;
+    /// At slow frames, what a tap on each button does at the usual frames.
+    std::vector<std::pair<std::string, nlohmann::json>> usuals;
     const auto explore = [&](const std::string& key, const std::set<std::string>& place) {
       // Another tab, or the run that a tap starts, is another start's to walk.
       if (path.size() < kDeepest && IsWithin(place, startPlace_) && seen_.insert(place).second) {
@@ -345,30 +396,65 @@ class Walk {
         }
         continue;
       }
-      std::optional<Outcome> usual;
-      {
-        SCOPED_TRACE(trace(Taps::Once, kOpen) + " at the usual frames");
-        usual = Try(path, key, Taps::Once, UsualFrames(), kOpen);
-      }
-      if (!usual) continue;
-      explore(key, usual->place);
-      for (const Taps taps : {Taps::Once, Taps::OnceInAFrame}) {
-        for (int frames = opening ? 0 : kSlowOpeningFrames; frames <= kSlowOpeningFrames; ++frames) {
-          const std::optional<int> opened = frames < kSlowOpeningFrames ? std::optional(frames) : kOpen;
-          SCOPED_TRACE(trace(taps, opened) + " at slow frames");
-          const std::optional<Outcome> slow = Try(path, key, taps, kSlowFrames, opened);
-          if (slow) {
-            EXPECT_EQ(Describe(*slow), Describe(*usual));
-          }
-        }
-      }
+      // Each in a copy of the game as the path left it.
+      SCOPED_TRACE(trace(Taps::Once, kOpen) + " at the usual frames");
+      const nlohmann::json usual = InCopy([&] { return TapInCopy(key, Taps::Once, kOpen); });
+      if (usual.contains("fault")) ADD_FAILURE() << usual["fault"].get<std::string>();
+      if (!usual.contains("place")) continue;
+      explore(key, usual["place"].get<std::set<std::string>>());
+      usuals.emplace_back(key, usual);
     }
+    if (slow_) TryAtSlowFrames(path, opening, usuals);
     return further;
   }
 
   int Tries() const { return tries_; }
 
  private:
+  /// Replays the path at slow frames to the frame after its last step, and from there taps each button in a
+  /// copy of the game in each of the frames of its popup's opening and once it is open, comparing each with
+  /// what the same tap does at the usual frames.
+  void TryAtSlowFrames(const Path& path, bool opening,
+                       const std::vector<std::pair<std::string, nlohmann::json>>& usuals) {
+    try {
+      Replay(path, kSlowFrames, 0);
+    } catch (const FatalError& error) {
+      ADD_FAILURE() << error.what() << " at slow frames\n" << game_->Circumstances();
+      return;
+    }
+    for (const auto& [key, usual] : usuals) {
+      for (const Taps taps : {Taps::Once, Taps::OnceInAFrame}) {
+        for (int frames = opening ? 0 : kSlowOpeningFrames; frames <= kSlowOpeningFrames; ++frames) {
+          const std::optional<int> opened = frames < kSlowOpeningFrames ? std::optional(frames) : kOpen;
+          const nlohmann::json slow = InCopy([&] { return TapInCopy(key, taps, opened); });
+          if (slow.is_null()) continue;
+          ++tries_;
+          EXPECT_EQ(slow.dump(), usual.dump())
+              << fmt::format("{} on {}{} after [{}] from {} at slow frames", NameOf(taps), key,
+                             opened ? fmt::format(", {} frames into its opening", *opened) : "",
+                             fmt::join(path, ", "), start_.name);
+        }
+      }
+    }
+  }
+
+  /// In a copy: lets so many frames pass, or lets all settle, and taps the button, if it is there.
+  nlohmann::json TapInCopy(const std::string& key, Taps taps, std::optional<int> frames) {
+    try {
+      frames ? game_->Frames(*frames) : Settle(*game_);
+      game_->AwaitShownFrame();
+      const std::optional<Vec2> point = Find(key);
+      if (!point) {
+        if (!frames) Fatal("{} is not there", key);
+        return nullptr;
+      }
+      const Outcome outcome = Tap(*point, taps);
+      return {{"place", outcome.place}, {"opened", outcome.opened}};
+    } catch (const FatalError& error) {
+      return {{"fault", fmt::format("{}\n{}", error.what(), game_->Circumstances())}};
+    }
+  }
+
   static std::string_view NameOf(Taps taps) {
     constexpr std::string_view kNames[] = {"two taps in a frame", "two fingers", "two taps as it opens",
                                            "a tap", "a tap in one frame"};

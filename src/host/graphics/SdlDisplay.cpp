@@ -98,14 +98,17 @@ SdlPainter& OffscreenDisplay::Painter() {
 }
 
 TextureId OffscreenDisplay::CreateTexture(int width, int height) {
+  if (drawsNothing_) return TextureId{++texturesNamed_};
   return Painter().CreateTexture(width, height);
 }
 
 void OffscreenDisplay::UpdateTexture(TextureId texture, int x, int y, const Bitmap& bitmap) {
-  Painter().UpdateTexture(texture, x, y, bitmap);
+  if (!drawsNothing_) Painter().UpdateTexture(texture, x, y, bitmap);
 }
 
-void OffscreenDisplay::DestroyTexture(TextureId texture) { Painter().DestroyTexture(texture); }
+void OffscreenDisplay::DestroyTexture(TextureId texture) {
+  if (!drawsNothing_) Painter().DestroyTexture(texture);
+}
 
 void OffscreenDisplay::Paint(Color background, std::span<const Vertex> vertices,
                              std::span<const DrawBatch> batches) {
