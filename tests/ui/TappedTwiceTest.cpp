@@ -589,7 +589,8 @@ std::vector<std::tuple<int, bool>> Walks() {
 INSTANTIATE_TEST_SUITE_P(Starts, TappedTwiceTest, testing::ValuesIn(Walks()),
                          [](const testing::TestParamInfo<std::tuple<int, bool>>& info) {
                            std::string name;
-                           for (const char letter : Starts().at(std::get<0>(info.param)).name) {
+                           const std::string_view start = Starts().at(std::get<0>(info.param)).name;
+                           for (const char letter : start) {
                              if (std::isalnum(letter)) name += letter;
                            }
                            return std::get<1>(info.param) ? name + "AtSlowFrames" : name;
