@@ -61,8 +61,14 @@ Routine SResurrectionPopup::RunOutRoutine() {
   // that came may lift later still. From now on the offer looks given up.
   Widget& look = Widget::Of(*wrapper);
   look.SetGreyed(true);
-  while (GetWidgets().MayYetBeTapped(look) || GetWidgets().IsPressing(Object())) co_yield NextFrame();
-  Exit();
+  while (!isCountdownCancelled_ && (GetWidgets().MayYetBeTapped(look) || GetWidgets().IsPressing(Object())))
+    co_yield NextFrame();
+  // Such a tap may have answered the offer, or started an ad, which stops the countdown for good.
+  if (!isCountdownCancelled_) {
+    Exit();
+  } else if (!isAnswered_) {
+    look.SetGreyed(false);
+  }
 }
 
 void SResurrectionPopup::FreeRevive() {
