@@ -371,7 +371,7 @@ class Walk {
     const bool opening = !path.empty() || start_.opens;
 
     std::vector<Path> further;
-    /// At slow frames, what a tap on each button does at the usual frames.
+    // At slow frames, what a tap on each button does at the usual frames.
     std::vector<std::pair<std::string, nlohmann::json>> usuals;
     const auto explore = [&](const std::string& key, const std::set<std::string>& place) {
       // Another tab, or the run that a tap starts, is another start's to walk.
@@ -381,23 +381,18 @@ class Walk {
       }
     };
     for (const std::string& key : keys) {
-      const auto trace = [&](Taps taps, std::optional<int> frames) {
-        return fmt::format("{} on {}{} after [{}] from {}", NameOf(taps), key,
-                           frames ? fmt::format(", {} frames into its opening", *frames) : "",
-                           fmt::join(path, ", "), start_.name);
-      };
       if (!slow_) {
         for (const Taps taps : {Taps::TwiceInAFrame, Taps::TwoFingers, Taps::TwiceAsItOpens}) {
           if (taps == Taps::TwiceAsItOpens && !opening) continue;
           const std::optional<int> frames = taps == Taps::TwiceAsItOpens ? kOpeningFrames : kOpen;
-          SCOPED_TRACE(trace(taps, frames));
+          SCOPED_TRACE(Trace(path, key, taps, frames));
           const std::optional<Outcome> outcome = Try(path, key, taps, UsualFrames(), frames);
           if (outcome && taps == Taps::TwiceInAFrame) explore(key, outcome->place);
         }
         continue;
       }
       // Each in a copy of the game as the path left it.
-      SCOPED_TRACE(trace(Taps::Once, kOpen) + " at the usual frames");
+      SCOPED_TRACE(Trace(path, key, Taps::Once, kOpen) + " at the usual frames");
       const nlohmann::json usual = InCopy([&] { return TapInCopy(key, Taps::Once, kOpen); });
       if (usual.contains("fault")) ADD_FAILURE() << usual["fault"].get<std::string>();
       if (!usual.contains("place")) continue;
@@ -429,10 +424,7 @@ class Walk {
           const nlohmann::json slow = InCopy([&] { return TapInCopy(key, taps, opened); });
           if (slow.is_null()) continue;
           ++tries_;
-          EXPECT_EQ(slow.dump(), usual.dump())
-              << fmt::format("{} on {}{} after [{}] from {} at slow frames", NameOf(taps), key,
-                             opened ? fmt::format(", {} frames into its opening", *opened) : "",
-                             fmt::join(path, ", "), start_.name);
+          EXPECT_EQ(slow.dump(), usual.dump()) << Trace(path, key, taps, opened) << " at slow frames";
         }
       }
     }
@@ -455,10 +447,12 @@ class Walk {
     }
   }
 
-  static std::string_view NameOf(Taps taps) {
+  std::string Trace(const Path& path, const std::string& key, Taps taps, std::optional<int> frames) const {
     constexpr std::string_view kNames[] = {"two taps in a frame", "two fingers", "two taps as it opens",
                                            "a tap", "a tap in one frame"};
-    return kNames[int(taps)];
+    return fmt::format("{} on {}{} after [{}] from {}", kNames[int(taps)], key,
+                       frames ? fmt::format(", {} frames into its opening", *frames) : "",
+                       fmt::join(path, ", "), start_.name);
   }
 
   VirtualMachine::Options UsualFrames() const { return slow_ ? kSmallScreen : VirtualMachine::Options{}; }
