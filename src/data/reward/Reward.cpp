@@ -67,11 +67,15 @@ Picture Equipment::GetIconCategory() const { return EquipmentIcons().GetEquipmen
 Picture Equipment::GetBackgroundCategory() const { return EquipmentIcons().GetCategoryBackground(tier); }
 
 void Equipment::Store() {
-  KeepInBounds();
   if (!Owned().HasRoomFor(1)) {
     Log("The bag is full, and takes no item of kind {}", ToInt(type));
     return ShowFullBag();
   }
+  StoreInTheirPlace();
+}
+
+void Equipment::StoreInTheirPlace() {
+  KeepInBounds();
   Owned().collection.push_back(shared_from_this());
 }
 
