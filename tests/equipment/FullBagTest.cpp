@@ -92,6 +92,32 @@ TEST_F(FullBagTest, AChestIsOpenedOrRefusedButNothingIsLostAtTheNextLaunch) {
   }
 }
 
+// A pack that holds items is refused before it is confirmed, and so before it is paid for, when they do not
+// fit.
+TEST_F(FullBagTest, APackThatHoldsItemsIsRefusedBeforeItsConfirmation) {
+  for (const bool fits : {true, false}) {
+    SCOPED_TRACE(fits);
+    LaunchWithBag(kMost - fits, SIZE_MAX, 0);
+    Tap("ShopTab");
+    Wait(0.5);
+    for (int i = 0; i < 2; ++i) {
+      Tap("NextPack");
+      Wait(1);
+    }
+    Tap("StarterPack3/Get");
+    Wait(0.3);
+    if (fits) {
+      Expect("No money is taken");
+    } else {
+      Expect("The bag is full");
+      ExpectNo("No money is taken");
+    }
+    Kill();
+    ExpectSave("/shopData/purchasedIDs", "[]");
+    memory.files.clear();
+  }
+}
+
 // A gain that no one pays for, such as a run's items or a chest of the chapters, takes as many as fit, tells
 // the player of the rest and keeps the rest of the gain.
 TEST_F(FullBagTest, AGainThatFindsTheBagFullKeepsWhatFitsAndSaysSo) {
