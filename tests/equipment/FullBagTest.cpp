@@ -118,6 +118,31 @@ TEST_F(FullBagTest, APackThatHoldsItemsIsRefusedBeforeItsConfirmation) {
   }
 }
 
+// A claim of the pass that holds an item stays to be claimed while the bag has no room for it.
+TEST_F(FullBagTest, APassClaimThatHoldsAnItemWaitsForRoomInTheBag) {
+  for (const bool fits : {false, true}) {
+    SCOPED_TRACE(fits);
+    PatchSave(R"({"playerData": {"numberOfAdsWatched": 160}})");
+    LaunchWithBag(kMost - fits, SIZE_MAX, 0);
+    Tap("RoyalPassButton");
+    Wait(0.5);
+    Drag("PassLevels", {0, -13000});
+    Wait(1);
+    Tap("PassLevel50/ClaimDiamond");
+    Wait(0.3);
+    if (fits) {
+      WaitFor("Continue");
+    } else {
+      Expect("The bag is full");
+      Expect("Claim");
+    }
+    EXPECT_EQ(Bag().size(), kMost);
+    Kill();
+    ExpectSave("/passData/receiveData/rewardDiamond/49", fits ? "true" : "false");
+    memory.files.clear();
+  }
+}
+
 // A gain that no one pays for, such as a run's items or a chest of the chapters, takes as many as fit, tells
 // the player of the rest and keeps the rest of the gain.
 TEST_F(FullBagTest, AGainThatFindsTheBagFullKeepsWhatFitsAndSaysSo) {

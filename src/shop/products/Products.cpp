@@ -1,8 +1,5 @@
 #include "shop/products/Products.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include "core/BehaviourUtility.h"
 #include "data/SDataFactory.h"
 #include "data/save/ShopData.h"
@@ -13,20 +10,6 @@
 #include "ui/reward/RewardTiles.h"
 
 namespace quarnix {
-namespace {
-
-/// The items that the product puts into the bag.
-std::size_t ItemsOf(const std::vector<Collectible>& product) {
-  std::size_t items = 0;
-  for (const Collectible& part : product) {
-    if (part.id == CollectibleType::RandomEquipments)
-      items += static_cast<std::size_t>(std::max(part.amount, 0));
-  }
-  return items;
-}
-
-}  // namespace
-
 void SPurchaseConfirmation::Confirm() {
   // Without its closing animation, which would lie over the rewards.
   Destroy();
@@ -37,7 +20,7 @@ bool SProductButton::IsPurchased() const { return shop::Data().HasPurchased(prod
 
 void SProductButton::RequestPurchase() {
   if (!DataFactory().HasProduct(productId)) return LogError("The product table has no product {}", productId);
-  if (!shop::HasRoomInBag(ItemsOf(DataFactory().GetIAPProductByID(productId)))) return;
+  if (!shop::HasRoomInBag(shop::ItemsIn(DataFactory().GetIAPProductByID(productId)))) return;
   confirmation_ = Instantiate(confirmationPrefab, {.inactive = true});
   confirmation_->onConfirmed = {this, [this] { onPurchased(productId); }};
   confirmation_->Display();
