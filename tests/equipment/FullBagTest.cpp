@@ -143,6 +143,46 @@ TEST_F(FullBagTest, APassClaimThatHoldsAnItemWaitsForRoomInTheBag) {
   }
 }
 
+// A quick earn whose items do not fit is refused before its energy or its ad.
+TEST_F(FullBagTest, AQuickEarnThatHoldsItemsIsRefusedBeforeItIsPaid) {
+  for (const bool fits : {false, true}) {
+    SCOPED_TRACE(fits);
+    LaunchWithBag(kMost - fits, SIZE_MAX, 0);
+    Kill();
+    PatchSave(R"({"collectibles": [{"id": 4, "amount": 25}], "functionLockSateData": {"lockStates":
+        [{"id": 0, "notificationEnable": false, "lockState": 1},
+        {"id": 4, "notificationEnable": false, "lockState": 1}, {"id": 7, "notificationEnable": false, "lockState": 1}]}})");
+    LaunchIntoMain();
+    Wait(1);
+    Tap("OfflineEarningButton");
+    Wait(0.5);
+    Tap("QuickEarn");
+    WaitFor("Remaining: 4");
+    Wait(0.3);
+    Tap("QuickEarnAd");
+    Wait(0.3);
+    EXPECT_EQ(ads.CoversScreen(), fits);
+    if (fits) {
+      Tap("CloseAd");
+      Wait(1);
+    } else {
+      Expect("The bag is full");
+    }
+    Tap("QuickEarnEnergy");
+    Wait(0.3);
+    if (fits) {
+      WaitFor("Continue");
+    } else {
+      Expect("The bag is full");
+      ExpectNo("Continue");
+    }
+    EXPECT_EQ(DataController().Enegy(), fits ? 15 : 25);
+    EXPECT_EQ(Bag().size(), kMost);
+    Kill();
+    memory.files.clear();
+  }
+}
+
 // A gain that no one pays for, such as a run's items or a chest of the chapters, takes as many as fit, tells
 // the player of the rest and keeps the rest of the gain.
 TEST_F(FullBagTest, AGainThatFindsTheBagFullKeepsWhatFitsAndSaysSo) {
