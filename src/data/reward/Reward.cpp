@@ -1,6 +1,7 @@
 #include "data/reward/Reward.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/BehaviourUtility.h"
@@ -110,6 +111,15 @@ Reward Reward::Clone() const {
     copy.blueprints.push_back(std::make_shared<EquipmentBlueprint>(blueprint->category, blueprint->amount));
   }
   return copy;
+}
+
+void Reward::FitToBag() {
+  std::size_t fit = 0;
+  while (fit < equipments.size() && Owned().HasRoomFor(fit + 1)) ++fit;
+  if (fit == equipments.size()) return;
+  Log("The bag is full, and takes {} of {} items", fit, equipments.size());
+  equipments.resize(fit);
+  ShowFullBag();
 }
 
 void CollectibleRewardResolver::ResolveRewards(const RewardList& rewards) const {

@@ -163,6 +163,7 @@ void SPopupOfflineEarning::ClaimBtn() {
   claimButton->SetInteractable(false);
   offlinePopup->ClearReward();
   Events().OnUpdateCollectible();
+  rewards_.reward.FitToBag();
   const RewardList rewards = rewards_.reward.ToDisplayableRewards();
   rewardDisplayer->Present(rewards);
 
