@@ -10,6 +10,7 @@
 #include "ui/reward/RewardTiles.h"
 
 namespace quarnix {
+
 void SPurchaseConfirmation::Confirm() {
   // Without its closing animation, which would lie over the rewards.
   Destroy();
