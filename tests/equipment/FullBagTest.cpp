@@ -7,7 +7,10 @@
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
+#include "engine/scene/Scene.h"
 #include "playtest/Playtest.h"
+#include "ui/reward/SCollectibleAppearance.h"
+#include "ui/reward/SRewardDisplayer.h"
 
 namespace quarnix {
 namespace {
@@ -181,6 +184,45 @@ TEST_F(FullBagTest, AQuickEarnThatHoldsItemsIsRefusedBeforeItIsPaid) {
     Kill();
     memory.files.clear();
   }
+}
+
+// An offline claim lists the items that the bag takes, and no other.
+TEST_F(FullBagTest, AnOfflineClaimListsOnlyTheItemsThatTheBagTakes) {
+  const auto shownTiles = [] {
+    int tiles = 0;
+    for (const SceneObject* root : CurrentScene().Roots()) {
+      for (const auto& panel : root->GetAllInChildren<SRewardDisplayer>()) {
+        if (panel->Object().IsActiveInHierarchy()) tiles += panel->collectibleAppearance->Count();
+      }
+    }
+    return tiles;
+  };
+  int tiles[2] = {};
+  // Twelve hours away earn two items.
+  for (const std::size_t room : {2, 1}) {
+    SCOPED_TRACE(room);
+    LaunchWithBag(kMost - room, SIZE_MAX, 0);
+    Kill();
+    PatchSave(
+        R"({"functionLockSateData": {"lockStates": [{"id": 0, "notificationEnable": false, "lockState": 1},
+        {"id": 4, "notificationEnable": false, "lockState": 1}, {"id": 7, "notificationEnable": false, "lockState": 1}]}})");
+    LaunchIntoMain();
+    Kill();
+    clock.Advance(12 * 3600);
+    LaunchIntoMain();
+    Wait(1);
+    Tap("OfflineEarningButton");
+    WaitFor("Offline time: 12:00");
+    Wait(0.3);
+    Tap("Claim");
+    WaitFor("Continue");
+    Wait(1);
+    tiles[room == 1] = shownTiles();
+    EXPECT_EQ(Bag().size(), kMost);
+    Kill();
+    memory.files.clear();
+  }
+  EXPECT_EQ(tiles[0] - tiles[1], 1);
 }
 
 // A gain that no one pays for, such as a run's items or a chest of the chapters, takes as many as fit, tells
