@@ -26,9 +26,10 @@ class FullBagTest : public testing::Test, public Playtest, public ServiceAccess 
   /// then items of a kind that this version does not know.
   void LaunchWithBag(std::size_t items, std::size_t bytes, std::size_t unknown) {
     PatchSave(
-        R"({"firstTimeOpen": true, "collectibles": [{"id": 1, "amount": 99000}, {"id": 2, "amount": 9000}],
-        "functionLockSateData": {"lockStates": [{"id": 0, "notificationEnable": false, "lockState": 1},
-        {"id": 4, "notificationEnable": false, "lockState": 1}]}})");
+        R"({"firstTimeOpen": true, "collectibles": [{"id": 1, "amount": 99000}, {"id": 2, "amount": 9000},
+        {"id": 4, "amount": 25}], "functionLockSateData": {"lockStates": [{"id": 0, "notificationEnable": false,
+        "lockState": 1}, {"id": 4, "notificationEnable": false, "lockState": 1}, {"id": 7, "notificationEnable":
+        false, "lockState": 1}]}})");
     LaunchIntoMain();
     const auto item = [](EquipmentType type) { return std::make_shared<Equipment>(type, 1, 1); };
     // A comma and the item.
@@ -151,12 +152,6 @@ TEST_F(FullBagTest, AQuickEarnThatHoldsItemsIsRefusedBeforeItIsPaid) {
   for (const bool fits : {false, true}) {
     SCOPED_TRACE(fits);
     LaunchWithBag(kMost - fits, SIZE_MAX, 0);
-    Kill();
-    PatchSave(R"({"collectibles": [{"id": 4, "amount": 25}], "functionLockSateData": {"lockStates":
-        [{"id": 0, "notificationEnable": false, "lockState": 1},
-        {"id": 4, "notificationEnable": false, "lockState": 1}, {"id": 7, "notificationEnable": false, "lockState": 1}]}})");
-    LaunchIntoMain();
-    Wait(1);
     Tap("OfflineEarningButton");
     Wait(0.5);
     Tap("QuickEarn");
@@ -202,11 +197,6 @@ TEST_F(FullBagTest, AnOfflineClaimListsOnlyTheItemsThatTheBagTakes) {
   for (const std::size_t room : {2, 1}) {
     SCOPED_TRACE(room);
     LaunchWithBag(kMost - room, SIZE_MAX, 0);
-    Kill();
-    PatchSave(
-        R"({"functionLockSateData": {"lockStates": [{"id": 0, "notificationEnable": false, "lockState": 1},
-        {"id": 4, "notificationEnable": false, "lockState": 1}, {"id": 7, "notificationEnable": false, "lockState": 1}]}})");
-    LaunchIntoMain();
     Kill();
     clock.Advance(12 * 3600);
     LaunchIntoMain();
