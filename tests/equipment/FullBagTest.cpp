@@ -212,7 +212,7 @@ TEST_F(FullBagTest, AnOfflineClaimListsOnlyTheItemsThatTheBagTakes) {
     Kill();
     memory.files.clear();
   }
-  EXPECT_EQ(tiles[0] - tiles[1], 1);
+  EXPECT_EQ(tiles[0] - tiles[1], 1) << tiles[0] << " and " << tiles[1] << " tiles";
 }
 
 // A gain that no one pays for, such as a run's items or a chest of the chapters, takes as many as fit, tells
