@@ -4,9 +4,9 @@
 #include "data/SDataFactory.h"
 #include "engine/widgets/Label.h"
 #include "progression/locks/FunctionLockController.h"
-#include "ui/reward/SCollectibleAppearance.h"
 #include "support/KillAfterEachFile.h"
 #include "support/RunTest.h"
+#include "ui/reward/SCollectibleAppearance.h"
 
 namespace quarnix {
 namespace {
