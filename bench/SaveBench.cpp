@@ -7,15 +7,19 @@
 namespace quarnix {
 namespace {
 
-/// All the work of one save but the disk's.
-void SaveWithFullBag(benchmark::State& state) {
-  constexpr int kItems = 1000;
+GameData WithFullBag() {
   GameData data({{CollectibleType::Coin, 123'456}}, LocalTime{});
-  for (int i = 0; i < kItems; ++i) {
-    const EquipmentType type = kEquipmentTypes[static_cast<std::size_t>(i) % kEquipmentTypes.size()];
-    data.equipments.collection.push_back(std::make_shared<Equipment>(type, 1 + i % 50, 1 + i % kGodTier));
+  for (std::size_t i = 0; i < EquipmentCollection::kMostItems; ++i) {
+    const EquipmentType type = kEquipmentTypes[i % kEquipmentTypes.size()];
+    data.equipments.collection.push_back(
+        std::make_shared<Equipment>(type, 1 + int(i) % 50, 1 + int(i) % kGodTier));
   }
+  return data;
+}
 
+/// All the work of one save but the disk's, with the fullest bag that play makes.
+void SaveWithFullBag(benchmark::State& state) {
+  const GameData data = WithFullBag();
   std::string bytes;
   for (auto _ : state) {
     bytes = Utils::XOROperator(SaveToJson(data), "thirteen-long");
@@ -23,7 +27,18 @@ void SaveWithFullBag(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(SaveWithFullBag)->Name("Save/1000items")->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveWithFullBag)->Name("Save/fullBag")->Unit(benchmark::kMillisecond);
+
+/// All the work of one read but the disk's, tables and repairs included, with the fullest bag.
+void ReadWithFullBag(benchmark::State& state) {
+  const std::string bytes = Utils::XOROperator(SaveToJson(WithFullBag()), "thirteen-long");
+  for (auto _ : state) {
+    GameData data({}, LocalTime{});
+    benchmark::DoNotOptimize(ReadSave(Utils::XOROperator(bytes, "thirteen-long"), data));
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(ReadWithFullBag)->Name("Read/fullBag")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quarnix

@@ -14,6 +14,7 @@
 #include "progression/tutorial/TutorialController.h"
 #include "services/analytics/FirebaseEventTracker.h"
 #include "shop/ShopSteps.h"
+#include "shop/chests/ChestPanels.h"
 #include "shop/chests/SGatchaChestMenu.h"
 #include "shop/currency/CurrencyPanels.h"
 #include "ui/popup/SPopupMenuManager.h"
@@ -62,9 +63,9 @@ void SShopState::OpenEpicChest() {
 }
 
 void SShopState::OpenEpicChest10() {
-  constexpr int kChests = 10, kGemsCountedAsSpent = 2300;
+  constexpr int kGemsCountedAsSpent = 2300;
   shop::ReportAchievement(AchievementType::SpendGem, kGemsCountedAsSpent);
-  DeliverChest(gatchaChest_->GetEpicChestRewards(kChests), ChestType::Epic);
+  DeliverChest(gatchaChest_->GetEpicChestRewards(SLargeDepot::kChests), ChestType::Epic);
 }
 
 void SShopState::DeliverChest(const EquipmentList& items, ChestType chest,

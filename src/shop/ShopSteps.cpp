@@ -13,6 +13,7 @@
 #include "progression/quests/DailyQuestController.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseEventTracker.h"
+#include "ui/Toast.h"
 #include "ui/reward/SRewardDisplayer.h"
 
 namespace quarnix::shop {
@@ -28,6 +29,12 @@ bool TryPay(CollectibleType currency, int price) {
   if (balance < price) return false;
   balance -= price;
   return true;
+}
+
+bool HasRoomInBag(std::size_t items) {
+  if (Services::DataController().GetGameData().equipments.HasRoomFor(items)) return true;
+  ShowFullBag();
+  return false;
 }
 
 void Grant(SRewardDisplayer& panel, const RewardList& rewards) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "data/config/CollectibleType.h"
@@ -23,6 +24,10 @@ const FirebaseEventTracker& Tracker();
 
 /// Takes the price from the balance, or nothing if the balance is too low. The caller asks for the save.
 bool TryPay(CollectibleType currency, int price);
+
+/// Whether the bag takes that many more items, which is asked before they are paid for. Tells the player
+/// when it does not.
+bool HasRoomInBag(std::size_t items);
 
 /// Lists the rewards on the panel, stores them and saves.
 void Grant(SRewardDisplayer& panel, const RewardList& rewards);

@@ -52,4 +52,6 @@ void ShowToast(std::string_view text) {
 
 void ShowShortfall(CollectibleType currency) { ShowToast(fmt::format("Not enough {}", PluralOf(currency))); }
 
+void ShowFullBag() { ShowToast("The bag is full"); }
+
 }  // namespace quarnix

@@ -24,5 +24,7 @@ class SToast : public SceneSingleton<SToast> {
 void ShowToast(std::string_view text);
 /// Tells the player what a payment lacked: "Not enough gems".
 void ShowShortfall(CollectibleType currency);
+/// Tells the player that the bag takes no more items.
+void ShowFullBag();
 
 }  // namespace quarnix

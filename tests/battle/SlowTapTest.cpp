@@ -1,5 +1,6 @@
 #include "battle/screens/SResurrectionPopup.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "playtest/Screen.h"
 #include "support/RunTest.h"
 
@@ -36,9 +37,31 @@ class SlowTapTest : public RunTest {
   /// A press and a release that come in one frame, or in two, once the popup has been up so many frames.
   void TapAfter(int frames, std::string_view target, bool inOneFrame) {
     for (int i = 0; i < frames; ++i) Frame();
-    if (!inOneFrame) return Tap(target);
     AwaitShownFrame();
-    const Vec2 at = Screen::Locate(target);
+    TapShown(Screen::Locate(target), inOneFrame);
+  }
+
+  /// The revive offer at the player's death, so many deaths into the run, until its countdown shows 0.
+  bool OpenUntilZeroShows(int diedBefore = 0) {
+    Start();
+    Run().dieTime = diedBefore;
+    Open(YuxoMessageType::OnPlayerRunOutOfHealth, "Revive?", false);
+    return WaitUntil([] { return Active<SResurrectionPopup>().front()->countdownText->Text() == "0"; });
+  }
+
+  /// As the player sees it in the last frame: the offer is there, in colour.
+  static bool ShowsReviveOfferOpen() {
+    const auto offers = Active<SResurrectionPopup>();
+    if (offers.empty()) return false;
+    const Widget& look = Widget::Of(*offers.front()->wrapper);
+    const auto shown = GetWidgets().LayOut();
+    const auto it = std::ranges::find(shown, &look, &ShownWidget::widget);
+    return it != shown.end() && !it->appearance.greyed;
+  }
+
+  /// A tap on what the display shows now.
+  void TapShown(Vec2 at, bool inOneFrame) {
+    if (!inOneFrame) return TapAt(at);
     Frame();
     input.Push(PointerInput{Phase::Down, 0, at});
     input.Push(PointerInput{Phase::Up, 0, at});
@@ -79,37 +102,33 @@ TEST_F(SlowTapTest, EveryTapOnAPopupThatOpensIsTaken) {
   }
 }
 
-TEST_F(SlowTapTest, APressOnTheReviveOfferThatComesBeforeItRunsOutRevivesWhenItLifts) {
-  const auto openUntilZeroShows = [this] {
-    Start();
-    Open(YuxoMessageType::OnPlayerRunOutOfHealth, "Revive?", false);
-    return WaitUntil([] { return Active<SResurrectionPopup>().front()->countdownText->Text() == "0"; });
-  };
-  // A finger comes down in each frame of the countdown's last half second in turn, while the button is there
-  // to press, and lifts in the next frame, which may come after the countdown's end.
-  int presses = 0;
-  for (int frames = 0;; ++frames) {
-    ASSERT_TRUE(openUntilZeroShows());
-    for (int i = 0; i < frames; ++i) Frame();
-    Vec2 at;
-    try {
-      at = Screen::Locate("CardRevive");
-    } catch (const FatalError&) {
-      break;
+TEST_F(SlowTapTest, ATapOnAFrameThatShowsTheReviveOfferOpenRevives) {
+  // Each frame in turn from the first that shows 0 to the offer's end is tapped, with a press that outlasts a
+  // frame and one that does not. Every frame that shows the offer open takes the tap, the last too, whose tap
+  // comes in after the countdown's end; the frame in which it ends shows the offer given up.
+  for (const bool inOneFrame : {false, true}) {
+    int open = 0, givenUp = 0;
+    for (int frames = 0;; ++frames) {
+      ASSERT_TRUE(OpenUntilZeroShows());
+      // Where the button stands until the offer closes.
+      const Vec2 at = Screen::Locate("CardRevive");
+      for (int i = 0; i < frames; ++i) Frame();
+      AwaitShownFrame();
+      if (Active<SResurrectionPopup>().empty()) break;
+      const bool wasOpen = ShowsReviveOfferOpen();
+      ++(wasOpen ? open : givenUp);
+      TapShown(at, inOneFrame);
+      Wait(1);
+      EXPECT_EQ(Hero().playerProperties.health > 0, wasOpen)
+          << "tapped " << frames << " frames after 0 showed" << (inOneFrame ? ", in one frame" : "");
     }
-    ++presses;
-    input.Push(PointerInput{Phase::Down, 0, at});
-    Frame();
-    input.Push(PointerInput{Phase::Up, 0, at});
-    Frame();
-    Wait(1);
-    EXPECT_GT(Hero().playerProperties.health, 0) << "pressed " << frames << " frames after 0 showed";
+    // The frames that show 0 with time left, at a tenth of a second of countdown a frame.
+    EXPECT_GE(open, 4);
+    EXPECT_GE(givenUp, 1);
   }
-  // The frames that show 0 with time left, at a tenth of a second of countdown a frame.
-  EXPECT_GE(presses, 4);
 
   // One that slides off the button and lifts elsewhere lets the offer run out.
-  ASSERT_TRUE(openUntilZeroShows());
+  ASSERT_TRUE(OpenUntilZeroShows());
   const Vec2 at = Screen::Locate("CardRevive");
   input.Push(PointerInput{Phase::Down, 0, at});
   Wait(1);
@@ -118,6 +137,27 @@ TEST_F(SlowTapTest, APressOnTheReviveOfferThatComesBeforeItRunsOutRevivesWhenItL
   input.Push(PointerInput{Phase::Up, 0, at + Vec2(0, 200)});
   EXPECT_TRUE(WaitUntil([] { return Active<SResurrectionPopup>().empty(); }, 2));
   EXPECT_EQ(Hero().playerProperties.health, 0);
+}
+
+TEST_F(SlowTapTest, AnAdTappedOnTheLastFrameThatShowsTheReviveOfferOpenStopsItsCountdown) {
+  // An ad closed before its reward, and the first of two that are watched: either way the offer stays open,
+  // in colour, until it is answered.
+  for (const int diedBefore : {0, 1}) {
+    ASSERT_TRUE(OpenUntilZeroShows(diedBefore));
+    const Vec2 at = Screen::Locate("AdRevive");
+    // The countdown ends in this frame, so the display shows at most the one before, with the offer open.
+    ASSERT_TRUE(WaitUntil([] { return !ShowsReviveOfferOpen(); }));
+    input.Push(PointerInput{Phase::Down, 0, at});
+    input.Push(PointerInput{Phase::Up, 0, at});
+    Frame();
+    ASSERT_TRUE(ads.CoversScreen()) << "after " << diedBefore << " deaths";
+    if (diedBefore == 0) Tap("CloseAd");
+    ASSERT_TRUE(WaitUntil([this] { return !ads.CoversScreen(); }));
+    Wait(10);
+    EXPECT_TRUE(Screen::Shows(diedBefore == 0 ? "1/1" : "2/2")) << "after " << diedBefore << " deaths";
+    EXPECT_TRUE(ShowsReviveOfferOpen()) << "after " << diedBefore << " deaths";
+    EXPECT_EQ(Hero().playerProperties.health, 0) << "after " << diedBefore << " deaths";
+  }
 }
 
 }  // namespace

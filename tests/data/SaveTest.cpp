@@ -2,6 +2,7 @@
 
 #include "core/Utils.h"
 #include "data/SavedPreferences.h"
+#include "data/json/RecordJson.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
 #include "engine/storage/Preferences.h"
@@ -134,25 +135,51 @@ TEST_F(SaveTest, ASaveTooLargeToBeReadAgainIsNotWrittenAndTheLastOneStays) {
   EXPECT_EQ(DataController().Coin(), 5);
 }
 
-TEST_F(SaveTest, TheLargestBagThatASaveHoldsComesBackWholeAndIsNoDamage) {
-  // As many of the smallest item as a save that is still written can hold.
-  const auto item = [] { return std::make_shared<Equipment>(EquipmentType::MarsBelt, 1, 1); };
-  DataController().SetCoin(5);
-  Save().equipments.collection.push_back(item());
-  const std::size_t one = SaveToJson(Save()).size();
-  Save().equipments.collection.push_back(item());
-  const std::size_t each = SaveToJson(Save()).size() - one, empty = one - each;
-  const std::size_t most = (SaveFile::kMostBytes - empty) / each;
-  while (Save().equipments.collection.size() < most) Save().equipments.collection.push_back(item());
-  ASSERT_LE(SaveToJson(Save()).size(), SaveFile::kMostBytes);
-  DataController().SaveData();
-  ASSERT_EQ(log.Count("Error: The save is not written"), 0);
+// The fullest bag that play makes, of the largest item, in no more than 1.5 MiB, and the largest that a save
+// of an older version holds, of the smallest: each is written again after a gain and read back whole.
+TEST_F(SaveTest, TheLargestBagsThatASaveHoldsComeBackWholeAndAreNoDamage) {
+  const struct {
+    std::string_view bag;
+    std::shared_ptr<Equipment> item;
+    std::size_t bytes, most;
+  } kCases[] = {
+      {"the fullest",
+       std::make_shared<Equipment>(EquipmentType::GunslingerHeavy, Equipment::kHighestLevel, kGodTier),
+       std::size_t{3} << 19, EquipmentCollection::kMostItems},
+      {"of an older version", std::make_shared<Equipment>(EquipmentType::MarsBelt, 1, 1),
+       SaveFile::kMostOlderBytes, SIZE_MAX},
+  };
+  for (const auto& [bag, item, bytes, most] : kCases) {
+    SCOPED_TRACE(bag);
+    memory.files.clear();
+    Restart();
+    item->index = std::numeric_limits<int>::min();
+    item->newlyAdded = false;
+    const auto copy = [&item] { return std::make_shared<Equipment>(*item); };
+    DataController().SetCoin(5);
+    Save().equipments.collection.push_back(copy());
+    const std::size_t one = SaveToJson(Save()).size();
+    Save().equipments.collection.push_back(copy());
+    const std::size_t each = SaveToJson(Save()).size() - one, empty = one - each;
+    const std::size_t items = std::min((bytes - empty) / each, most);
+    while (Save().equipments.collection.size() < items) Save().equipments.collection.push_back(copy());
+    ASSERT_LE(SaveToJson(Save()).size(), bytes);
+    if (most != SIZE_MAX) {
+      ASSERT_EQ(items, most) << "takes more than " << bytes << " bytes";
+    }
+    DataController().SaveData();
+    ASSERT_EQ(log.Count("Error: The save is not written"), 0);
 
-  Restart();
-  EXPECT_EQ(Save().equipments.collection.size(), most);
-  SaveCoins(6);
-  EXPECT_FALSE(memory.Exists("data.dat.damaged-1"));
-  EXPECT_EQ(log.Count("keeps the first"), 0);
+    Restart();
+    EXPECT_EQ(Save().equipments.collection.size(), items);
+    SaveCoins(1'000'000'000);
+    EXPECT_EQ(log.Count("Error: The save is not written"), 0);
+    Restart();
+    EXPECT_EQ(DataController().Coin(), 1'000'000'000);
+    EXPECT_EQ(Save().equipments.collection.size(), items);
+    EXPECT_FALSE(memory.Exists("data.dat.damaged-1"));
+    EXPECT_EQ(log.Count("keeps the first"), 0);
+  }
 }
 
 // The mends write entries whole that were read as a few bytes, and a text in ASCII that was read in UTF-8.
@@ -185,6 +212,24 @@ TEST_F(SaveTest, ASaveThatTheMendsMakeTooLargeLosesTheLastEntriesOfItsLargestLis
   LaunchOn(kCases[0].save);
   EXPECT_GT(Save().equipments.collection.size(), 15'000u);
   EXPECT_EQ(Save().equipments.collection.front()->level, 7);
+}
+
+// A list that a damaged file makes too long keeps room for what play adds to it, which comes back at the next
+// read: a currency that the list lacks, or a mark that goes with the save.
+TEST_F(SaveTest, AListCutToWhatTheReaderKeepsHasRoomForWhatPlayAddsToIt) {
+  const std::string kLongest = "[" + Repeated("{}", int(record_json::kMostLenientEntries) + 1) + "]";
+  for (const std::string_view list : {"collectibles", "preferences"}) {
+    SCOPED_TRACE(list);
+    memory.files.clear();
+    LaunchOn(fmt::format(R"({{"{}":{}}})", list, kLongest));
+    SaveCoins(5);
+    SavedPreferences::SetInt("TotalScores", 40);
+    DataController().SaveData();
+    Restart();
+    EXPECT_EQ(DataController().Coin(), 5);
+    EXPECT_EQ(SavedPreferences::GetInt("TotalScores"), 40);
+    EXPECT_EQ(log.Count(fmt::format("The save's {} holds", list)), 1);
+  }
 }
 
 // Older versions kept some counts in the preferences, where they are read beside their save until it holds

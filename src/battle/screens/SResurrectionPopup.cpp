@@ -57,9 +57,18 @@ void SResurrectionPopup::OnOpenAnimationEnd() {
 void SResurrectionPopup::RunOut() { StartCoroutine(RunOutRoutine()); }
 
 Routine SResurrectionPopup::RunOutRoutine() {
-  // On a slow machine a press that came in the countdown's last frame lifts in a later one.
-  while (GetWidgets().IsPressing(Object())) co_yield NextFrame();
-  Exit();
+  // On a slow machine a tap on a frame that showed the offer open comes in a frame or two later, and a press
+  // that came may lift later still. From now on the offer looks given up.
+  Widget& look = Widget::Of(*wrapper);
+  look.SetGreyed(true);
+  while (!isCountdownCancelled_ && (GetWidgets().MayYetBeTapped(look) || GetWidgets().IsPressing(Object())))
+    co_yield NextFrame();
+  // Such a tap may have answered the offer, or started an ad, which stops the countdown for good.
+  if (!isCountdownCancelled_) {
+    Exit();
+  } else if (!isAnswered_) {
+    look.SetGreyed(false);
+  }
 }
 
 void SResurrectionPopup::FreeRevive() {

@@ -37,7 +37,8 @@ class SResurrectionPopup : public SPopupMenu, public IMessageHandle {
   void OnAfterFrame() override;
   void OnOpenAnimationEnd() override;
 
-  /// The countdown's end, which lets a finger that is pressing one of the buttons finish its tap first.
+  /// The countdown's end, which lets a tap aimed at a frame that showed the offer open finish first. An ad
+  /// that such a tap starts keeps the offer open.
   void RunOut();
   Routine RunOutRoutine();
   void UpdateTextValue(float secondsLeft);

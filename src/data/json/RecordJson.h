@@ -132,9 +132,11 @@ void ForEachRangedField(T& record, auto visit) {
 }
 
 /// More than any text or list that the game writes. The longest text is a product's id. The longest list is
-/// the bag, which has no bound of its own: an item takes more than 100 bytes, so that a save of 2 MiB, the
-/// most that is written, holds fewer than 21,000.
-inline constexpr std::size_t kMostLenientTextBytes = 1024, kMostLenientEntries = 25'000;
+/// the bag of an older version, which had no bound: an item takes more than 100 bytes, so that a save of
+/// 2 MiB, the most that it wrote, holds fewer than 21,000. A list that holds more keeps 7/8 of that, which
+/// leaves room for what the play adds to it, such as a currency or a mark that it lacks, to be read again.
+inline constexpr std::size_t kMostLenientTextBytes = 1024, kMostLenientEntries = 25'000,
+                             kMostKeptEntries = kMostLenientEntries / 8 * 7;
 
 /// A lenient read: where it is, and whom it tells of each value that it mends.
 struct Mending {
@@ -281,8 +283,8 @@ void ReadList(const JsonValue& json, List& list, Mending* mending) {
   using Entry = typename List::value_type;
   std::size_t length = json.Length();
   if (mending && length > kMostLenientEntries) {
-    mending->Tell(fmt::format("holds {} entries, and keeps the first {}", length, kMostLenientEntries));
-    length = kMostLenientEntries;
+    mending->Tell(fmt::format("holds {} entries, and keeps the first {}", length, kMostKeptEntries));
+    length = kMostKeptEntries;
   }
   List read{};
   if constexpr (!Growing<List>) read = list;

@@ -9,6 +9,8 @@
 #include "data/SDataFactory.h"
 #include "data/icons/IconManager.h"
 #include "data/save/GameData.h"
+#include "engine/Log.h"
+#include "ui/Toast.h"
 
 namespace quarnix {
 namespace {
@@ -66,6 +68,10 @@ Picture Equipment::GetBackgroundCategory() const { return EquipmentIcons().GetCa
 
 void Equipment::Store() {
   KeepInBounds();
+  if (!Owned().HasRoomFor(1)) {
+    Log("The bag is full, and takes no item of kind {}", ToInt(type));
+    return ShowFullBag();
+  }
   Owned().collection.push_back(shared_from_this());
 }
 

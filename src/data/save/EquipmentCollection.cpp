@@ -52,6 +52,10 @@ EquipmentCollection::MaterialList& EquipmentCollection::Materials() {
   return materials;
 }
 
+bool EquipmentCollection::HasRoomFor(std::size_t items) const {
+  return equiping.size() + collection.size() + unknownItems.size() + items <= kMostItems;
+}
+
 EquipmentBlueprint& EquipmentCollection::Blueprint(EquipmentCategory category) {
   return *blueprints.at(PositionOf(category));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,12 @@ class EquipmentCollection {
  public:
   using MaterialList = std::vector<std::shared_ptr<EquipmentMaterial>>;
 
+  /// The most items that the player owns, worn, in the bag or of unknown kinds. Without a bound, the chests
+  /// made a save too large to be written, and every later one with it. A save with as many of the largest
+  /// item takes under 1.5 MiB, which older versions still read. A gain that the player pays for is refused
+  /// before it is paid; wearing and merging move or take items, and always fit.
+  static constexpr std::size_t kMostItems = 10'000;
+
   EquipmentCollection();
 
   /// The twelve counters: Epic of each category, then Legend. They are made when first asked for.
@@ -21,6 +28,9 @@ class EquipmentCollection {
   /// The saved counters themselves.
   EquipmentBlueprint& Blueprint(EquipmentCategory category);
   EquipmentMaterial& Material(EquipmentCategory category, int tier);
+
+  /// Whether that many more items fit within `kMostItems`. A save of an older version may hold more.
+  bool HasRoomFor(std::size_t items) const;
 
   /// Empty when no weapon is worn.
   std::shared_ptr<Equipment> GetEquipingWeapon() const;

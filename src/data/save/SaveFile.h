@@ -14,9 +14,12 @@ struct GameData;
 class SaveFile {
  public:
   static constexpr std::string_view kName = "data.dat";
-  /// Far more than the game writes, and little enough to read at once: a save with a bag of ten thousand
-  /// items takes about a mebibyte.
-  static constexpr std::uint64_t kMostBytes = std::uint64_t{2} << 20;
+  /// The most that older versions wrote: their bag had no bound.
+  static constexpr std::uint64_t kMostOlderBytes = std::uint64_t{2} << 20;
+  /// Far more than the game writes, and little enough to read at once. A save with the fullest bag
+  /// (`EquipmentCollection::kMostItems`) takes under 1.5 MiB. One of an older version has room to go on:
+  /// its bag takes no more items, and the rest of it grows by a few kibibytes at most.
+  static constexpr std::uint64_t kMostBytes = kMostOlderBytes + (std::uint64_t{64} << 10);
   /// A save that its mends make too large to be written as it is read loses entries until it takes no more
   /// than this, which leaves room for the play to go on.
   static constexpr std::uint64_t kMostShortenedBytes = kMostBytes / 8 * 7;

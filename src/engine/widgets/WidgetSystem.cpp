@@ -114,6 +114,13 @@ bool WidgetSystem::TakesTaps(const Widget& widget) {
   });
 }
 
+bool WidgetSystem::MayYetBeTapped(const Widget& widget) const {
+  // The next frame's presses are tested against what the display shows now.
+  return std::ranges::any_of(seen_.widgets, [&widget](const SeenWidget& seen) {
+    return seen.widget.Get() == &widget && seen.appearance.takesTaps && !seen.appearance.greyed;
+  });
+}
+
 bool WidgetSystem::TapsAt(const Widget& pressed, Vec2 pixel) {
   const Widget* now = HitAt(pixel);
   return TakesTaps(pressed) && (!now || &LayerOf(*now) == &LayerOf(pressed));

@@ -55,6 +55,10 @@ class WidgetSystem {
   void KeepShownBeforeClick();
   /// Whether the widget is shown and takes taps.
   bool TakesTaps(const Widget& widget);
+  /// Whether a press still to come may be aimed at a frame that showed the widget taking taps, in colour. Of
+  /// use to what gives up of its own accord, as an offer that runs out: it greys itself and waits for this to
+  /// pass, so that a tap on what the player saw still open is taken.
+  bool MayYetBeTapped(const Widget& widget) const;
   /// Whether a finger lifted at this pixel taps the widget that it pressed: that still takes taps, and
   /// nothing of another layer, such as a popup that a tap of the same frame opened, has come over the pixel
   /// since.

@@ -53,7 +53,9 @@ void SChestPanel::UpdateBuyButton() {
   keyPriceText->SetText(fmt::format("{}/1", keys));
 }
 
-void SChestPanel::OnAdsButtonClicked() { shop::WatchAd({this, &SChestPanel::OnUserEarnReward}); }
+void SChestPanel::OnAdsButtonClicked() {
+  if (shop::HasRoomInBag(1)) shop::WatchAd({this, &SChestPanel::OnUserEarnReward});
+}
 
 void SChestPanel::OnUserEarnReward() {
   shop::StoreInstant(ChestKey(), Now());
@@ -67,6 +69,7 @@ void SChestPanel::OnUserEarnReward() {
 }
 
 void SChestPanel::OnGemButtonClicked() {
+  if (!shop::HasRoomInBag(1)) return;
   if (!shop::TryPay(CollectibleType::Gem, gemPrice)) return OnNotEnoughResrouceToPay();
   const SaveBatch batch;
   shop::Tracker().TrackDiamondSpend(TrackingDefinition::OPEN_CHEST_SOURCE, gemPrice);
@@ -76,7 +79,7 @@ void SChestPanel::OnGemButtonClicked() {
 }
 
 void SChestPanel::OnKeyButtonClicked() {
-  if (!shop::TryPay(KeyType(), keyPrice)) return;
+  if (!shop::HasRoomInBag(1) || !shop::TryPay(KeyType(), keyPrice)) return;
   const SaveBatch batch;
   shop::Tracker().TrackOpenChest(trackingChestType(), TrackingDefinition::FREE);
   CompletePurchase();
@@ -126,6 +129,7 @@ void SEpicChestPanel::UpdateSubTitle() {
 }
 
 void SLargeDepot::OnGemButtonClicked() {
+  if (!shop::HasRoomInBag(kChests)) return;
   if (!shop::TryPay(CollectibleType::Gem, price)) return OnNotEnoughResourcesToPay();
   const SaveBatch batch;
   shop::Tracker().TrackOpenChest(TrackingDefinition::X10_EPIC_CHEST_TYPE, TrackingDefinition::GEM);

@@ -76,6 +76,9 @@ class SEpicChestPanel : public SChestPanel {
 /// Takes the gems for ten epic chests.
 class SLargeDepot : public BehaviourCore {
  public:
+  /// The chests that it opens at once.
+  static constexpr int kChests = 10;
+
   Event<> OnPurchasedComplete, OnNotEnoughResourcesToPay;
   int price = 0;
 

@@ -65,7 +65,7 @@ void SDailyShopPanel::UpdateDisplay() {
 }
 
 void SDailyShopPanel::OnBuyButtonClicked() {
-  if (BuyInDay()) return;
+  if (BuyInDay() || !CanDeliver()) return;
   if (!CanPurchase()) return OnNotEnoughResourceToPay();
   const SaveBatch batch;
   SetBuyInDay(true);
@@ -82,6 +82,8 @@ void SDailyShopEquipment::ChooseTerms(std::size_t choice) {
   Offer().equipment->tier = equipmentIter;
   Offer().price = prices[choice];
 }
+
+bool SDailyShopEquipment::CanDeliver() const { return shop::HasRoomInBag(1); }
 
 void SDailyShopEquipment::SetEquipmentToDisplay() {
   equipmentItem->SetDisplay(Offer().equipment);

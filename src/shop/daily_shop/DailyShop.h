@@ -54,6 +54,8 @@ class SDailyShopPanel : public SInteractable {
   virtual std::string BuyInDayKey() const = 0;
   virtual void ChooseTerms(std::size_t choice) = 0;
   virtual void ShowOffer() = 0;
+  /// Whether what it sells can be taken, which is asked before it is paid for. Tells the player when not.
+  virtual bool CanDeliver() const { return true; }
   /// Only called when it can be paid.
   virtual void Purchase() = 0;
 };
@@ -73,6 +75,7 @@ class SDailyShopEquipment : public SDailyShopPanel {
  private:
   std::string BuyInDayKey() const override;
   void ChooseTerms(std::size_t choice) override;
+  bool CanDeliver() const override;
   void ShowOffer() override { SetEquipmentToDisplay(); }
   void Purchase() override;
   void SetEquipmentToDisplay();
