@@ -44,7 +44,24 @@ void SDataController::Adopt(std::shared_ptr<GameData> data) {
 }
 
 void SDataController::SaveData() {
-  if (!SaveBatch::Defer() && file_->Write(*gameData_)) SavedPreferences::ForgetOlderCopies();
+  if (SaveBatch::Defer()) return;
+  bool isWritten = false;
+  AsWritten([&](const GameData& data) { isWritten = file_->Write(data); });
+  if (isWritten) SavedPreferences::ForgetOlderCopies();
+}
+
+void SDataController::AsWritten(const std::function<void(const GameData&)>& use) {
+  if (!OnWritingRun) return use(*gameData_);
+  // The copy stands in the tree for as long as it is lent, and the run's own record is back however that
+  // ends.
+  struct PutBack {
+    GameData& save;
+    std::shared_ptr<GameStateData> run;
+    ~PutBack() { save.gameStateData = std::move(run); }
+  } putBack{*gameData_, gameData_->gameStateData};
+  gameData_->gameStateData = std::make_shared<GameStateData>(*putBack.run);
+  OnWritingRun(*gameData_->gameStateData);
+  use(*gameData_);
 }
 
 const std::shared_ptr<GameStateData>& SDataController::GetGameStateData() const {

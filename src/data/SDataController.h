@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "data/config/CollectibleType.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/SceneSingleton.h"
 
 namespace quarnix {
@@ -27,6 +29,11 @@ class SDataController : public SceneSingleton<SDataController> {
   void ResetData();
   /// A failure is logged, and leaves the file as it was.
   void SaveData();
+  /// Given a copy of the run's record before each write: the run that is being played puts it as it is to be
+  /// resumed, which the record in memory need not be. The file gets the copy.
+  Callback<GameStateData&> OnWritingRun;
+  /// Lends the save as a write puts it into the file.
+  void AsWritten(const std::function<void(const GameData&)>& use);
 
   GameData& GetGameData() const { return *gameData_; }
   /// Each new run replaces this record, so keep the pointer and not a reference.

@@ -103,10 +103,12 @@ TEST_F(BossFightTest, ANewRunIsResumableFromItsSecondMinuteAndASaveFromTheLastFi
   AwaitBoss();
   for (int i = 0; i < 2; ++i) {
     Background();
-    ExpectSave("/gameStateData/currentTotalSeconds", "129");
+    ExpectSave("/gameStateData/currentTotalSeconds", "130");
+    ExpectSave("/gameStateData/currentTimelineIndex", "1");
     Foreground();
   }
   EXPECT_EQ(Run().currentTotalSeconds, 130);
+  EXPECT_EQ(Run().currentTimelineIndex, 2);
 
   // As the pick of a skill would.
   DataController().SaveData();
@@ -168,6 +170,76 @@ TEST_F(BossFightTest, ARevivedHeroWhoseLastBossFellWins) {
   GetMessageManager().SendMessage({YuxoMessageType::OnPlayerDie});
   WaitFor("Victory!");
   ExpectNo("Defeated");
+}
+
+// However the run is written, and at whichever second of weight it stands, the resumed run comes back at that
+// second, meets the boss that stood there again at once, and counts every boss once.
+TEST_F(BossFightTest, ARunWrittenAtASecondThatCountsComesBackAtIt) {
+  enum class Write { Background, ByAnotherPart };
+  struct Case {
+    const char* moment;
+    /// Bosses to slay before the run is written.
+    int slain;
+    /// Whether the run is written after the last boss fell rather than while a boss stands.
+    bool lastFalls;
+    /// Where the run stands as it is written, and comes back.
+    int second;
+    /// Whether a boss stands on the field as the run comes back, a fallen last boss again.
+    bool bossStands;
+  };
+  const Case cases[] = {
+      {"the turn of the minute before a boss", 0, false, 59, false},
+      {"a boss at the turn of a minute", 0, false, 60, true},
+      {"the last boss at the chapter's last second", 1, false, 62, true},
+      {"the last boss fallen", 2, true, 62, true},
+  };
+  for (const Write write : {Write::Background, Write::ByAnotherPart}) {
+    for (const Case& c : cases) {
+      const std::string what = fmt::format(
+          "{}, written {}", c.moment, write == Write::Background ? "in the background" : "by another part");
+      KillIfRunning();
+      memory.files.clear();
+      SetTimeline(SceneType::Unlimited, R"("timeLine":[0,60,62],"delay":[0,0,0],"numberOfAliens":[1,1,1],
+          "monsterTypes":["1000","1000","1000"],"events":["","100","1010"])");
+      SwitchFillerOff();
+      // A run resumed a little before its first boss, so that every write of the save is a run to resume.
+      PatchSave(R"({"firstTimeOpen":true,"gameStateData":{"currentChapter":1,"currentTotalSeconds":56,
+          "currentTimelineIndex":0,"isResumeFromLastPlay":true}})");
+      SetPreference("GameStateDataSaved", 1);
+      LaunchIntoMain();
+      EnterBattle(YuxoMessageType::OnResumeButtonClicked, {.armed = false});
+      if (c.second == 59) {
+        ASSERT_TRUE(WaitUntil([] { return Run().currentTotalSeconds == 59; }, 70)) << what;
+      }
+      for (int i = 0; i < c.slain; ++i) {
+        AwaitBoss();
+        SlayABoss();
+      }
+      if (c.bossStands && !c.lastFalls) AwaitBoss();
+      // The fall is told 2 s after the blow.
+      if (c.lastFalls) Wait(3);
+      ASSERT_EQ(Run().currentTotalSeconds, c.second) << what;
+      GameInstance().isSavingAvailable = true;
+      write == Write::Background ? Background() : DataController().SaveData();
+      Kill();
+
+      LaunchIntoMain();
+      ASSERT_TRUE(SGameInstance::IsGameStateDataSaved()) << what;
+      EnterBattle(YuxoMessageType::OnResumeButtonClicked, {.armed = false});
+      EXPECT_EQ(Run().currentTotalSeconds, c.second) << what;
+      // A boss comes a second after its step.
+      Wait(1.5);
+      EXPECT_EQ(Active<SNewBoss>().size(), c.bossStands ? 1u : 0u) << what;
+      // A fallen last boss is met again, and slain again.
+      for (int i = c.slain - int(c.lastFalls); i < 2; ++i) {
+        EXPECT_TRUE(WaitUntil([] { return !Active<SBossHealthBar>().empty(); }, 10)) << what;
+        Wait(5);
+        SlayABoss();
+      }
+      EXPECT_TRUE(WaitUntil([] { return !Battle().IsActiveAndEnabled(); }, 10)) << what << " is not won";
+      EXPECT_EQ(Run().totalDefeatedBosses, 2) << what;
+    }
+  }
 }
 
 }  // namespace

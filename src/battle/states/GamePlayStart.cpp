@@ -112,8 +112,12 @@ void GamePlayState::StartClock() {
   chapterLength_ = DataFactory().GetChapterLength(run.currentChapter);
   // A run saved past its end, by an older version or an edited file, resumes at the end.
   run.currentTotalSeconds = std::min(run.currentTotalSeconds, chapterLength_);
-  // A save from the middle of the last fight must meet that boss again, or the run could never be won.
-  if (run.currentTotalSeconds >= chapterLength_) --run.currentTimelineIndex;
+  // An older version wrote the last fight with its step applied, and an edited file may too: the run must
+  // meet the last boss again, or it could never be won.
+  if (run.currentTotalSeconds >= chapterLength_) {
+    const int lastStep = DataFactory().GetTimelineIndex(run.currentChapter, chapterLength_);
+    run.currentTimelineIndex = std::min(run.currentTimelineIndex, lastStep - 1);
+  }
   timeCounter.StartCounting(run.currentTotalSeconds, chapterLength_);
 }
 

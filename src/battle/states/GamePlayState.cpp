@@ -49,6 +49,7 @@ void GamePlayState::OnCreated() {
   events.OnChapterFinishByCheat.Set(this, &GamePlayState::FinishChapterByCheat);
   events.OnJoystickTouched.Set(this, &GamePlayState::TouchControlTutorial);
   gameStateData_ = DataController().GetGameStateData();
+  DataController().OnWritingRun = {this, &GamePlayState::WriteAsResumed};
 }
 
 void GamePlayState::OnDisabled() { StopCountingResult(); }
@@ -292,24 +293,17 @@ void GamePlayState::SetTimeRunning(bool running) { BehaviourUtility::SetTimeScal
 
 void GamePlayState::OnBackground() {
   if (!GameInstance().isSavingAvailable) return;
-  GameStateData& run = *gameStateData_;
-  if (isBossEventOccur_) {
-    // One second back, so that the resumed run meets the boss's step again.
-    placeBeforeSave_ = {run.currentTotalSeconds--, run.currentTimelineIndex--, run.totalDefeatedBosses};
-    // A last boss that has fallen is met again too, and must not count twice.
-    if (isLastBossDown_) --run.totalDefeatedBosses;
-  }
-  run.isResumeFromLastPlay = true;
+  gameStateData_->isResumeFromLastPlay = true;
   SGameInstance::SetIsGameStateDataSaved(true);
   DataController().SaveData();
 }
 
-void GamePlayState::OnForeground() {
-  if (const std::optional<TimelinePlace> place = std::exchange(placeBeforeSave_, std::nullopt)) {
-    gameStateData_->currentTotalSeconds = place->totalSeconds;
-    gameStateData_->currentTimelineIndex = place->timelineIndex;
-    gameStateData_->totalDefeatedBosses = place->defeatedBosses;
-  }
+void GamePlayState::WriteAsResumed(GameStateData& run) const {
+  if (!IsActiveAndEnabled() || !isBossEventOccur_) return;
+  // The boss's step is applied again on the resumed run's first tick, at the second where the fight stood.
+  --run.currentTimelineIndex;
+  // A last boss that has fallen is met again too, and must not count twice.
+  if (isLastBossDown_) --run.totalDefeatedBosses;
 }
 
 }  // namespace quarnix

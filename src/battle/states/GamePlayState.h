@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "battle/spawning/AlienController.h"
 #include "core/MessageManager.h"
@@ -49,10 +48,6 @@ class GamePlayState : public State, public IMessageHandle {
   void StartSpawnFiller(int amount) { alienController.alienSpawner->StartFillingSpawn(amount); }
 
  private:
-  /// Where the timeline stood before the record was wound back for a save.
-  struct TimelinePlace {
-    int totalSeconds, timelineIndex, defeatedBosses;
-  };
   /// A run is won or lost once: the first of the two holds.
   enum class Outcome { Open, Won, Lost };
 
@@ -63,7 +58,8 @@ class GamePlayState : public State, public IMessageHandle {
   /// Nothing that happens in the arena from now on changes the result.
   void StopCountingResult();
   void OnBackground() override;
-  void OnForeground() override;
+  /// Every write of the save, by whatever part of the game, holds the run so that it comes back as it is.
+  void WriteAsResumed(GameStateData& run) const;
 
   void ShowBattleScreen();
   void OpenMask();
@@ -100,7 +96,6 @@ class GamePlayState : public State, public IMessageHandle {
   Ref<SGamePlayUI> gamePlayUI_;
   std::shared_ptr<GameStateData> gameStateData_;
   std::shared_ptr<TalentSpecialHandler> talentSpecialHandler_;
-  std::optional<TimelinePlace> placeBeforeSave_;
   Ref<SPopupMenu> pauseMenu_, suggestionPopup_;
   /// In seconds.
   int chapterLength_ = 0;

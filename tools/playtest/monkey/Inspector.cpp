@@ -95,7 +95,8 @@ void Inspector::CheckAllIsSaved() {
   const Ref<SDataController> data = SDataController::Find();
   if (!data || CurrentScene().Name() != "Main") return;
   if (std::ranges::any_of(std::span(game_.log.lines).subspan(checkedLines_), TellsOfFullDisk)) return;
-  RequireSame(SaveToJson(data->GetGameData()), game_.SaveJson(), "is saved as");
+  data->AsWritten(
+      [&](const GameData& save) { RequireSame(SaveToJson(save), game_.SaveJson(), "is saved as"); });
 }
 
 void Inspector::CheckSaveFile() {
