@@ -5,12 +5,10 @@
 // the screen, found as a player finds them, so a button added later is walked too.
 
 #include <cerrno>
-#include <cstring>
 #include <deque>
 #include <map>
 #include <set>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -26,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Inspection.h"
+#include "playtest/ForkedCopy.h"
 #include "playtest/Playtest.h"
 #include "playtest/monkey/StartingSave.h"
 #include "playtest/monkey/WayOut.h"
@@ -320,31 +319,23 @@ struct Outcome {
 /// Runs `play` in a copy of this process, which leaves this one as it was, and returns what it told: an
 /// outcome, a `fault`, or nothing when the button was not there.
 nlohmann::json InCopy(const std::function<nlohmann::json()>& play) {
-  int pipe[2];
-  if (::pipe(pipe) != 0) Fatal("cannot make a pipe: {}", std::strerror(errno));
-  std::fflush(nullptr);
-  const pid_t copy = ::fork();
-  if (copy < 0) Fatal("cannot fork: {}", std::strerror(errno));
-  if (copy == 0) {
-    ::close(pipe[0]);
+  const ForkedCopy copy = ForkWithPipe();
+  if (copy.IsCopy()) {
     const std::string answer = play().dump();
     for (std::size_t written = 0; written < answer.size();) {
-      const ssize_t wrote = ::write(pipe[1], answer.data() + written, answer.size() - written);
+      const ssize_t wrote = ::write(copy.pipe, answer.data() + written, answer.size() - written);
       if (wrote <= 0) break;
       written += std::size_t(wrote);
     }
     ::_exit(0);
   }
-  ::close(pipe[1]);
   std::string answer;
   char buffer[4096];
-  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) != 0;) {
+  for (ssize_t got; (got = ::read(copy.pipe, buffer, sizeof buffer)) != 0;) {
     if (got < 0 && errno != EINTR) break;
     if (got > 0) answer.append(buffer, std::size_t(got));
   }
-  ::close(pipe[0]);
-  int status = 0;
-  ::waitpid(copy, &status, 0);
+  const int status = copy.Wait();
   const nlohmann::json told = nlohmann::json::parse(answer, nullptr, false);
   return told.is_discarded() ? nlohmann::json{{"fault", fmt::format("the copy broke, {}", status)}} : told;
 }
