@@ -1,5 +1,6 @@
 #include "shop/ShopSteps.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/SGameInstance.h"
@@ -7,6 +8,7 @@
 #include "data/SDataController.h"
 #include "data/SaveBatch.h"
 #include "data/SavedPreferences.h"
+#include "data/reward/Collectible.h"
 #include "data/save/GameData.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/badges/SRedNotifier.h"
@@ -35,6 +37,15 @@ bool HasRoomInBag(std::size_t items) {
   if (Services::DataController().GetGameData().equipments.HasRoomFor(items)) return true;
   ShowFullBag();
   return false;
+}
+
+std::size_t ItemsIn(std::span<const Collectible> goods) {
+  std::size_t items = 0;
+  for (const Collectible& part : goods) {
+    if (part.id == CollectibleType::RandomEquipments)
+      items += static_cast<std::size_t>(std::max(part.amount, 0));
+  }
+  return items;
 }
 
 void Grant(SRewardDisplayer& panel, const RewardList& rewards) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "data/config/CollectibleType.h"
@@ -12,6 +13,7 @@
 
 namespace quarnix {
 
+class Collectible;
 class FirebaseEventTracker;
 class SRewardDisplayer;
 struct ShopData;
@@ -28,6 +30,8 @@ bool TryPay(CollectibleType currency, int price);
 /// Whether the bag takes that many more items, which is asked before they are paid for. Tells the player
 /// when it does not.
 bool HasRoomInBag(std::size_t items);
+/// The items that those goods of a table put into the bag.
+std::size_t ItemsIn(std::span<const Collectible> goods);
 
 /// Lists the rewards on the panel, stores them and saves.
 void Grant(SRewardDisplayer& panel, const RewardList& rewards);

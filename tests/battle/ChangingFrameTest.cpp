@@ -10,6 +10,7 @@
 #include "battle/drops/CollectibleController.h"
 #include "battle/drops/Item.h"
 #include "battle/player/SPlayer.h"
+#include "battle/player/SPlayerMovementController.h"
 #include "battle/states/GamePlayState.h"
 #include "battle/states/GameWinState.h"
 #include "core/GameEvent.h"
@@ -19,14 +20,19 @@
 #include "data/save/GameStateData.h"
 #include "engine/scene/Application.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/FloatingStick.h"
 #include "playtest/Playtest.h"
 #include "playtest/monkey/Inspector.h"
+#include "playtest/monkey/WayOut.h"
 #include "skills/level_up/SBonusUpgrade.h"
 #include "support/RunSetups.h"
 #include "ui/popup/SPopupMenu.h"
 
 namespace quarnix {
 namespace {
+
+using Phase = PointerInput::Phase;
 
 enum class Input {
   Pause,
@@ -37,7 +43,16 @@ enum class Input {
   Background,
   TwoFingers,
   /// A pause, and then the way home from its menu.
-  Home
+  Home,
+  // The thumb that rests on the stick from the start of the fight leans it, lifts, or comes down on it again
+  // after it lifted in the first frame; alone, or with a tap of Pause by another finger in the same frame:
+  // after the thumb lifts, and before it comes down.
+  StickLeant,
+  StickLeantAndPause,
+  StickLetGo,
+  StickLetGoAndPause,
+  StickPut,
+  StickPutAndPause
 };
 constexpr Input kInputs[] = {Input::Pause,
                              Input::PauseTwice,
@@ -46,13 +61,36 @@ constexpr Input kInputs[] = {Input::Pause,
                              Input::PauseAndSuggestion,
                              Input::Background,
                              Input::TwoFingers,
-                             Input::Home};
+                             Input::Home,
+                             Input::StickLeant,
+                             Input::StickLeantAndPause,
+                             Input::StickLetGo,
+                             Input::StickLetGoAndPause,
+                             Input::StickPut,
+                             Input::StickPutAndPause};
 
 std::string_view NameOf(Input input) {
-  constexpr std::string_view kNames[] = {
-      "pause",      "two pauses",  "suggestion", "two suggestions", "pause and suggestion",
-      "background", "two fingers", "home"};
+  constexpr std::string_view kNames[] = {"pause",
+                                         "two pauses",
+                                         "suggestion",
+                                         "two suggestions",
+                                         "pause and suggestion",
+                                         "background",
+                                         "two fingers",
+                                         "home",
+                                         "the stick leant",
+                                         "the stick leant and pause",
+                                         "the stick let go",
+                                         "the stick let go and pause",
+                                         "the stick put",
+                                         "the stick put and pause"};
   return kNames[int(input)];
+}
+
+/// The inputs with a tap of Pause, which must open what it opens without a thumb on the stick.
+bool TapsPause(Input input) {
+  return input == Input::Pause || input == Input::StickLeantAndPause || input == Input::StickLetGoAndPause ||
+         input == Input::StickPutAndPause;
 }
 
 /// Where the run ends up.
@@ -89,14 +127,6 @@ bool IsPopupOpen(std::string_view name) {
 
 SPlayer& Hero() { return *ServiceAccess::GameInstance().player; }
 GameStateData& Run() { return *ServiceAccess::DataController().GetGameStateData(); }
-
-constexpr std::string_view kLastBoss =
-    R"(save {"firstTimeOpen":true,"gameStateData":{"currentChapter":1,"currentTotalSeconds":120,)"
-    R"("isResumeFromLastPlay":true}})";
-constexpr std::string_view kLastBossTimeline =
-    R"(table chapter_config {"chapterConfigs":[{"chapterType":0,"timeLine":[0,125],"delay":[0,0],)"
-    R"("numberOfAliens":[1,1],"monsterTypes":["1000","1000"],"events":["","1000"]}]})";
-constexpr std::string_view kWeakBoss = R"(table boss_config {"bossHealthMultiple":10000})";
 
 constexpr std::string_view kPlainLevels =
     R"(table gameplay_config {"bonusUpgradeRate":0,"bonusUpgradeRateSpecial":0})";
@@ -214,20 +244,46 @@ std::vector<Moment> Moments() {
 /// running.
 class Replay {
  public:
-  explicit Replay(const Moment& moment) {
+  /// The thumb that touched the stick gives way to one of the replay's own, which rests on the stick in the
+  /// first frame of the fight unless the input puts it there later.
+  Replay(const Moment& moment, Input input) {
     for (const std::string_view line : moment.lines) PrepareLaunch(game_, line);
     game_.SetPreference("GameStateDataSaved", 1);
     game_.Launch();
     ResumeTheRun(game_);
     pause_ = Screen::Locate("PauseButton");
     suggestion_ = Screen::Locate("SuggestionButton");
+    stick_ = App().GetScene().Find<FloatingStick>()->Base().ScreenRect().Centre();
+    game_.ReleaseStick();
+    if (input != Input::StickPut && input != Input::StickPutAndPause) Thumb(Phase::Down, Vec2(0));
     moment.atStart(game_);
+    game_.afterFrame = [this, watch = game_.afterFrame] {
+      watch();
+      CheckTheHeroStands();
+    };
   }
 
   Playtest& Game() { return game_; }
 
   void Land(Input input) {
     switch (input) {
+      case Input::StickLeant:
+      case Input::StickLeantAndPause:
+        Thumb(Phase::Move, {1, 0});
+        if (input == Input::StickLeantAndPause) return game_.TapInNextFrame({pause_});
+        return game_.Frame();
+      case Input::StickLetGo:
+      case Input::StickLetGoAndPause:
+        Thumb(Phase::Up, Vec2(0));
+        if (input == Input::StickLetGoAndPause) return game_.TapInNextFrame({pause_});
+        return game_.Frame();
+      case Input::StickPutAndPause:
+        game_.input.Push(PointerInput{Phase::Down, kFinger, pause_});
+        game_.input.Push(PointerInput{Phase::Up, kFinger, pause_});
+        [[fallthrough]];
+      case Input::StickPut:
+        Thumb(Phase::Down, Vec2(0));
+        return game_.Frame();
       case Input::Pause:
         return game_.TapInNextFrame({pause_});
       case Input::PauseTwice:
@@ -240,11 +296,14 @@ class Replay {
         return game_.TapInNextFrame({pause_, suggestion_});
       case Input::Background:
         game_.Background();
+        // Going away lifts every finger.
+        thumbDown_ = false;
         inspector_.CheckAllIsSaved();
         game_.Foreground();
         return game_.Frame();
       case Input::TwoFingers:
-        // Down in this frame and cancelled in the next.
+        // Down in this frame and cancelled in the next, with no thumb on the stick.
+        Thumb(Phase::Cancel, Vec2(0));
         return game_.TapWithTwoFingers();
       case Input::Home:
         isLeaving_ = true;
@@ -290,8 +349,47 @@ class Replay {
   }
 
   void Decided() { isDecided_ = true; }
+  bool IsLeaving() const { return isLeaving_; }
+
+  /// Throws FatalError when the stick of the fight that goes on does not answer the thumb: it holds it while
+  /// the thumb is down, however long ago it came down, and leans the hero as the thumb leans; and lets go
+  /// of it once the thumb is up.
+  void CheckTheStickAnswers() {
+    const Ref<FloatingStick> stick = App().GetScene().Find<FloatingStick>();
+    // A thumb that came down on a popup lands on the stick as it first moves after the popup has gone.
+    if (thumbDown_) {
+      Thumb(Phase::Move, {0, 0.05f});
+      game_.Frame();
+      Thumb(Phase::Move, {0, 1});
+    }
+    game_.Wait(0.5);
+    const bool moving = Hero().movementComponent->IsMoving();
+    if (thumbDown_ && !(stick->IsHeld() && stick->Direction().y > 0.9f && moving))
+      Fatal("the stick is dead under the thumb: {}held, leant {}, the hero {}", stick->IsHeld() ? "" : "not ",
+            stick->Direction().y, moving ? "moves" : "stands");
+    if (!thumbDown_ && (stick->IsHeld() || moving)) Fatal("the stick is held with the thumb up");
+  }
 
  private:
+  static constexpr int kFinger = 0, kThumb = 7;
+
+  /// The replay's thumb, leant from where the stick rests.
+  void Thumb(PointerInput::Phase phase, Vec2 lean) {
+    const float reach = App().GetScene().Find<FloatingStick>()->reach * DesignScale();
+    game_.input.Push(PointerInput{phase, kThumb, stick_ + Vec2(lean.x, -lean.y) * reach});
+    thumbDown_ = phase == Phase::Down || phase == Phase::Move;
+  }
+
+  /// Throws FatalError when the hero has moved in a frame that a popup which stops time held from its start.
+  void CheckTheHeroStands() {
+    const bool held = game_.IsRunning() && !App().IsInBackground() && CurrentScene().Name() == "Main" &&
+                      ServiceAccess::GameInstance().player && !OpenPopups().empty();
+    const Vec3 at = held ? Hero().Position() : Vec3(0);
+    if (wasHeld_ && held && at != heroAt_) Fatal("the hero moved under {}", OpenPopups().front());
+    wasHeld_ = held;
+    heroAt_ = at;
+  }
+
   bool TryTap(std::string_view target) {
     try {
       game_.Tap(target);
@@ -312,13 +410,14 @@ class Replay {
 
   Playtest game_;
   Inspector inspector_{game_};
-  Vec2 pause_{0}, suggestion_{0};
-  bool isDecided_ = false, isLeaving_ = false;
+  Vec2 pause_{0}, suggestion_{0}, stick_{0};
+  Vec3 heroAt_{0};
+  bool isDecided_ = false, isLeaving_ = false, thumbDown_ = false, wasHeld_ = false;
 };
 
 /// Frames from the first of the fight until the moment has come.
 int FramesUntil(const Moment& moment) {
-  Replay replay(moment);
+  Replay replay(moment, Input::Pause);
   for (int frame = 0; frame < 60 * 60; ++frame) {
     if (moment.hasCome()) return frame;
     replay.Game().Frame();
@@ -337,17 +436,26 @@ TEST_P(ChangingFrameTest, EveryInputAroundTheMomentLeadsOn) {
   const int at = FramesUntil(moment);
   ASSERT_GT(at, 0);
   for (int frame = std::max(1, at - kBefore); frame <= at + kAfter; ++frame) {
+    // Whether the pause menu opened at a tap of Pause alone, which comes first.
+    std::optional<bool> pausedAlone;
     for (const Input input : kInputs) {
       SCOPED_TRACE(fmt::format("{} in frame {} of {}, which comes in frame {}", NameOf(input), frame,
                                moment.name, at));
-      Replay replay(moment);
+      Replay replay(moment, input);
       replay.Game().Frames(frame - 1);
       try {
         replay.Land(input);
         Replay::CheckNoneTwice();
+        if (TapsPause(input)) {
+          const bool paused = IsPopupOpen("Paused");
+          if (pausedAlone.value_or(paused) != paused)
+            Fatal("Pause {} beside the thumb", paused ? "opened only" : "was lost");
+          pausedAlone = paused;
+        }
         // A tap in the frame of a death came before the blow, and the run is decided all the same.
         if (moment.decides && moment.hasCome()) replay.Decided();
         replay.LeadOn(moment.goal);
+        if (moment.goal == Goal::Fight && !replay.IsLeaving()) replay.CheckTheStickAnswers();
       } catch (const FatalError& error) {
         ADD_FAILURE() << error.what() << "\n" << replay.Game().Circumstances();
       }

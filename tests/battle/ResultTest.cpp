@@ -6,6 +6,7 @@
 #include "progression/locks/FunctionLockController.h"
 #include "support/KillAfterEachFile.h"
 #include "support/RunTest.h"
+#include "ui/reward/SCollectibleAppearance.h"
 
 namespace quarnix {
 namespace {
@@ -71,6 +72,30 @@ TEST_F(ResultTest, ARunPaysOnce) {
   screen->WatchAdsAndGetExtraRewards();
   ASSERT_TRUE(WaitUntil([&] { return !screen; }, 10));
   EXPECT_EQ(DataController().Coin(), coins + 300);
+}
+
+// The result lists the run's items that the bag takes, and no other.
+TEST_F(ResultTest, TheResultListsOnlyTheItemsThatTheBagTakes) {
+  for (const bool won : {true, false}) {
+    int tiles[2] = {};
+    for (const std::size_t room : {3, 1}) {
+      SCOPED_TRACE(testing::Message() << (won ? "won" : "lost") << ", room for " << room);
+      KillIfRunning();
+      StartRun();
+      EquipmentList& bag = Save().equipments.collection;
+      bag.clear();
+      while (bag.size() < EquipmentCollection::kMostItems - room)
+        bag.push_back(std::make_shared<Equipment>(EquipmentType::MarsBelt, 1, 1));
+      for (int i = 0; i < 3; ++i)
+        Run().reward.equipments.push_back(std::make_shared<Equipment>(EquipmentType::MarsBoots, 1, 2));
+      won ? Win() : LoseAfter(130);
+      const Ref<SGameWinUI> screen = Active<SGameWinUI>().front();
+      tiles[room == 1] = screen->rewardContainer->Count();
+      EXPECT_EQ(bag.size(), EquipmentCollection::kMostItems);
+      EXPECT_EQ(Run().reward.equipments.size(), room);
+    }
+    EXPECT_EQ(tiles[0] - tiles[1], 2) << (won ? "won" : "lost");
+  }
 }
 
 // The death is shown before the result, and a game ended while it shows keeps the run's pay-out, once.

@@ -86,6 +86,30 @@ TEST_F(EquipmentRulesTest, ATierResetReturnsTheMaterialsThatEvolvingUsed) {
   }
 }
 
+// A save of an older version may hold more items than play now adds: what a merge or an evolution makes takes
+// the place of the items that it used, and is kept.
+TEST_F(EquipmentRulesTest, AMergeOrAnEvolutionInABagPastTheMostKeepsWhatItMakes) {
+  const auto inBag = [](Type type, int tier) {
+    Owned().collection.push_back(std::make_shared<Equipment>(type, 1, tier));
+    return Owned().collection.back();
+  };
+  for (std::size_t i = 0; i < EquipmentCollection::kMostItems; ++i) inBag(Type::StargateBoots, kGodTier);
+
+  EquipmentList candidates{inBag(Type::MarsBoots, 1), inBag(Type::MarsBoots, 1), inBag(Type::MarsBoots, 1)},
+      results;
+  ASSERT_EQ(MergePass(candidates, results), 1);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(Owned().collection.back(), results.front());
+
+  Owned().Material(EquipmentCategory::Armor, 4).amount = 5;
+  const auto item = inBag(Type::MarsSuit, 4);
+  const auto units = Owned().GetListOfMaterialInstances(item->category, 4, 5);
+  const EquipmentList ingredients = Recipe(*item).FindIngredients(EquipmentList(units.begin(), units.end()));
+  ASSERT_FALSE(ingredients.empty());
+  EXPECT_EQ(Owned().collection.back(), Evolve(item, ingredients));
+  EXPECT_EQ(Owned().collection.size(), EquipmentCollection::kMostItems + 2);
+}
+
 TEST_F(EquipmentRulesTest, SortingLeavesEqualsWhereTheExchangesPutThem) {
   const auto a = Gain(Type::MarsBelt, 1), b = Gain(Type::MarsBelt, 2), c = Gain(Type::MarsBelt, 1),
              d = Gain(Type::MarsBelt, 2);

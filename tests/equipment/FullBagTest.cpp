@@ -7,7 +7,10 @@
 #include "data/save/GameData.h"
 #include "data/save/SaveCodec.h"
 #include "data/save/SaveFile.h"
+#include "engine/scene/Scene.h"
 #include "playtest/Playtest.h"
+#include "ui/reward/SCollectibleAppearance.h"
+#include "ui/reward/SRewardDisplayer.h"
 
 namespace quarnix {
 namespace {
@@ -23,9 +26,10 @@ class FullBagTest : public testing::Test, public Playtest, public ServiceAccess 
   /// then items of a kind that this version does not know.
   void LaunchWithBag(std::size_t items, std::size_t bytes, std::size_t unknown) {
     PatchSave(
-        R"({"firstTimeOpen": true, "collectibles": [{"id": 1, "amount": 99000}, {"id": 2, "amount": 9000}],
-        "functionLockSateData": {"lockStates": [{"id": 0, "notificationEnable": false, "lockState": 1},
-        {"id": 4, "notificationEnable": false, "lockState": 1}]}})");
+        R"({"firstTimeOpen": true, "collectibles": [{"id": 1, "amount": 99000}, {"id": 2, "amount": 9000},
+        {"id": 4, "amount": 25}], "functionLockSateData": {"lockStates": [{"id": 0, "notificationEnable": false,
+        "lockState": 1}, {"id": 4, "notificationEnable": false, "lockState": 1}, {"id": 7, "notificationEnable":
+        false, "lockState": 1}]}})");
     LaunchIntoMain();
     const auto item = [](EquipmentType type) { return std::make_shared<Equipment>(type, 1, 1); };
     // A comma and the item.
@@ -90,6 +94,125 @@ TEST_F(FullBagTest, AChestIsOpenedOrRefusedButNothingIsLostAtTheNextLaunch) {
     Kill();
     memory.files.clear();
   }
+}
+
+// A pack that holds items is refused before it is confirmed, and so before it is paid for, when they do not
+// fit.
+TEST_F(FullBagTest, APackThatHoldsItemsIsRefusedBeforeItsConfirmation) {
+  for (const bool fits : {true, false}) {
+    SCOPED_TRACE(fits);
+    LaunchWithBag(kMost - fits, SIZE_MAX, 0);
+    Tap("ShopTab");
+    Wait(0.5);
+    for (int i = 0; i < 2; ++i) {
+      Tap("NextPack");
+      Wait(1);
+    }
+    Tap("StarterPack3/Get");
+    Wait(0.3);
+    if (fits) {
+      Expect("No money is taken");
+    } else {
+      Expect("The bag is full");
+      ExpectNo("No money is taken");
+    }
+    Kill();
+    ExpectSave("/shopData/purchasedIDs", "[]");
+    memory.files.clear();
+  }
+}
+
+// A claim of the pass that holds an item stays to be claimed while the bag has no room for it.
+TEST_F(FullBagTest, APassClaimThatHoldsAnItemWaitsForRoomInTheBag) {
+  for (const bool fits : {false, true}) {
+    SCOPED_TRACE(fits);
+    PatchSave(R"({"playerData": {"numberOfAdsWatched": 160}})");
+    LaunchWithBag(kMost - fits, SIZE_MAX, 0);
+    Tap("RoyalPassButton");
+    Wait(0.5);
+    Drag("PassLevels", {0, -13000});
+    Wait(1);
+    Tap("PassLevel50/ClaimDiamond");
+    Wait(0.3);
+    if (fits) {
+      WaitFor("Continue");
+    } else {
+      Expect("The bag is full");
+      Expect("Claim");
+    }
+    EXPECT_EQ(Bag().size(), kMost);
+    Kill();
+    ExpectSave("/passData/receiveData/rewardDiamond/49", fits ? "true" : "false");
+    memory.files.clear();
+  }
+}
+
+// A quick earn whose items do not fit is refused before its energy or its ad.
+TEST_F(FullBagTest, AQuickEarnThatHoldsItemsIsRefusedBeforeItIsPaid) {
+  for (const bool fits : {false, true}) {
+    SCOPED_TRACE(fits);
+    LaunchWithBag(kMost - fits, SIZE_MAX, 0);
+    Tap("OfflineEarningButton");
+    Wait(0.5);
+    Tap("QuickEarn");
+    WaitFor("Remaining: 4");
+    Wait(0.3);
+    Tap("QuickEarnAd");
+    Wait(0.3);
+    EXPECT_EQ(ads.CoversScreen(), fits);
+    if (fits) {
+      Tap("CloseAd");
+      Wait(1);
+    } else {
+      Expect("The bag is full");
+    }
+    Tap("QuickEarnEnergy");
+    Wait(0.3);
+    if (fits) {
+      WaitFor("Continue");
+    } else {
+      Expect("The bag is full");
+      ExpectNo("Continue");
+    }
+    EXPECT_EQ(DataController().Enegy(), fits ? 15 : 25);
+    EXPECT_EQ(Bag().size(), kMost);
+    Kill();
+    memory.files.clear();
+  }
+}
+
+// An offline claim lists the items that the bag takes, and no other.
+TEST_F(FullBagTest, AnOfflineClaimListsOnlyTheItemsThatTheBagTakes) {
+  const auto shownTiles = [] {
+    int tiles = 0;
+    for (const SceneObject* root : CurrentScene().Roots()) {
+      for (const auto& panel : root->GetAllInChildren<SRewardDisplayer>()) {
+        if (panel->Object().IsActiveInHierarchy()) tiles += panel->collectibleAppearance->Count();
+      }
+    }
+    return tiles;
+  };
+  int tiles[2] = {};
+  // Twelve hours away earn two items.
+  for (const std::size_t room : {2, 1}) {
+    SCOPED_TRACE(room);
+    LaunchWithBag(kMost - room, SIZE_MAX, 0);
+    Kill();
+    clock.Advance(12 * 3600);
+    LaunchIntoMain();
+    Wait(1);
+    Tap("OfflineEarningButton");
+    WaitFor("Offline time: 12:00");
+    Wait(0.3);
+    Tap("Claim");
+    WaitFor("Continue");
+    Wait(1);
+    tiles[room == 1] = shownTiles();
+    EXPECT_EQ(Bag().size(), kMost);
+    Kill();
+    memory.files.clear();
+  }
+  EXPECT_EQ(tiles[0] - tiles[1], 1) << tiles[0] << " and " << tiles[1] << " tiles";
 }
 
 // A gain that no one pays for, such as a run's items or a chest of the chapters, takes as many as fit, tells

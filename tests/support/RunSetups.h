@@ -34,6 +34,15 @@ constexpr std::string_view kResumedRun =
 /// A hero whom the first blow kills.
 constexpr std::string_view kFrail =
     R"(table player_config {"baseDamage":1,"baseHealth":1,"levelExperience":[1000000]})";
+/// A run of chapter 1 to resume, which with `kLastBossTimeline` is 5 s before its last boss, whom `kWeakBoss`
+/// lets fall soon.
+constexpr std::string_view kLastBoss =
+    R"(save {"firstTimeOpen":true,"gameStateData":{"currentChapter":1,"currentTotalSeconds":120,)"
+    R"("isResumeFromLastPlay":true}})";
+constexpr std::string_view kLastBossTimeline =
+    R"(table chapter_config {"chapterConfigs":[{"chapterType":0,"timeLine":[0,125],"delay":[0,0],)"
+    R"("numberOfAliens":[1,1],"monsterTypes":["1000","1000"],"events":["","1000"]}]})";
+constexpr std::string_view kWeakBoss = R"(table boss_config {"bossHealthMultiple":10000})";
 /// A hero who neither falls nor levels up.
 constexpr std::string_view kSturdy =
     R"(table player_config {"baseHealth":100000,"levelExperience":[1000000]})";

@@ -24,7 +24,7 @@ VirtualMachine::VirtualMachine() : VirtualMachine(Options()) {}
 VirtualMachine::VirtualMachine(const Options& options)
     : settings(LoadSettings(assets, options.settingsFile)),
       device{"playtest", "Virtual Machine", "Linux", QUARNIX_VERSION},
-      display(options.screenWidth, options.screenHeight, options.slowFrameSeconds > 0),
+      display(options.screenWidth, options.screenHeight, options.slowFrameSeconds > 0, options.drawsNothing),
       isDecoderThreaded_(options.isDecoderThreaded),
       slowFrameSeconds_(options.slowFrameSeconds),
       disk_(options.dataFolder.empty() ? nullptr : std::make_unique<DiskDataFolder>(options.dataFolder)) {

@@ -58,6 +58,10 @@ class VirtualMachine {
     /// on a machine that cannot keep up. Hits are then tested as they are in a window, against what the
     /// player saw.
     double slowFrameSeconds = 0;
+    /// The display then draws nothing, as pixels are the most of a slow frame's time, and uses no driver,
+    /// whose threads a copy of the process would lack: for a test of what can be tapped, not of what is seen.
+    /// `afterPaint` is not called.
+    bool drawsNothing = false;
   };
 
   VirtualMachine();

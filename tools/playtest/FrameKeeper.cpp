@@ -1,6 +1,5 @@
 #include "playtest/FrameKeeper.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "playtest/ForkedCopy.h"
 #include "playtest/Playtest.h"
 
 namespace quarnix {
@@ -122,14 +122,8 @@ void FrameKeeper::AfterPaint() {
   const std::string name = fmt::format("{:05}-{:06}", number, frame);
   const Bitmap& shown = game_.display.Pixels();
 
-  int pipe[2];
-  if (::pipe(pipe) != 0) Fatal("cannot make a pipe: {}", std::strerror(errno));
-  std::cout.flush();
-  std::fflush(nullptr);
-  const pid_t copy = ::fork();
-  if (copy < 0) Fatal("cannot fork: {}", std::strerror(errno));
-  if (copy == 0) {
-    ::close(pipe[0]);
+  const ForkedCopy copy = ForkWithPipe();
+  if (copy.IsCopy()) {
     Answer answer;
     try {
       const FrameDifference difference =
@@ -140,16 +134,13 @@ void FrameKeeper::AfterPaint() {
     } catch (const std::exception& error) {
       fmt::print(stderr, "the whole frame {} could not be drawn: {}\n", name, error.what());
     }
-    [[maybe_unused]] const ssize_t wrote = ::write(pipe[1], &answer, sizeof answer);
+    [[maybe_unused]] const ssize_t wrote = ::write(copy.pipe, &answer, sizeof answer);
     ::_exit(0);
   }
-  ::close(pipe[1]);
   if (!folder_.empty()) game_.display.SavePng(folder_ / (name + ".png"));
   Answer answer;
-  ReadWhole(pipe[0], &answer, sizeof answer);
-  ::close(pipe[0]);
-  int status = 0;
-  ::waitpid(copy, &status, 0);
+  ReadWhole(copy.pipe, &answer, sizeof answer);
+  copy.Wait();
   if (!answer.drawn) Fatal("the copy could not draw frame {} whole", frame);
 
   json line = {{"picture", number}, {"frame", frame}, {"scene", App().GetScene().Name()}};

@@ -120,6 +120,11 @@ void Playtest::TapAt(Vec2 point) {
   // A finger that comes down on what the last frame shows comes in while the next one is being made, and a
   // press outlasts a slow frame.
   if (HasSlowFrames()) Frame();
+  PressAndLift(point);
+}
+
+void Playtest::PressAndLift(Vec2 point) {
+  RequireForeground();
   input.Push(PointerInput{Phase::Down, kIndexFinger, point});
   Frame(kPressSeconds);
   input.Push(PointerInput{Phase::Up, kIndexFinger, point});

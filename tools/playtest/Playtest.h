@@ -54,6 +54,9 @@ class Playtest : public VirtualMachine {
   /// offsets are pixels, y down.
   void Tap(std::string_view target);
   void TapAt(Vec2 point);
+  /// A finger down at once and up in the next frame: at slow frames, a tap that was aimed at the frame that
+  /// the display showed before the last.
+  void PressAndLift(Vec2 point);
   /// A finger down and up on each point in turn, all within the next frame, which then runs: so that each tap
   /// lands in a chosen frame, however many there are.
   void TapInNextFrame(std::initializer_list<Vec2> points);

@@ -57,6 +57,7 @@ void GameWinState::OnFirstFrame() {
   const SaveBatch batch;
   SGameInstance& game = GameInstance();
   SGameInstance::SetIsGameStateDataSaved(false);
+  Run().reward.FitToBag();
   UnlockNextChapter();
   game.functionLockController->CheckAndUnlockFunctionWhenWin(SelectedChapter());
   CountAchievement(1, AchievementType::ClearChapter);
@@ -212,6 +213,7 @@ void GameLoseState::Settle() {
   const SaveBatch batch;
   SGameInstance& game = GameInstance();
   SGameInstance::SetIsGameStateDataSaved(false);
+  Run().reward.FitToBag();
   game.functionLockController->UnlockTalent();
   if (Run().currentTotalSeconds >= kSecondsToOpenShop) game.functionLockController->UnlockShop();
   CalculateExpReward();

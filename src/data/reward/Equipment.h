@@ -51,8 +51,11 @@ class Equipment : public IReward, public std::enable_shared_from_this<Equipment>
   virtual Picture GetIconCategory() const;
   virtual Picture GetBackgroundCategory() const;
 
-  /// Puts this very item into the bag.
+  /// Puts this very item into the bag, unless the bag is full, which it says.
   void Store() override;
+  /// Puts this very item, made of items that were taken out, into the bag, which takes it even when it holds
+  /// more than play adds to it, as a save of an older version may.
+  void StoreInTheirPlace();
   /// Takes this very item off the hero or out of the bag.
   virtual void Remove();
 

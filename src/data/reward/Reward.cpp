@@ -1,6 +1,7 @@
 #include "data/reward/Reward.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/BehaviourUtility.h"
@@ -67,11 +68,15 @@ Picture Equipment::GetIconCategory() const { return EquipmentIcons().GetEquipmen
 Picture Equipment::GetBackgroundCategory() const { return EquipmentIcons().GetCategoryBackground(tier); }
 
 void Equipment::Store() {
-  KeepInBounds();
   if (!Owned().HasRoomFor(1)) {
     Log("The bag is full, and takes no item of kind {}", ToInt(type));
     return ShowFullBag();
   }
+  StoreInTheirPlace();
+}
+
+void Equipment::StoreInTheirPlace() {
+  KeepInBounds();
   Owned().collection.push_back(shared_from_this());
 }
 
@@ -106,6 +111,15 @@ Reward Reward::Clone() const {
     copy.blueprints.push_back(std::make_shared<EquipmentBlueprint>(blueprint->category, blueprint->amount));
   }
   return copy;
+}
+
+void Reward::FitToBag() {
+  std::size_t fit = 0;
+  while (fit < equipments.size() && Owned().HasRoomFor(fit + 1)) ++fit;
+  if (fit == equipments.size()) return;
+  Log("The bag is full, and takes {} of {} items", fit, equipments.size());
+  equipments.resize(fit);
+  ShowFullBag();
 }
 
 void CollectibleRewardResolver::ResolveRewards(const RewardList& rewards) const {

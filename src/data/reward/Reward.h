@@ -19,6 +19,9 @@ struct Reward {
   /// In the order of showing and storing. The collectibles are copies; the rest are this reward's own.
   RewardList ToDisplayableRewards() const;
   Reward Clone() const;
+  /// Leaves out the items that the bag has no room for, and says so, so that what the reward shows is what
+  /// it stores.
+  void FitToBag();
 
   QUARNIX_FIELDS(collectibles, equipments, blueprints)
 };

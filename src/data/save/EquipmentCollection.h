@@ -17,7 +17,7 @@ class EquipmentCollection {
   /// The most items that the player owns, worn, in the bag or of unknown kinds. Without a bound, the chests
   /// made a save too large to be written, and every later one with it. A save with as many of the largest
   /// item takes under 1.5 MiB, which older versions still read. A gain that the player pays for is refused
-  /// before it is paid; wearing and merging move or take items, and always fit.
+  /// before it is paid; wearing, merging and evolving move or take items, and are never refused.
   static constexpr std::size_t kMostItems = 10'000;
 
   EquipmentCollection();

@@ -133,9 +133,13 @@ void Application::Frame() {
 }
 
 void Application::StepPhysics() {
-  const float frameSeconds = systems_->time.Delta();
+  Time& time = systems_->time;
+  const float frameSeconds = time.Delta();
   const int steps = int(std::ceil(frameSeconds / kLongestPhysicsStep - Time::kTolerance));
   for (int i = 0; i < steps; ++i) {
+    // A pause, a popup or a death that stops time in a long frame stops it there, and not after the
+    // frame's other steps have moved the horde on and dealt their blows.
+    if (time.Stands()) return time.EndGameFrame(frameSeconds / float(steps) * float(i));
     systems_->scene.RunPhysicsSteps(frameSeconds / float(steps));
     systems_->physics.Step(frameSeconds / float(steps));
     systems_->scene.RunFirstFrameSteps();

@@ -76,6 +76,8 @@ class Ref {
 
   T* Get() const { return lifeline_.IsAlive() ? target_ : nullptr; }
   explicit operator bool() const { return lifeline_.IsAlive(); }
+  /// Whether it was given a target, which may be gone since.
+  bool WasGiven() const { return target_ != nullptr; }
   T* operator->() const {
     if (!lifeline_.IsAlive()) FailOnEmptyRef(__PRETTY_FUNCTION__);
     return target_;

@@ -32,8 +32,16 @@ class Time {
   std::int64_t Frame() const { return frame_; }
 
   float Scale() const { return scale_; }
-  /// Takes effect from the next frame.
+  /// Takes effect from the next frame, but for a scale of 0 set before the frame's physics has stepped
+  /// through it: time stands from the step at which it was set (`EndGameFrame`).
   void SetScale(float scale) { scale_ = std::max(scale, 0.0f); }
+  /// Whether game time stands from the next frame on.
+  bool Stands() const { return holds_ > 0 || scale_ == 0; }
+  /// Cuts this frame's game time to its first `seconds`.
+  void EndGameFrame(double seconds) {
+    game_ -= gameDelta_ - std::min(seconds, gameDelta_);
+    gameDelta_ = std::min(seconds, gameDelta_);
+  }
 
  private:
   friend class GameTimeHold;

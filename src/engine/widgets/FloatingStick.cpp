@@ -49,15 +49,20 @@ void FloatingStick::OnFrame() {
   if (holder_ == Holder::Keys) Tilt(keys);
 }
 
-void FloatingStick::OnPointerDown(const Pointer& pointer) {
-  base_->SetPlace(PlaceOfPixel(pointer.position));
+void FloatingStick::OnPointerDown(const Pointer& pointer) { TakeHold(pointer.position); }
+
+void FloatingStick::TakeHold(Vec2 pixel) {
+  origin_ = pixel;
+  base_->SetPlace(PlaceOfPixel(pixel));
   Tilt(Vec2(0));
   Hold(Holder::Finger);
 }
 
 void FloatingStick::OnDrag(const Pointer& pointer) {
+  // A finger that held it while it was hidden takes hold again, leaning it as it leant before.
+  if (holder_ == Holder::Nobody) TakeHold(pointer.pressPosition);
   if (holder_ != Holder::Finger) return;
-  Tilt((FromScreen(pointer.position) - FromScreen(pointer.pressPosition)) * Vec2(1, -1) / reach);
+  Tilt((FromScreen(pointer.position) - FromScreen(origin_)) * Vec2(1, -1) / reach);
 }
 
 }  // namespace quarnix

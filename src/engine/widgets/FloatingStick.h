@@ -22,7 +22,7 @@ class FloatingStick : public Widget, public TapHandler, public DragHandler {
   /// With y up and at most 1 long.
   Vec2 Direction() const { return direction_; }
   bool IsHeld() const { return holder_ != Holder::Nobody; }
-  /// Lets go until the next press.
+  /// Lets go until the next press, or the next move of a finger that still holds it.
   void Release();
   /// The ring, in the middle of which a press is sure to reach the stick while it rests.
   Widget& Base() const { return *base_; }
@@ -42,12 +42,14 @@ class FloatingStick : public Widget, public TapHandler, public DragHandler {
   void OnDrag(const Pointer& pointer) override;
 
   void Hold(Holder holder);
+  /// Under the finger at this pixel, from which it leans.
+  void TakeHold(Vec2 pixel);
   void Tilt(Vec2 direction);
 
   Picture basePicture_, knobPicture_;
   Ref<Widget> base_, knob_;
   Holder holder_ = Holder::Nobody;
-  Vec2 direction_{0};
+  Vec2 direction_{0}, origin_{0};
 };
 
 }  // namespace quarnix

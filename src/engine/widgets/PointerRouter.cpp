@@ -87,27 +87,48 @@ void PointerRouter::CancelAll() {
 }
 
 void PointerRouter::Begin(const PointerInput& input) {
-  Widget* pressed = widgets_.PressedAt(input.position);
+  Widget* pressed = widgets_.PressedAt(input.position, hasClicked_);
   SceneObject* hit = pressed ? &pressed->Object() : nullptr;
   SceneObject* target = TapTargetOf(hit);
   // What one finger holds is not there for a second.
-  if (target && std::ranges::any_of(touches_, [target](const Touch& t) { return t.pressed == target; })) {
-    hit = target = nullptr;
-  }
+  if (target && IsHeld(*target)) hit = target = nullptr;
   // After a click of this frame a finger that comes down was aimed at the screen before it, so it presses
   // nothing that clicks: not a popup that the click opened, nor the button again, whose popup waits its turn.
-  // It still holds the stick or drags a list, as it does in the frames after.
+  // It still holds the stick or drags a list that the click has covered, as it does in the frames after.
   if (hasClicked_ && target && IsTappable(*target)) target = nullptr;
   Touch& touch = touches_.emplace_back(Touch{{input.finger, input.position, input.position}, hit, target});
   Hover(touch, target);
   Select(NearestWith<SelectionHandler>(hit));
-  for (SceneObject* object = hit; object; object = object->Parent()) {
+  Land(touch);
+}
+
+void PointerRouter::Land(Touch& touch) {
+  for (SceneObject* object = touch.landedOn.Get(); object; object = object->Parent()) {
     ForEachHandler<DragHandler>(object, [](DragHandler& handler) { handler.OnTouched(); });
   }
   Tell(touch.pressed, &TapHandler::OnPointerDown, touch.pointer);
 }
 
+void PointerRouter::LandAgain(Touch& touch) {
+  Widget* hit = widgets_.HitAt(touch.pointer.position);
+  touch.landedOn = hit ? &hit->Object() : nullptr;
+  touch.pointer.pressPosition = touch.pointer.position;
+  SceneObject* target = TapTargetOf(touch.landedOn.Get());
+  if (target && !IsTappable(*target) && !IsHeld(*target)) touch.pressed = target;
+  Land(touch);
+}
+
+bool PointerRouter::IsHeld(const SceneObject& target) const {
+  return std::ranges::any_of(touches_, [&target](const Touch& t) { return t.pressed == &target; });
+}
+
 void PointerRouter::Move(Touch& touch) {
+  // A finger that rests on what has gone from under it since, such as a thumb on a popup that has closed
+  // over the stick, comes down anew where it is. It was not aimed at a button, so it presses nothing that
+  // clicks.
+  if (touch.landedOn.WasGiven() && !touch.pressed && !touch.dragged &&
+      !(touch.landedOn && widgets_.TakesTaps(Widget::Of(*touch.landedOn))))
+    LandAgain(touch);
   if (!touch.dragged) OfferDrag(touch);
   if (touch.dragged) return Tell(touch.dragged, &DragHandler::OnDrag, touch.pointer);
   Hover(touch, TapTargetOf(ObjectAt(touch.pointer.position)));
@@ -146,6 +167,7 @@ void PointerRouter::End(Touch touch, bool lifted) {
   Tell(touch.pressed, &TapHandler::OnPointerUp, touch.pointer);
   if (clicked) {
     hasClicked_ = IsTappable(*touch.pressed);
+    if (hasClicked_) widgets_.KeepShownBeforeClick();
     Tell(touch.pressed, &TapHandler::OnPointerClick, touch.pointer);
   }
   Tell(touch.dragged, &DragHandler::OnEndDrag, touch.pointer);

@@ -40,6 +40,11 @@ class PointerRouter {
   };
 
   void Begin(const PointerInput& input);
+  /// Tells what the finger came down on.
+  void Land(Touch& touch);
+  void LandAgain(Touch& touch);
+  /// Whether a finger presses the target.
+  bool IsHeld(const SceneObject& target) const;
   void Move(Touch& touch);
   void End(Touch touch, bool lifted);
   void Hover(Touch& touch, SceneObject* object);

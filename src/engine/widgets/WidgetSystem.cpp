@@ -86,19 +86,26 @@ Widget* WidgetSystem::HitAmong(std::span<const ShownWidget> shown, Vec2 pixel) {
   return nullptr;
 }
 
-Widget* WidgetSystem::PressedAt(Vec2 pixel) {
+Widget* WidgetSystem::PressedAt(Vec2 pixel, bool afterClick) {
   Widget* now = HitAt(pixel);
+  const SeenFrame& seen = afterClick ? beforeClick_ : seenBefore_;
   std::vector<ShownWidget> before;
   // What was seen at another size lies elsewhere now.
-  if (seenBefore_.screenSize == ScreenSize()) {
-    for (const auto& [widget, appearance] : seenBefore_.widgets) {
+  if (seen.screenSize == ScreenSize()) {
+    for (const auto& [widget, appearance] : seen.widgets) {
       if (widget) before.push_back({widget.Get(), appearance});
     }
   }
   Widget* saw = HitAmong(before, pixel);
   if (!saw || saw == now || !TakesTaps(*saw)) return now;
-  // Something that has come over it since takes the press.
-  return now && &LayerOf(*now) != &LayerOf(*saw) ? now : saw;
+  // Something that has come over it since takes the press, unless the frame's click brought it.
+  return now && !afterClick && &LayerOf(*now) != &LayerOf(*saw) ? now : saw;
+}
+
+void WidgetSystem::KeepShownBeforeClick() {
+  beforeClick_.widgets.clear();
+  beforeClick_.screenSize = ScreenSize();
+  for (const auto& [widget, appearance] : LayOut()) beforeClick_.widgets.push_back({*widget, appearance});
 }
 
 bool WidgetSystem::TakesTaps(const Widget& widget) {

@@ -48,8 +48,11 @@ class WidgetSystem {
   Widget* HitAt(Vec2 pixel) { return HitAmong(LayOut(), pixel); }
   static Widget* HitAmong(std::span<const ShownWidget> shown, Vec2 pixel);
   /// The widget that a finger coming down at this pixel presses: the one that the player saw there, if it
-  /// still takes taps and nothing that has come since covers it, or else the one there now.
-  Widget* PressedAt(Vec2 pixel);
+  /// still takes taps and nothing that has come since covers it, or else the one there now. After a click of
+  /// the frame, the finger was aimed at the screen before it, whatever the click opened over it.
+  Widget* PressedAt(Vec2 pixel, bool afterClick = false);
+  /// Keeps what is shown as a click comes, for the fingers that come down after it in the same frame.
+  void KeepShownBeforeClick();
   /// Whether the widget is shown and takes taps.
   bool TakesTaps(const Widget& widget);
   /// Whether a press still to come may be aimed at a frame that showed the widget taking taps, in colour. Of
@@ -94,8 +97,9 @@ class WidgetSystem {
     std::vector<SeenWidget> widgets;
     Vec2 screenSize{0};
   };
-  /// What the display shows, what it showed a frame before, and what the last frame painted.
-  SeenFrame seen_, seenBefore_, drawn_;
+  /// What the display shows, what it showed a frame before, what the last frame painted, and what was shown
+  /// as this frame's click came.
+  SeenFrame seen_, seenBefore_, drawn_, beforeClick_;
   PointerRouter router_{*this};
   std::array<bool, 4> heldDirections_{};
   /// In the order in which they were shown.

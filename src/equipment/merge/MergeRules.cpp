@@ -30,7 +30,7 @@ void Merge(const std::shared_ptr<Equipment> main, const EquipmentList& ingredien
            EquipmentList& results) {
   main->level = Consume(*main, ingredients);
   ++main->tier;
-  main->Store();
+  main->StoreInTheirPlace();
 
   for (const auto& ingredient : ingredients) {
     std::erase(candidates, ingredient);
@@ -90,7 +90,7 @@ std::shared_ptr<Equipment> Evolve(const std::shared_ptr<Equipment>& main, const 
   std::shared_ptr<Equipment> evolved = main->Clone();
   evolved->level = Consume(*main, ingredients);
   ++evolved->tier;
-  evolved->Store();
+  evolved->StoreInTheirPlace();
   return evolved;
 }
 

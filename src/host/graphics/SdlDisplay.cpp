@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <png.h>
 
+#include <stdexcept>
 #include <utility>
 
 #include "host/graphics/SdlPainter.h"
@@ -81,8 +82,8 @@ struct OffscreenDisplay::Device {
   SdlPainter painter;
 };
 
-OffscreenDisplay::OffscreenDisplay(int width, int height, bool showsEveryFrame)
-    : width_(width), height_(height), showsEveryFrame_(showsEveryFrame) {}
+OffscreenDisplay::OffscreenDisplay(int width, int height, bool showsEveryFrame, bool drawsNothing)
+    : width_(width), height_(height), showsEveryFrame_(showsEveryFrame), drawsNothing_(drawsNothing) {}
 OffscreenDisplay::~OffscreenDisplay() = default;
 
 void OffscreenDisplay::Resize(int width, int height) {
@@ -97,17 +98,21 @@ SdlPainter& OffscreenDisplay::Painter() {
 }
 
 TextureId OffscreenDisplay::CreateTexture(int width, int height) {
+  if (drawsNothing_) return TextureId{++texturesNamed_};
   return Painter().CreateTexture(width, height);
 }
 
 void OffscreenDisplay::UpdateTexture(TextureId texture, int x, int y, const Bitmap& bitmap) {
-  Painter().UpdateTexture(texture, x, y, bitmap);
+  if (!drawsNothing_) Painter().UpdateTexture(texture, x, y, bitmap);
 }
 
-void OffscreenDisplay::DestroyTexture(TextureId texture) { Painter().DestroyTexture(texture); }
+void OffscreenDisplay::DestroyTexture(TextureId texture) {
+  if (!drawsNothing_) Painter().DestroyTexture(texture);
+}
 
 void OffscreenDisplay::Paint(Color background, std::span<const Vertex> vertices,
                              std::span<const DrawBatch> batches) {
+  if (drawsNothing_) return;
   Painter().Paint({{0, 0}, Size()}, background, vertices, batches);
   // One pixel is enough to wait until the frame is painted, as a window's present does.
   Pixel corner;
@@ -121,6 +126,7 @@ void OffscreenDisplay::Paint(Color background, std::span<const Vertex> vertices,
 }
 
 const Bitmap& OffscreenDisplay::Pixels() const {
+  if (drawsNothing_) throw std::logic_error("This display draws nothing");
   if (std::exchange(pixelsRead_, true)) return pixels_;
   pixels_ = Bitmap(width_, height_);
   if (SDL_RenderReadPixels(device_->painter.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,

@@ -37,13 +37,15 @@ class WindowDisplay final : public Display {
 };
 
 /// Paints into memory, on request or, as a window does, every frame. It starts no video driver before it is
-/// first painted on.
+/// first painted on. One that `drawsNothing` takes every frame as a window does, and draws none and starts no
+/// driver, for a test of what a player can tap, which has no use for the pixels that would take most of its
+/// time.
 class OffscreenDisplay final : public Display {
  public:
-  OffscreenDisplay(int width, int height, bool showsEveryFrame = false);
+  OffscreenDisplay(int width, int height, bool showsEveryFrame = false, bool drawsNothing = false);
   ~OffscreenDisplay() override;
 
-  /// What was painted last, read back only when it is asked for.
+  /// What was painted last, read back only when it is asked for. Throws if it draws nothing.
   const Bitmap& Pixels() const;
 
   /// Throws if the file cannot be written.
@@ -68,7 +70,9 @@ class OffscreenDisplay final : public Display {
   SdlPainter& Painter();
 
   int width_, height_;
-  bool showsEveryFrame_;
+  bool showsEveryFrame_, drawsNothing_;
+  /// Where nothing is drawn.
+  std::uint32_t texturesNamed_ = 0;
   std::unique_ptr<Device> device_;
   mutable Bitmap pixels_;
   mutable bool pixelsRead_ = true;

@@ -19,6 +19,7 @@
 #include "progression/user_level/UserLevelUpHandler.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/FirebaseEventTracker.h"
+#include "shop/ShopSteps.h"
 #include "ui/reward/SCollectibleAppearance.h"
 #include "ui/reward/SRewardDisplayer.h"
 
@@ -107,7 +108,8 @@ void SQuickClaimPopup::CheckButtons() {
 }
 
 void SQuickClaimPopup::ClaimQuickBtnDisplay() {
-  GetAdsController().ShowVideoReward({this, &SQuickClaimPopup::OnAdEarned});
+  if (shop::HasRoomInBag(rewardObject_.equipments.size()))
+    GetAdsController().ShowVideoReward({this, &SQuickClaimPopup::OnAdEarned});
 }
 
 void SQuickClaimPopup::OnAdEarned() {
@@ -123,6 +125,7 @@ void SQuickClaimPopup::OnAdEarned() {
 
 void SQuickClaimPopup::ClaimQuickBtnDisplayEnergy() {
   constexpr int kCost = OfflineEarning::kQuickEarnEnergyCost;
+  if (!shop::HasRoomInBag(rewardObject_.equipments.size())) return;
   SDataController& data = DataController();
   if (data.Enegy() < kCost) return Instantiate(popupEnergy, {.inactive = true})->Display();
   data.SetEnegy(data.Enegy() - kCost);
@@ -160,6 +163,7 @@ void SPopupOfflineEarning::ClaimBtn() {
   claimButton->SetInteractable(false);
   offlinePopup->ClearReward();
   Events().OnUpdateCollectible();
+  rewards_.reward.FitToBag();
   const RewardList rewards = rewards_.reward.ToDisplayableRewards();
   rewardDisplayer->Present(rewards);
 

@@ -21,6 +21,7 @@ bool SProductButton::IsPurchased() const { return shop::Data().HasPurchased(prod
 
 void SProductButton::RequestPurchase() {
   if (!DataFactory().HasProduct(productId)) return LogError("The product table has no product {}", productId);
+  if (!shop::HasRoomInBag(shop::ItemsIn(DataFactory().GetIAPProductByID(productId)))) return;
   confirmation_ = Instantiate(confirmationPrefab, {.inactive = true});
   confirmation_->onConfirmed = {this, [this] { onPurchased(productId); }};
   confirmation_->Display();

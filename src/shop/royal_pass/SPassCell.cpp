@@ -5,6 +5,7 @@
 #include "data/save/GameData.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Label.h"
+#include "shop/ShopSteps.h"
 #include "ui/reward/RewardTiles.h"
 
 namespace quarnix {
@@ -104,6 +105,8 @@ void SPassCell::ClaimReward(PassTrack track) {
   const int level = itemData_->level;
   if (!PassProgress::Saved().CanClaim(track, level)) return;
   Collectible& reward = itemData_->collectibles[ToIndex(track)];
+  // A claim that the bag has no room for stays to be claimed later.
+  if (!shop::HasRoomInBag(shop::ItemsIn({&reward, 1}))) return;
   ConvertReward(reward);
   PassProgress::MarkClaimed(track, level);
   OnRewardClaimed(SDataFactory::ConvertToRewardObject({reward}));

@@ -5,6 +5,7 @@
 
 #include "battle/player/SPlayer.h"
 #include "battle/stats/BuffPlayerManager.h"
+#include "core/BehaviourUtility.h"
 #include "core/GameEvent.h"
 #include "core/SGameInstance.h"
 #include "data/SDataController.h"
@@ -119,6 +120,8 @@ void SkillController::RestoreSkill(const SkillData& saved) {
 }
 
 void SkillController::DisplayLevelupMenu() {
+  // Time stands from the level-up on, and not only once the menu shows: a long frame steps no further.
+  BehaviourUtility::SetTimeScale("SkillController", 0);
   isDoubleLevelUp_ = false;
   std::vector<SkillType> skillsToUpgrade = Skills().GetSkillsToUpgrade().skills;
   const Ref<SLevelupMenu> levelupMenuInstance = levelupMenus_.emplace_back(Instantiate(levelupMenuPrefab));

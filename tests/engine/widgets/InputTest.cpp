@@ -177,6 +177,58 @@ TEST_F(InputTest, TheClickOfAFrameLeavesTheStickAndTheDragsOfItsOtherFingers) {
   EXPECT_EQ(presses, 2);
 }
 
+TEST_F(InputTest, AThumbThatStaysDownHoldsTheStickOnceWhatCoveredItIsGone) {
+  // A thumb put on the stick in the frame of a click that opens a popup over it, one that rests on a popup
+  // over the stick, and one that holds the stick while it is hidden: each leans the stick once the popup
+  // has closed or the stick shows again, and clicks no button that it was not aimed at.
+  const Vec2 thumb{200, 1700};
+  enum class Cover { ClickedPopup, RestingOnPopup, HiddenStick };
+  for (const Cover cover : {Cover::ClickedPopup, Cover::RestingOnPopup, Cover::HiddenStick}) {
+    SCOPED_TRACE(int(cover));
+    clicks.clear();
+    presses = 0;
+    const auto stick = AddStick();
+    const auto button = AddButton(canvas, "A");
+    Ref<Canvas> popup;
+    const auto open = [&popup] {
+      popup = AddCanvas(Create("Popup"));
+      AddBackdrop(popup, kBlack);
+    };
+    button->onClick.Add(button, open);
+    if (cover == Cover::ClickedPopup) {
+      for (const Phase phase : {Phase::Down, Phase::Up}) input.Push(PointerInput{phase, 0, kMiddle});
+      input.Push(PointerInput{Phase::Down, 1, thumb});
+      Frame();
+    } else {
+      if (cover == Cover::RestingOnPopup) open();
+      Touch(Phase::Down, thumb, 1);
+      if (cover == Cover::HiddenStick) stick->Object().SetActive(false);
+      Frame();
+    }
+    if (popup) popup->Object().Destroy();
+    stick->Object().SetActive(true);
+    Frame();
+    // The first move of a thumb that comes down anew puts the stick under it.
+    Touch(Phase::Move, thumb + Vec2(2, 0), 1);
+    Touch(Phase::Move, thumb + Vec2(stick->reach, 0), 1);
+    EXPECT_GT(stick->Direction().x, 0.98f);
+    EXPECT_EQ(presses, cover == Cover::HiddenStick ? 2 : 1);
+    // Nor does a thumb that rested on a popup over a button click it as it lifts there.
+    Touch(Phase::Up, thumb, 1);
+    EXPECT_FALSE(stick->IsHeld());
+    open();
+    Touch(Phase::Down, kMiddle, 1);
+    popup->Object().Destroy();
+    Frame();
+    Touch(Phase::Move, kMiddle + Vec2(5, 0), 1);
+    Touch(Phase::Up, kMiddle + Vec2(5, 0), 1);
+    EXPECT_EQ(clicks, cover == Cover::ClickedPopup ? "A" : "");
+    stick->Object().Destroy();
+    button->Object().Destroy();
+    Frame();
+  }
+}
+
 TEST_F(InputTest, ScrollingCancelsTheClickAndAMaskHidesFromTaps) {
   const auto view = AddScrollView(canvas, Axis::Vertical, 0, {.size = {300, 200}});
   for (const char* name : {"A", "B", "C", "D"}) AddButton(view->Content(), name);

@@ -1,13 +1,10 @@
 #include "playtest/sweep/KillCopy.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <iostream>
 
 #include "battle/states/GameStartState.h"
 #include "core/SGameInstance.h"
@@ -17,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/FloatingStick.h"
 #include "engine/widgets/Inspection.h"
+#include "playtest/ForkedCopy.h"
 #include "playtest/Playtest.h"
 #include "playtest/RunWatch.h"
 #include "playtest/Screen.h"
@@ -140,27 +138,18 @@ bool IsHome() {
 }
 
 Return* ForkCopy(Record& record, const Moment& moment, int& answerTo) {
-  int pipe[2];
-  if (::pipe(pipe) != 0) Fatal("cannot make a pipe: {}", std::strerror(errno));
-  std::cout.flush();
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child < 0) Fatal("cannot fork: {}", std::strerror(errno));
-  if (child == 0) {
-    ::close(pipe[0]);
-    answerTo = pipe[1];
+  const ForkedCopy copy = ForkWithPipe();
+  if (copy.IsCopy()) {
+    answerTo = copy.pipe;
     return nullptr;
   }
-  ::close(pipe[1]);
   std::string answer;
   char buffer[4096];
-  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) != 0;) {
+  for (ssize_t got; (got = ::read(copy.pipe, buffer, sizeof buffer)) != 0;) {
     if (got < 0 && errno != EINTR) Fatal("cannot read the answer: {}", std::strerror(errno));
     if (got > 0) answer.append(buffer, std::size_t(got));
   }
-  ::close(pipe[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  const int status = copy.Wait();
   Return& back = record.returns.emplace_back(Return{.moment = moment});
   const json parsed = json::parse(answer, nullptr, false);
   if (!parsed.is_object()) {
