@@ -94,7 +94,8 @@ void PointerRouter::Begin(const PointerInput& input) {
   if (target && IsHeld(*target)) hit = target = nullptr;
   // After a click of this frame a finger that comes down was aimed at the screen before it, so it presses
   // nothing that clicks: not a popup that the click opened, nor the button again, whose popup waits its turn.
-  // It still holds the stick or drags a list that the click has covered, as it does in the frames after.
+  // It still holds the stick or drags a list that the click has just covered, since it was aimed at them,
+  // though a finger that comes down in a later frame lands on what covers them.
   if (hasClicked_ && target && IsTappable(*target)) target = nullptr;
   Touch& touch = touches_.emplace_back(Touch{{input.finger, input.position, input.position}, hit, target});
   Hover(touch, target);
